@@ -1,0 +1,73 @@
+#include "platform/options.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+std::string UsageText() {
+  return
+      "Usage : vuridi-rezuruz [options]\n"
+      "Tamik Zidu — Vuridi Rezuruz : les droites du plan.\n"
+      "\n"
+      "Options :\n"
+      "  --printer FICHIER    imprime dans FICHIER (ajouté à la fin, en UTF-8)\n"
+      "  --no-mouse           fonctionne sans souris, au clavier seul\n"
+      "  --headless           sans fenêtre ni son, avec une horloge virtuelle\n"
+      "  --script FICHIER     joue les événements du fichier (un par ligne)\n"
+      "  --record FICHIER     enregistre les touches et les clics dans FICHIER\n"
+      "  --trace FICHIER      écrit une ligne par texte affiché\n"
+      "  --seed N             graine du générateur aléatoire\n"
+      "  --clock \"AAAA-MM-JJ HH:MM\"  date et heure de départ (sans fenêtre)\n"
+      "  --help               affiche cette aide\n"
+      "  --version            affiche la version\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        error = arg + " : valeur manquante";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--no-mouse") {
+      options.noMouse = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--script") {
+      if (!value(options.scriptPath)) return false;
+    } else if (arg == "--record") {
+      if (!value(options.recordPath)) return false;
+    } else if (arg == "--trace") {
+      if (!value(options.tracePath)) return false;
+    } else if (arg == "--printer") {
+      if (!value(options.printerPath)) return false;
+    } else if (arg == "--clock") {
+      if (!value(options.clock)) return false;
+    } else if (arg == "--seed") {
+      std::string s;
+      if (!value(s)) return false;
+      char* end = nullptr;
+      const unsigned long long v = std::strtoull(s.c_str(), &end, 10);
+      if (*end != '\0' || s[0] == '-' || v > 0xFFFFFFFFull) {
+        error = "--seed : nombre entier attendu (0 à 4294967295)";
+        return false;
+      }
+      options.seed = static_cast<uint32_t>(v);
+      options.seedGiven = true;
+    } else {
+      error = "option inconnue : " + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace platform

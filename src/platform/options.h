@@ -1,0 +1,31 @@
+// The command line. With no option the program runs in a window as a pupil
+// uses it; the options are for teachers (printer, window), tests and bug
+// reports (scripts, recordings, traces), and change nothing when absent.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct Options {
+  bool headless = false;   // no window, no sound, a virtual clock
+  bool noMouse = false;    // as on a machine without a mouse
+  bool seedGiven = false;  // the random generator seeded from `seed`
+  uint32_t seed = 0;
+  std::string scriptPath;  // events to play
+  std::string recordPath;  // where to write what the pupil does
+  std::string tracePath;   // where to write one line per text drawn
+  std::string printerPath; // printer file (appended, UTF-8)
+  std::string clock;       // headless start clock "YYYY-MM-DD HH:MM"
+  bool help = false;
+  bool version = false;
+};
+
+// Parses argv. False with `error` on an unknown option or a missing value.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+// The text of --help.
+std::string UsageText();
+
+}  // namespace platform

@@ -1,0 +1,408 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <iostream>
+
+#include "platform/cp437.h"
+#include "platform/fonts.h"
+#include "platform/png_image.h"
+
+namespace platform {
+
+namespace {
+
+Platform* gBound = nullptr;
+
+constexpr size_t kKeyBufferSize = 64;
+
+}  // namespace
+
+// Writes one line per text drawn: page, position, font, size, colour, text.
+class Platform::FileTracer : public TextTracer {
+ public:
+  explicit FileTracer(const std::string& path) : out_(path, std::ios::binary) {}
+  bool ok() const { return static_cast<bool>(out_); }
+  void Text(int page, int x, int y, int font, int size, int colour,
+            const std::string& utf8) override {
+    out_ << "page " << page << " at " << x << ' ' << y << " font " << font << " size "
+         << size << " colour " << colour << ": " << utf8 << '\n';
+    out_.flush();
+  }
+
+ private:
+  std::ofstream out_;
+};
+
+Platform::Platform(Backend& backend, PlatformConfig config)
+    : backend_(backend),
+      headless_(config.headless),
+      mouse_(!config.noMouse),
+      script_(std::move(config.script)),
+      printer_(std::move(config.printer)),
+      failRegistration_(std::move(config.failRegistration)) {
+  if (config.seedGiven) {
+    seed_ = config.seed;
+  } else {
+    const LocalTime t = backend_.Now();
+    seed_ = static_cast<uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 +
+                                  t.hundredths) ^
+            (backend_.NowMs() * 2654435761u);
+  }
+  randState_ = seed_;
+  if (!config.recordPath.empty()) {
+    record_.open(config.recordPath, std::ios::binary);
+    if (!record_) std::cerr << "cannot write the record " << config.recordPath << "\n";
+    Record("# seed " + std::to_string(seed_) + " (replay with --seed " +
+           std::to_string(seed_) + " --script)");
+  }
+  if (!config.tracePath.empty()) {
+    tracer_ = std::make_unique<FileTracer>(config.tracePath);
+    if (!tracer_->ok()) std::cerr << "cannot write the trace " << config.tracePath << "\n";
+    graphics.SetTracer(tracer_.get());
+  }
+  pointerX_ = kScreenWidth / 2;
+  pointerY_ = kScreenHeight / 2;
+}
+
+Platform::~Platform() {
+  graphics.SetTracer(nullptr);
+  if (trapInstalled_) LiftErrorTrap();
+  backend_.Tone(0);
+}
+
+// ---- registration and graphics ------------------------------------------------
+
+int Platform::RegisterDriver() {
+  graphResult_ = failRegistration_ == "EGA/VGA" ? kGrInvalidDriver : kGrOk;
+  return graphResult_ < 0 ? graphResult_ : 0;
+}
+
+int Platform::RegisterFont(int font) {
+  const char* name = font == kSmallFont ? "Small" : font == kTriplexFont ? "Triplex" : "";
+  graphResult_ = failRegistration_ == name ? kGrInvalidFont : kGrOk;
+  return graphResult_ < 0 ? graphResult_ : font;
+}
+
+int Platform::GraphResult() {
+  const int r = graphResult_;
+  graphResult_ = kGrOk;
+  return r;
+}
+
+std::string Platform::GraphErrorMsg(int code) {
+  switch (code) {
+    case kGrOk:
+      return "Aucune erreur";
+    case kGrInvalidDriver:
+      return "Pilote graphique invalide";
+    case kGrInvalidFont:
+      return "Fichier de police invalide";
+    default:
+      return "Erreur graphique (" + std::to_string(code) + ")";
+  }
+}
+
+void Platform::InitGraph() {
+  graphics.Init();
+  Present();
+}
+
+void Platform::CloseGraph() { backend_.Tone(0); }
+
+// ---- keyboard -------------------------------------------------------------------
+
+void Platform::PushKey(const KeyStroke& k) {
+  const size_t need = k.code == 0 ? 2 : 1;
+  if (keys_.size() + need > kKeyBufferSize) return;  // a full buffer drops keys
+  keys_.push_back(k.code);
+  if (k.code == 0) keys_.push_back(k.scan);
+}
+
+void Platform::Pump() {
+  InputEvent ev;
+  pumped_.clear();
+  while (backend_.PollEvent(ev)) {
+    switch (ev.type) {
+      case InputEvent::kKey: {
+        const KeyStroke k{ev.code, ev.code == 0 ? ev.scan : uint8_t{0}};
+        PushKey(k);
+        pumped_.push_back(k);
+        break;
+      }
+      case InputEvent::kMouseMove:
+        if (mouse_) {
+          pointerX_ = ev.x;
+          pointerY_ = ev.y;
+          Confine(pointerX_, pointerY_);
+        }
+        break;
+      case InputEvent::kMouseDown:
+        if (mouse_) {
+          pointerX_ = ev.x;
+          pointerY_ = ev.y;
+          Confine(pointerX_, pointerY_);
+          if (pointerEvents_) ++pressesPending_;
+          ScriptEvent click;
+          click.kind = ScriptEvent::kClick;
+          click.x = ev.x;
+          click.y = ev.y;
+          Record(ScriptLine(click));
+        }
+        break;
+      case InputEvent::kQuit:
+        throw ProgramExit{0};
+      case InputEvent::kNone:
+        break;
+    }
+  }
+  if (!pumped_.empty()) {
+    ScriptEvent keys;
+    keys.kind = ScriptEvent::kKeys;
+    keys.keys = pumped_;
+    Record(ScriptLine(keys));
+  }
+}
+
+bool Platform::KeyPressed() {
+  Pump();
+  return !keys_.empty();
+}
+
+uint8_t Platform::ReadKey() {
+  while (!KeyPressed()) WaitInput();
+  const uint8_t c = keys_.front();
+  keys_.pop_front();
+  return c;
+}
+
+void Platform::FlushKeys() {
+  Pump();
+  keys_.clear();
+}
+
+// ---- pointer ----------------------------------------------------------------------
+
+void Platform::Confine(int& x, int& y) const {
+  x = std::clamp(x, rangeX1_, rangeX2_);
+  y = std::clamp(y, rangeY1_, rangeY2_);
+}
+
+void Platform::ShowPointer() {
+  if (!mouse_) return;
+  pointerShown_ = true;
+  backend_.ShowPointer(true);
+}
+
+void Platform::HidePointer() {
+  if (!mouse_) return;
+  pointerShown_ = false;
+  backend_.ShowPointer(false);
+}
+
+void Platform::PointerPosition(int& x, int& y) const {
+  if (!mouse_) {
+    x = y = 0;
+    return;
+  }
+  x = pointerX_;
+  y = pointerY_;
+}
+
+void Platform::SetPointerPosition(int x, int y) {
+  if (!mouse_) return;
+  pointerX_ = x;
+  pointerY_ = y;
+  Confine(pointerX_, pointerY_);
+  backend_.MovePointer(pointerX_, pointerY_);
+}
+
+void Platform::SetPointerRangeX(int lo, int hi) {
+  if (!mouse_) return;
+  rangeX1_ = std::min(lo, hi);
+  rangeX2_ = std::max(lo, hi);
+  Confine(pointerX_, pointerY_);
+}
+
+void Platform::SetPointerRangeY(int lo, int hi) {
+  if (!mouse_) return;
+  rangeY1_ = std::min(lo, hi);
+  rangeY2_ = std::max(lo, hi);
+  Confine(pointerX_, pointerY_);
+}
+
+void Platform::StartPointerEvents() {
+  pointerEvents_ = mouse_;
+  pressesPending_ = 0;
+}
+
+void Platform::StopPointerEvents() {
+  pointerEvents_ = false;
+  pressesPending_ = 0;
+}
+
+bool Platform::NextPointerPress() {
+  Pump();
+  if (pressesPending_ == 0) return false;
+  --pressesPending_;
+  return true;
+}
+
+// ---- the one wait ---------------------------------------------------------------
+
+void Platform::Present() {
+  if (!graphics.TakeShownChanged()) return;
+  Rgb palette[16];
+  graphics.ShownPalette(palette);
+  backend_.Present(graphics.Page(graphics.VisualPage()), palette);
+}
+
+bool Platform::PlayScriptEvent() {
+  while (scriptNext_ < script_.size()) {
+    const ScriptEvent& ev = script_[scriptNext_++];
+    switch (ev.kind) {
+      case ScriptEvent::kKeys:
+        for (const KeyStroke& k : ev.keys) PushKey(k);
+        Record(ScriptLine(ev));
+        return true;
+      case ScriptEvent::kClick:
+        if (!mouse_) break;  // no mouse: the click goes nowhere
+        pointerX_ = ev.x;
+        pointerY_ = ev.y;
+        Confine(pointerX_, pointerY_);
+        if (pointerEvents_) ++pressesPending_;
+        Record(ScriptLine(ev));
+        return true;
+      case ScriptEvent::kShot: {
+        std::string error;
+        if (!Shot(ev.file, error)) std::cerr << "line " << ev.line << ": " << error << "\n";
+        break;
+      }
+      case ScriptEvent::kPrinterReady:
+        printerOffline_ = false;
+        if (!printer_) printer_ = std::make_unique<MemoryPrinter>();
+        break;
+      case ScriptEvent::kPrinterOffline:
+        printerOffline_ = true;
+        break;
+    }
+  }
+  return false;
+}
+
+void Platform::WaitInput() {
+  Present();
+  for (;;) {
+    Pump();
+    if (!keys_.empty() || pressesPending_ > 0) return;
+    if (PlayScriptEvent()) continue;
+    if (headless_) {
+      std::cerr << "vuridi-rezuruz: the script is used up while the program waits for "
+                   "input; the run ends\n";
+      throw ProgramExit{3};
+    }
+    backend_.WaitEvent(-1);
+  }
+}
+
+// ---- time and sound ---------------------------------------------------------------
+
+void Platform::Delay(int ms) {
+  Present();
+  if (ms <= 0) return;
+  if (headless_) {
+    backend_.WaitEvent(ms);
+    return;
+  }
+  const uint32_t start = backend_.NowMs();
+  for (;;) {
+    const uint32_t elapsed = backend_.NowMs() - start;
+    if (elapsed >= static_cast<uint32_t>(ms)) break;
+    backend_.WaitEvent(ms - static_cast<int>(elapsed));
+    Pump();
+  }
+}
+
+void Platform::Sound(int hz) { backend_.Tone(hz); }
+void Platform::NoSound() { backend_.Tone(0); }
+uint32_t Platform::NowMs() { return backend_.NowMs(); }
+LocalTime Platform::Clock() { return backend_.Now(); }
+
+// ---- random numbers ---------------------------------------------------------------
+
+void Platform::Randomize() { randState_ = seed_; }
+
+int Platform::Random(int n) {
+  randState_ = randState_ * 134775813u + 1u;
+  if (n <= 0) return 0;
+  return static_cast<int>((static_cast<uint64_t>(randState_) * static_cast<uint64_t>(n)) >> 32);
+}
+
+// ---- printer ----------------------------------------------------------------------
+
+int Platform::PrinterStatus() {
+  if (!printer_ || printerOffline_) return kPrinterOfflineStatus;
+  return printer_->Ready() ? kPrinterReadyStatus : kPrinterOfflineStatus;
+}
+
+bool Platform::PrinterOpen(const std::string& title) {
+  if (!printer_ || printerOffline_) return false;
+  return printer_->Open(title);
+}
+
+bool Platform::PrinterWriteLine(const std::string& utf8) {
+  if (!printer_ || printerOffline_) return false;
+  return printer_->WriteLine(Utf8ToCp437(utf8));
+}
+
+bool Platform::PrinterClose() {
+  if (!printer_) return false;
+  return printer_->Close();
+}
+
+// ---- system-error trap --------------------------------------------------------------
+
+void Platform::InstallErrorTrap() {
+  if (trapInstalled_) return;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &oldInt_);
+  sigaction(SIGQUIT, &ignore, &oldQuit_);
+  trapInstalled_ = true;
+}
+
+void Platform::LiftErrorTrap() {
+  if (!trapInstalled_) return;
+  sigaction(SIGINT, &oldInt_, nullptr);
+  sigaction(SIGQUIT, &oldQuit_, nullptr);
+  trapInstalled_ = false;
+}
+
+// ---- pictures and record --------------------------------------------------------
+
+bool Platform::Shot(const std::string& path, std::string& error) {
+  Rgb palette[16];
+  graphics.ShownPalette(palette);
+  return WritePng(path, graphics.Page(graphics.VisualPage()), palette, Graphics::kWidth,
+                  Graphics::kHeight, error);
+}
+
+void Platform::Record(const std::string& line) {
+  if (!record_.is_open()) return;
+  record_ << line << '\n';
+  record_.flush();
+}
+
+// ---- binding -----------------------------------------------------------------------
+
+PlatformBinding::PlatformBinding(Platform& p) : previous_(gBound) { gBound = &p; }
+PlatformBinding::~PlatformBinding() { gBound = previous_; }
+
+Platform& CurrentPlatform() {
+  assert(gBound != nullptr && "no platform bound");
+  return *gBound;
+}
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+// The platform: everything the program reaches outside itself — the
+// graphics pages, the keyboard, the pointer, the speaker, the clock, the
+// random generator, the printer — gathered in one record that a run (or a
+// test) builds fresh, with its own backend, script and seed.
+//
+// The screens call the BGI-style routines of platform/bgi.h, which act on
+// the platform bound with PlatformBinding. Nothing here is hidden global
+// state: a test builds a platform, binds it, and drops it.
+#pragma once
+
+#include <csignal>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/printer.h"
+#include "platform/script.h"
+
+namespace platform {
+
+// Thrown from a wait when the run must end at once: the window was closed
+// (status 0) or a headless script is used up (status 3). Caught by main.
+struct ProgramExit {
+  int status;
+};
+
+struct PlatformConfig {
+  bool headless = false;
+  bool noMouse = false;
+  bool seedGiven = false;
+  uint32_t seed = 0;
+  std::vector<ScriptEvent> script;
+  std::string recordPath;
+  std::string tracePath;
+  std::unique_ptr<PrinterDevice> printer;  // none: no printer is ready
+  // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.
+  std::string failRegistration;
+};
+
+// The graphics library's result codes.
+constexpr int kGrOk = 0;
+constexpr int kGrInvalidDriver = -4;
+constexpr int kGrInvalidFont = -13;
+
+class Platform {
+ public:
+  Platform(Backend& backend, PlatformConfig config);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  Graphics graphics;
+
+  // ---- graphics on and off, registration ---------------------------------
+  // Registration of the driver and fonts held in the program: 0 or more on
+  // success, a negative result code on failure (kept for GraphResult).
+  int RegisterDriver();
+  int RegisterFont(int font);  // kSmallFont or kTriplexFont
+  int GraphResult();           // the last result, then reset to kGrOk
+  static std::string GraphErrorMsg(int code);
+  void InitGraph();
+  void CloseGraph();
+
+  // ---- keyboard ------------------------------------------------------------
+  // Whether a key is waiting (takes in what the backend has, never blocks).
+  bool KeyPressed();
+  // The next key code; an extended key reads as 0, then its scan code.
+  // Waits for a key when none is waiting.
+  uint8_t ReadKey();
+  // Drops every key waiting.
+  void FlushKeys();
+
+  // ---- pointer -------------------------------------------------------------
+  bool MousePresent() const { return mouse_; }
+  void ShowPointer();
+  void HidePointer();
+  void PointerPosition(int& x, int& y) const;
+  void SetPointerPosition(int x, int y);
+  void SetPointerRangeX(int lo, int hi);
+  void SetPointerRangeY(int lo, int hi);
+  void SetPointerPage(int page) { pointerPage_ = page & 1; }
+  int PointerPage() const { return pointerPage_; }
+  // Button-press events: only presses after StartPointerEvents are kept.
+  void StartPointerEvents();
+  void StopPointerEvents();
+  // Takes the next press; the position is then read with PointerPosition.
+  bool NextPointerPress();
+
+  // ---- the one wait ------------------------------------------------------
+  // Shows the shown page if it changed, then blocks until a key is waiting or
+  // a press is kept. A script gives its next event here, when no key is
+  // waiting. Throws ProgramExit when the run must end.
+  void WaitInput();
+
+  // ---- time and sound ------------------------------------------------------
+  void Delay(int ms);
+  void Sound(int hz);
+  void NoSound();
+  uint32_t NowMs();
+  LocalTime Clock();
+
+  // ---- random numbers ------------------------------------------------------
+  // Seeds the generator with the run's seed (from --seed, else the clock).
+  void Randomize();
+  uint32_t Seed() const { return seed_; }
+  // An integer in 0..n-1 (0 when n <= 0).
+  int Random(int n);
+
+  // ---- printer ---------------------------------------------------------------
+  int PrinterStatus();  // the status byte; kPrinterReadyStatus when ready
+  bool PrinterOpen(const std::string& title);
+  bool PrinterWriteLine(const std::string& utf8);
+  bool PrinterClose();
+  PrinterDevice* Printer() { return printer_.get(); }
+
+  // ---- system-error trap -----------------------------------------------------
+  // While installed, Ctrl-C and Ctrl-\ from a terminal do not end the program.
+  void InstallErrorTrap();
+  void LiftErrorTrap();
+  bool ErrorTrapInstalled() const { return trapInstalled_; }
+
+  // ---- pictures --------------------------------------------------------------
+  // Writes the shown page, as the pupil sees it, to a PNG file.
+  bool Shot(const std::string& path, std::string& error);
+
+  // Script events not yet played.
+  size_t ScriptLeft() const { return script_.size() - scriptNext_; }
+
+ private:
+  class FileTracer;
+  void Present();
+  void Pump();
+  void PushKey(const KeyStroke& k);
+  bool PlayScriptEvent();
+  void Record(const std::string& line);
+  void Confine(int& x, int& y) const;
+
+  Backend& backend_;
+  bool headless_;
+  bool mouse_;
+  std::vector<ScriptEvent> script_;
+  size_t scriptNext_ = 0;
+  std::deque<uint8_t> keys_;
+  std::vector<KeyStroke> pumped_;  // keys taken in by one pump, for the record
+  bool pointerShown_ = false;
+  int pointerX_ = 0, pointerY_ = 0;
+  int rangeX1_ = 0, rangeX2_ = kScreenWidth - 1;
+  int rangeY1_ = 0, rangeY2_ = kScreenHeight - 1;
+  int pointerPage_ = 0;
+  bool pointerEvents_ = false;
+  int pressesPending_ = 0;
+  uint32_t seed_ = 0;
+  uint32_t randState_ = 0;
+  std::unique_ptr<PrinterDevice> printer_;
+  bool printerOffline_ = false;
+  bool trapInstalled_ = false;
+  struct sigaction oldInt_ {}, oldQuit_ {};
+  std::string failRegistration_;
+  int graphResult_ = kGrOk;
+  std::ofstream record_;
+  std::unique_ptr<FileTracer> tracer_;
+};
+
+// Binds a platform to the BGI-style routines for the life of the binding.
+class PlatformBinding {
+ public:
+  explicit PlatformBinding(Platform& p);
+  ~PlatformBinding();
+  PlatformBinding(const PlatformBinding&) = delete;
+  PlatformBinding& operator=(const PlatformBinding&) = delete;
+
+ private:
+  Platform* previous_;
+};
+
+// The bound platform. Calling it with none bound is a programming error.
+Platform& CurrentPlatform();
+
+}  // namespace platform

@@ -1,0 +1,583 @@
+// The desktop backend on SDL2.
+//
+// The picture is 640×350 but was made for 4:3 monitors, so it is shown as if
+// it were 640×480: scaled to the largest 4:3 rectangle that fits the window,
+// with black bars around it when the window's shape differs. To keep the text
+// sharp without uneven rows, the frame is first blown up by whole factors
+// (nearest pixel) into an intermediate texture, which is then scaled to the
+// window with linear filtering.
+//
+// Everything happens on the program's thread: events are read in WaitEvent
+// and PollEvent, turned into InputEvents in a queue, and window events
+// (expose, resize) repaint the last frame on the spot. The speaker is an audio
+// queue topped up from the same calls.
+//
+// Choices worth knowing:
+// - Printable characters come only from SDL text input, so the keyboard
+//   layout (AZERTY, QWERTY, keypad) and dead keys are the system's business;
+//   key-down events give only Enter, Esc, Backspace, Tab and extended keys.
+//   With Num Lock off the keypad acts as the arrows and Home/End/PgUp/PgDn/
+//   Insert/Delete, as on a PC.
+// - Characters whose code page 437 code is below 32 or 127 (the screen
+//   font's graphic characters) are dropped as well: the program would take
+//   them for control keys.
+// - F11 and Alt+Enter toggle desktop full screen; the program never sees them.
+// - MovePointer warps the system pointer only while our window has the
+//   keyboard focus, so the program never drags the desktop pointer away from
+//   another application.
+// - The screen saver is allowed: a tutor left alone should not keep the
+//   monitor awake.
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+constexpr char kWindowTitle[] = "Tamik Zidu — Vuridi Rezuruz";
+
+// The picture's shape on screen.
+constexpr int kAspectW = 4;
+constexpr int kAspectH = 3;
+
+// The speaker.
+constexpr int kAudioRate = 44100;
+constexpr int16_t kToneAmplitude = 4000;
+constexpr uint32_t kToneQueueMs = 2000;  // queued at a time
+constexpr uint32_t kToneRefillMs = 1000; // topped up below this
+constexpr int kToneWaitSliceMs = 400;    // longest wait while a tone sounds
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The 4:3 rectangle of the picture centred in a w×h area.
+Rect PictureRect(int w, int h) {
+  Rect r;
+  if (w <= 0 || h <= 0) return r;
+  if (static_cast<long>(w) * kAspectH > static_cast<long>(h) * kAspectW) {
+    r.h = h;
+    r.w = static_cast<int>((static_cast<long>(h) * kAspectW + kAspectH / 2) / kAspectH);
+  } else {
+    r.w = w;
+    r.h = static_cast<int>((static_cast<long>(w) * kAspectH + kAspectW / 2) / kAspectW);
+  }
+  r.w = std::max(r.w, 1);
+  r.h = std::max(r.h, 1);
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+// Decodes one UTF-8 character from s at i (advancing i); SDL's text is
+// well-formed, anything else gives U+FFFD.
+char32_t NextUtf8(const char* s, size_t len, size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(s[i++]);
+  int extra = 0;
+  char32_t u = 0;
+  if (c < 0x80) return c;
+  if ((c & 0xE0) == 0xC0) {
+    extra = 1;
+    u = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    extra = 2;
+    u = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    extra = 3;
+    u = c & 0x07;
+  } else {
+    return 0xFFFD;
+  }
+  for (int k = 0; k < extra; ++k) {
+    if (i >= len || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+    u = (u << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return u;
+}
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend() = default;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  ~SdlBackend() override {
+    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+    if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+    if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  bool Start(std::string& error) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      error = std::string("cannot start SDL: ") + SDL_GetError();
+      return false;
+    }
+    // With no display SDL falls back on a driver that draws nowhere; that is
+    // only wanted when asked for by name (SDL_VIDEODRIVER).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
+      error = "cannot start SDL: no display";
+      return false;
+    }
+
+    int w = 0, h = 0;
+    InitialWindowSize(w, h);
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+      error = std::string("cannot open the window: ") + SDL_GetError();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+      error = std::string("cannot draw in the window: ") + SDL_GetError();
+      return false;
+    }
+    if (!CreateFrameTexture()) {
+      error = std::string("cannot create the picture texture: ") + SDL_GetError();
+      return false;
+    }
+
+    rgb_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
+    UploadFrame();
+    Paint();
+    SDL_StartTextInput();
+    return true;
+  }
+
+  void Present(const uint8_t* indices, const Rgb palette[16]) override {
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) {
+      colours[i] = 0xFF000000u | (static_cast<uint32_t>(palette[i].r) << 16) |
+                   (static_cast<uint32_t>(palette[i].g) << 8) | palette[i].b;
+    }
+    for (size_t i = 0; i < rgb_.size(); ++i) rgb_[i] = colours[indices[i] & 0x0F];
+    UploadFrame();
+    Paint();
+  }
+
+  bool PollEvent(InputEvent& event) override {
+    if (queue_.empty()) Pump();
+    if (queue_.empty()) return false;
+    event = queue_.front();
+    queue_.pop_front();
+    return true;
+  }
+
+  void WaitEvent(int timeoutMs) override {
+    Pump();
+    if (!queue_.empty() || timeoutMs == 0) return;
+    const uint32_t start = SDL_GetTicks();
+    for (;;) {
+      int slice = -1;  // without limit
+      if (timeoutMs > 0) {
+        const uint32_t spent = SDL_GetTicks() - start;
+        if (spent >= static_cast<uint32_t>(timeoutMs)) return;
+        slice = timeoutMs - static_cast<int>(spent);
+      }
+      // A sounding tone needs its queue topped up now and then.
+      if (toneHz_ > 0 && (slice < 0 || slice > kToneWaitSliceMs)) slice = kToneWaitSliceMs;
+      SDL_Event e;
+      const int got = slice < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, slice);
+      if (got != 0) Handle(e);
+      Pump();
+      if (!queue_.empty()) return;
+      if (got == 0 && slice < 0) return;  // SDL_WaitEvent failed: do not spin
+    }
+  }
+
+  uint32_t NowMs() override { return SDL_GetTicks(); }
+
+  LocalTime Now() override {
+    const auto now = std::chrono::system_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    LocalTime t;
+    t.year = tm.tm_year + 1900;
+    t.month = tm.tm_mon + 1;
+    t.day = tm.tm_mday;
+    t.dayOfWeek = tm.tm_wday;
+    t.hour = tm.tm_hour;
+    t.minute = tm.tm_min;
+    t.second = std::min(tm.tm_sec, 59);
+    t.hundredths = static_cast<int>((ms % 1000) / 10);
+    return t;
+  }
+
+  void Tone(int hz) override {
+    if (hz <= 0) {
+      toneHz_ = 0;
+      if (audio_ != 0) {
+        SDL_ClearQueuedAudio(audio_);
+        SDL_PauseAudioDevice(audio_, 1);
+      }
+      return;
+    }
+    if (hz == toneHz_) return;  // already sounding: keep it going
+    if (!OpenAudio()) return;
+    SDL_ClearQueuedAudio(audio_);
+    toneHz_ = hz;
+    tonePhase_ = 0;
+    QueueTone(kToneQueueMs);
+    SDL_PauseAudioDevice(audio_, 0);
+  }
+
+  void ShowPointer(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+  void MovePointer(int x, int y) override {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Rect r = PictureRect(w, h);
+    x = std::clamp(x, 0, kScreenWidth - 1);
+    y = std::clamp(y, 0, kScreenHeight - 1);
+    // The centre of the screen pixel, so that it maps back to the same pixel.
+    const int wx = r.x + static_cast<int>(std::floor((x + 0.5) * r.w / kScreenWidth));
+    const int wy = r.y + static_cast<int>(std::floor((y + 0.5) * r.h / kScreenHeight));
+    SDL_WarpMouseInWindow(window_, wx, wy);
+  }
+
+ private:
+  // The largest of 640×480, 960×720, 1280×960… within 85% of the usable
+  // desktop; 640×480 when even that does not fit.
+  void InitialWindowSize(int& w, int& h) {
+    w = 640;
+    h = 480;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) return;
+    const double maxW = usable.w * 0.85, maxH = usable.h * 0.85;
+    for (int k = 3; k * 320 <= maxW && k * 240 <= maxH; ++k) {
+      w = k * 320;
+      h = k * 240;
+    }
+  }
+
+  bool CreateFrameTexture() {
+    if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      kScreenWidth, kScreenHeight);
+    return frameTexture_ != nullptr;
+  }
+
+  void UploadFrame() {
+    if (frameTexture_ == nullptr) return;
+    SDL_UpdateTexture(frameTexture_, nullptr, rgb_.data(), kScreenWidth * static_cast<int>(sizeof(uint32_t)));
+  }
+
+  // Returns the intermediate texture of the frame blown up by fx×fy, made
+  // anew when the factors change; null when render targets are not there.
+  SDL_Texture* ScaledTexture(int fx, int fy) {
+    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+    if (scaled_ != nullptr && (scaledFx_ != fx || scaledFy_ != fy)) {
+      SDL_DestroyTexture(scaled_);
+      scaled_ = nullptr;
+    }
+    if (scaled_ == nullptr) {
+      scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  kScreenWidth * fx, kScreenHeight * fy);
+      if (scaled_ == nullptr) return nullptr;
+      SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+      scaledFx_ = fx;
+      scaledFy_ = fy;
+    }
+    return scaled_;
+  }
+
+  // Draws the last frame into the window, with black bars around it.
+  void Paint() {
+    if (frameTexture_ == nullptr) return;
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return;
+    const Rect r = PictureRect(ow, oh);
+    const SDL_Rect dest{r.x, r.y, r.w, r.h};
+
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const int fx = (r.w + kScreenWidth - 1) / kScreenWidth;
+    const int fy = (r.h + kScreenHeight - 1) / kScreenHeight;
+    const bool whole = r.w == fx * kScreenWidth && r.h == fy * kScreenHeight;
+    SDL_Texture* scaled = (whole || (fx == 1 && fy == 1)) ? nullptr : ScaledTexture(fx, fy);
+    if (scaled != nullptr && SDL_SetRenderTarget(renderer_, scaled) == 0) {
+      SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeNearest);
+      SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, scaled, nullptr, &dest);
+    } else {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_SetTextureScaleMode(frameTexture_, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      SDL_RenderCopy(renderer_, frameTexture_, nullptr, &dest);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Paint();
+  }
+
+  // Reads every pending SDL event, without blocking.
+  void Pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) Handle(e);
+    TopUpTone();
+  }
+
+  void Push(const InputEvent& ev) {
+    // Pointer moves that nobody has read yet only need the latest position.
+    if (ev.type == InputEvent::kMouseMove && !queue_.empty() && queue_.back().type == InputEvent::kMouseMove) {
+      queue_.back() = ev;
+      return;
+    }
+    if (ev.type == InputEvent::kQuit && !queue_.empty() && queue_.back().type == InputEvent::kQuit) return;
+    queue_.push_back(ev);
+  }
+
+  void PushKey(uint8_t code, uint8_t scan) {
+    InputEvent ev;
+    ev.type = InputEvent::kKey;
+    ev.code = code;
+    ev.scan = scan;
+    Push(ev);
+  }
+
+  // Window coordinates to the screen pixel under them, clamped to the picture.
+  void ToScreen(int wx, int wy, int& sx, int& sy) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Rect r = PictureRect(w, h);
+    if (r.w <= 0 || r.h <= 0) {
+      sx = sy = 0;
+      return;
+    }
+    sx = static_cast<int>(std::floor((wx + 0.5 - r.x) * kScreenWidth / r.w));
+    sy = static_cast<int>(std::floor((wy + 0.5 - r.y) * kScreenHeight / r.h));
+    sx = std::clamp(sx, 0, kScreenWidth - 1);
+    sy = std::clamp(sy, 0, kScreenHeight - 1);
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: {
+        InputEvent ev;
+        ev.type = InputEvent::kQuit;
+        Push(ev);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: {
+            InputEvent ev;
+            ev.type = InputEvent::kQuit;
+            Push(ev);
+            break;
+          }
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Paint();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture is gone: build them again from the kept frame.
+        if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+        scaled_ = nullptr;
+        if (CreateFrameTexture()) UploadFrame();
+        Paint();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        Paint();
+        break;
+      case SDL_TEXTINPUT: {
+        const char* text = e.text.text;
+        const size_t len = std::strlen(text);
+        for (size_t i = 0; i < len;) {
+          const int c = UnicodeToCp437(NextUtf8(text, len, i));
+          if (c >= 32 && c != 127 && c <= 255) PushKey(static_cast<uint8_t>(c), 0);
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+        HandleKey(e.key.keysym, e.key.repeat != 0);
+        break;
+      case SDL_MOUSEMOTION: {
+        InputEvent ev;
+        ev.type = InputEvent::kMouseMove;
+        ToScreen(e.motion.x, e.motion.y, ev.x, ev.y);
+        Push(ev);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN: {
+        InputEvent ev;
+        ev.type = InputEvent::kMouseDown;
+        ToScreen(e.button.x, e.button.y, ev.x, ev.y);
+        Push(ev);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // Keys that give no text: Enter, Esc, Backspace, Tab and the extended keys
+  // (code 0 and the PC scan code).
+  void HandleKey(const SDL_Keysym& k, bool repeat) {
+    const uint16_t mod = k.mod;
+    const bool ctrl = (mod & KMOD_CTRL) != 0;
+    const bool alt = (mod & KMOD_ALT) != 0;
+    const bool shift = (mod & KMOD_SHIFT) != 0;
+    const bool numLock = (mod & KMOD_NUM) != 0;
+
+    SDL_Keycode key = k.sym;
+    // Without Num Lock the keypad is the cursor block.
+    if (!numLock) {
+      switch (key) {
+        case SDLK_KP_8: key = SDLK_UP; break;
+        case SDLK_KP_2: key = SDLK_DOWN; break;
+        case SDLK_KP_4: key = SDLK_LEFT; break;
+        case SDLK_KP_6: key = SDLK_RIGHT; break;
+        case SDLK_KP_7: key = SDLK_HOME; break;
+        case SDLK_KP_1: key = SDLK_END; break;
+        case SDLK_KP_9: key = SDLK_PAGEUP; break;
+        case SDLK_KP_3: key = SDLK_PAGEDOWN; break;
+        case SDLK_KP_0: key = SDLK_INSERT; break;
+        case SDLK_KP_PERIOD: key = SDLK_DELETE; break;
+        default: break;
+      }
+    }
+
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+      if (!repeat) ToggleFullScreen();
+      return;
+    }
+
+    switch (key) {
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: PushKey(13, 0); return;
+      case SDLK_ESCAPE: PushKey(27, 0); return;
+      case SDLK_BACKSPACE: PushKey(8, 0); return;
+      case SDLK_TAB:
+        if (shift) PushKey(0, 15);
+        else PushKey(9, 0);
+        return;
+      case SDLK_UP: PushKey(0, 72); return;
+      case SDLK_DOWN: PushKey(0, 80); return;
+      case SDLK_LEFT: PushKey(0, ctrl ? 115 : 75); return;
+      case SDLK_RIGHT: PushKey(0, ctrl ? 116 : 77); return;
+      case SDLK_HOME: PushKey(0, ctrl ? 119 : 71); return;
+      case SDLK_END: PushKey(0, ctrl ? 117 : 79); return;
+      case SDLK_PAGEUP: PushKey(0, ctrl ? 132 : 73); return;
+      case SDLK_PAGEDOWN: PushKey(0, ctrl ? 118 : 81); return;
+      case SDLK_INSERT: PushKey(0, 82); return;
+      case SDLK_DELETE: PushKey(0, 83); return;
+      default: break;
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F10) {
+      PushKey(0, static_cast<uint8_t>(59 + (key - SDLK_F1)));
+    } else if (key == SDLK_F12) {
+      PushKey(0, 134);
+    }
+  }
+
+  bool OpenAudio() {
+    if (audio_ != 0) return true;
+    if (audioFailed_) return false;
+    audioFailed_ = true;  // until it works
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want;
+    SDL_zero(want);
+    want.freq = kAudioRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = nullptr;  // fed with SDL_QueueAudio
+    SDL_AudioSpec have;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_ == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    audioFailed_ = false;
+    return true;
+  }
+
+  // Queues ms milliseconds more of the square wave, carrying on its phase.
+  void QueueTone(uint32_t ms) {
+    if (audio_ == 0 || toneHz_ <= 0) return;
+    const size_t n = static_cast<size_t>(kAudioRate) * ms / 1000;
+    toneBuffer_.resize(n);
+    // A half period of the square is kAudioRate / (2 * hz) samples; the phase
+    // counts in units of 1 / (2 * hz) of a sample so that it stays exact.
+    const uint64_t halfPeriod = static_cast<uint64_t>(kAudioRate);
+    const uint64_t step = 2 * static_cast<uint64_t>(toneHz_);
+    for (size_t i = 0; i < n; ++i) {
+      if (step > halfPeriod) {
+        toneBuffer_[i] = 0;  // above what the device can play
+        continue;
+      }
+      toneBuffer_[i] = (tonePhase_ < halfPeriod) ? kToneAmplitude : static_cast<int16_t>(-kToneAmplitude);
+      tonePhase_ += step;
+      if (tonePhase_ >= 2 * halfPeriod) tonePhase_ -= 2 * halfPeriod;
+    }
+    SDL_QueueAudio(audio_, toneBuffer_.data(), static_cast<Uint32>(n * sizeof(int16_t)));
+  }
+
+  void TopUpTone() {
+    if (audio_ == 0 || toneHz_ <= 0) return;
+    const uint32_t queuedMs = SDL_GetQueuedAudioSize(audio_) / sizeof(int16_t) * 1000 / kAudioRate;
+    if (queuedMs < kToneRefillMs) QueueTone(kToneQueueMs - queuedMs);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frameTexture_ = nullptr;
+  SDL_Texture* scaled_ = nullptr;
+  int scaledFx_ = 0, scaledFy_ = 0;
+  std::vector<uint32_t> rgb_;  // the last frame, as ARGB
+  std::deque<InputEvent> queue_;
+
+  SDL_AudioDeviceID audio_ = 0;
+  bool audioFailed_ = false;
+  int toneHz_ = 0;
+  uint64_t tonePhase_ = 0;
+  std::vector<int16_t> toneBuffer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(std::string& error) {
+  auto backend = std::make_unique<SdlBackend>();
+  if (!backend->Start(error)) return nullptr;
+  return backend;
+}
+
+}  // namespace platform

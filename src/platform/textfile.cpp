@@ -1,0 +1,114 @@
+#include "platform/textfile.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::string FindFile(const std::string& name, const std::string& folders) {
+  if (name.empty() || name.find('/') != std::string::npos) return "";
+  size_t start = 0;
+  for (;;) {
+    const size_t end = folders.find(';', start);
+    std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos
+                                                                         : end - start);
+    const std::string dirName = folder.empty() ? "." : folder;
+    if (DIR* dir = opendir(dirName.c_str())) {
+      std::string found;
+      while (dirent* entry = readdir(dir)) {
+        const std::string entryName = entry->d_name;
+        if (entryName == name) {
+          found = entryName;
+          break;
+        }
+        if (found.empty() && SameNameIgnoringCase(entryName, name)) found = entryName;
+      }
+      closedir(dir);
+      if (!found.empty()) {
+        if (folder.empty()) return found;
+        return folder.back() == '/' ? folder + found : folder + "/" + found;
+      }
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return "";
+}
+
+std::string ProgramFolder() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "";
+  std::string path(buf, static_cast<size_t>(n));
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+bool TextFile::Open(const std::string& path) {
+  lines_.clear();
+  next_ = 0;
+  ioResult_ = 0;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    ioResult_ = errno == ENOENT ? 2 : errno == EACCES ? 5 : 100;
+    return false;
+  }
+  std::string data;
+  char buf[8192];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    ioResult_ = 100;
+    return false;
+  }
+  const bool utf8 = IsValidUtf8(data);
+  size_t pos = 0;
+  while (pos < data.size()) {
+    size_t end = data.find('\n', pos);
+    if (end == std::string::npos) end = data.size();
+    std::string line = data.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (utf8) line = Utf8ToCp437(line);
+    if (line.size() > kLineLength) line.resize(kLineLength);
+    lines_.push_back(Cp437ToUtf8(line));
+    pos = end + 1;
+  }
+  return true;
+}
+
+bool TextFile::ReadLine(std::string& utf8) {
+  if (Eof()) {
+    utf8.clear();
+    return false;
+  }
+  utf8 = lines_[next_++];
+  return true;
+}
+
+void TextFile::Close() {
+  lines_.clear();
+  next_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,322 @@
+// The platform as the screens use it: keys, the wait, scripts, the pointer,
+// time, random numbers, the printer, the record and the trace.
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/fonts.h"
+#include "platform/headless_backend.h"
+#include "platform/png_image.h"
+
+namespace {
+
+using platform::HeadlessBackend;
+using platform::InputEvent;
+using platform::Platform;
+using platform::PlatformConfig;
+using platform::ProgramExit;
+
+PlatformConfig WithScript(const std::string& text) {
+  PlatformConfig config;
+  config.headless = true;
+  config.seedGiven = true;
+  config.seed = 1;
+  std::string error;
+  EXPECT_TRUE(platform::ParseScript(text, config.script, error)) << error;
+  return config;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string TempPath(const std::string& name) {
+  const auto dir = std::filesystem::path(VR_TEST_OUTPUT) / "platform";
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
+
+TEST(Platform, ExtendedKeysReadAsZeroThenScanCode) {
+  HeadlessBackend backend;
+  Platform p(backend, WithScript("key Up\nkey a\nkey Ctrl+Right\n"));
+  EXPECT_EQ(p.ReadKey(), 0);
+  EXPECT_EQ(p.ReadKey(), 72);
+  EXPECT_EQ(p.ReadKey(), 'a');
+  EXPECT_EQ(p.ReadKey(), 0);
+  EXPECT_EQ(p.ReadKey(), 116);
+}
+
+TEST(Platform, ScriptGivesOneEventPerWaitAndOnlyWithAnEmptyBuffer) {
+  HeadlessBackend backend;
+  Platform p(backend, WithScript("key 1\nkey 2\nburst 3 4\n"));
+  EXPECT_FALSE(p.KeyPressed());  // nothing is given before the program waits
+  p.WaitInput();
+  EXPECT_TRUE(p.KeyPressed());
+  p.WaitInput();  // a key is waiting: the wait returns without playing more
+  EXPECT_EQ(p.ScriptLeft(), 2u);
+  EXPECT_EQ(p.ReadKey(), '1');
+  EXPECT_FALSE(p.KeyPressed());
+  p.WaitInput();
+  p.FlushKeys();  // a wait that drops earlier keys drops key 2 only
+  p.WaitInput();
+  EXPECT_EQ(p.ReadKey(), '3');
+  EXPECT_EQ(p.ReadKey(), '4');
+  EXPECT_EQ(p.ScriptLeft(), 0u);
+}
+
+TEST(Platform, UsedUpScriptEndsAHeadlessRunWithStatus3) {
+  HeadlessBackend backend;
+  Platform p(backend, WithScript("key Enter\n"));
+  EXPECT_EQ(p.ReadKey(), 13);
+  try {
+    p.ReadKey();
+    FAIL() << "the wait went on";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 3);
+  }
+}
+
+TEST(Platform, ClosingTheWindowEndsTheRunWithStatus0) {
+  HeadlessBackend backend;
+  Platform p(backend, WithScript("key Enter\n"));
+  InputEvent quit;
+  quit.type = InputEvent::kQuit;
+  backend.Inject(quit);
+  try {
+    p.WaitInput();
+    FAIL() << "the wait went on";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+}
+
+TEST(Platform, PressesCountOnlyWhilePointerEventsRunAndPositionIsConfined) {
+  HeadlessBackend backend;
+  Platform p(backend, WithScript("click 2 400\nclick 300 100\nkey Esc\n"));
+  p.SetPointerRangeX(5, 630);
+  p.SetPointerRangeY(5, 337);
+  p.StartPointerEvents();
+  p.WaitInput();
+  EXPECT_TRUE(p.NextPointerPress());
+  EXPECT_FALSE(p.NextPointerPress());
+  int x, y;
+  p.PointerPosition(x, y);
+  EXPECT_EQ(x, 5);
+  EXPECT_EQ(y, 337);
+  // With events stopped the next click goes nowhere: the wait goes on to the key.
+  p.StopPointerEvents();
+  p.WaitInput();
+  EXPECT_FALSE(p.NextPointerPress());
+  p.PointerPosition(x, y);
+  EXPECT_EQ(x, 300);
+  EXPECT_EQ(y, 100);
+  EXPECT_EQ(p.ReadKey(), 27);
+}
+
+TEST(Platform, WithoutAMouseClicksAreRefusedAndPointerCallsDoNothing) {
+  HeadlessBackend backend;
+  PlatformConfig config = WithScript("click 300 100\nkey Enter\n");
+  config.noMouse = true;
+  Platform p(backend, std::move(config));
+  EXPECT_FALSE(p.MousePresent());
+  p.StartPointerEvents();
+  p.SetPointerPosition(400, 200);
+  p.ShowPointer();
+  EXPECT_FALSE(backend.PointerVisible());
+  p.WaitInput();  // the click is skipped; the key comes
+  EXPECT_FALSE(p.NextPointerPress());
+  EXPECT_EQ(p.ReadKey(), 13);
+  int x, y;
+  p.PointerPosition(x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+}
+
+TEST(Platform, DelayAdvancesTheVirtualClock) {
+  HeadlessBackend backend(platform::LocalTime{2026, 12, 22, 2, 23, 59, 59, 0});
+  Platform p(backend, WithScript(""));
+  const uint32_t start = p.NowMs();
+  p.Delay(700);
+  p.Delay(3000);
+  EXPECT_EQ(p.NowMs() - start, 3700u);
+  const platform::LocalTime t = p.Clock();  // across midnight
+  EXPECT_EQ(t.year, 2026);
+  EXPECT_EQ(t.month, 12);
+  EXPECT_EQ(t.day, 23);
+  EXPECT_EQ(t.dayOfWeek, 3);
+  EXPECT_EQ(t.hour, 0);
+  EXPECT_EQ(t.minute, 0);
+  EXPECT_EQ(t.second, 2);
+  EXPECT_EQ(t.hundredths, 70);
+}
+
+TEST(Platform, BeepIsATimedTone) {
+  HeadlessBackend backend;
+  Platform p(backend, WithScript(""));
+  p.Sound(400);
+  p.Delay(100);
+  p.NoSound();
+  ASSERT_GE(backend.Tones().size(), 2u);
+  const auto& tones = backend.Tones();
+  EXPECT_EQ(tones[tones.size() - 2].hz, 400);
+  EXPECT_EQ(tones.back().hz, 0);
+  EXPECT_EQ(tones.back().atMs - tones[tones.size() - 2].atMs, 100u);
+}
+
+TEST(Platform, RandomStaysInRangeAndRepeatsForASeed) {
+  HeadlessBackend b1, b2;
+  PlatformConfig c1 = WithScript(""), c2 = WithScript("");
+  c1.seed = c2.seed = 20261222;
+  Platform p1(b1, std::move(c1)), p2(b2, std::move(c2));
+  p1.Randomize();
+  p2.Randomize();
+  std::vector<int> seen(7, 0);
+  for (int i = 0; i < 7000; ++i) {
+    const int a = p1.Random(7);
+    ASSERT_EQ(a, p2.Random(7));
+    ASSERT_GE(a, 0);
+    ASSERT_LT(a, 7);
+    ++seen[a];
+  }
+  for (int n : seen) EXPECT_GT(n, 800);
+  EXPECT_EQ(p1.Random(0), 0);
+  EXPECT_EQ(p1.Random(1), 0);
+}
+
+TEST(Platform, PrinterIsReadyOnlyWithADestinationAndWhenOnline) {
+  HeadlessBackend backend;
+  Platform p(backend, WithScript("printer ready\nkey a\nprinter offline\nkey b\n"));
+  EXPECT_EQ(p.PrinterStatus(), platform::kPrinterOfflineStatus);  // no printer
+  EXPECT_FALSE(p.PrinterOpen("Tamik Zidu — Bilan"));
+  EXPECT_EQ(p.ReadKey(), 'a');
+  EXPECT_EQ(p.PrinterStatus(), platform::kPrinterReadyStatus);
+  ASSERT_TRUE(p.PrinterOpen("Tamik Zidu — Bilan"));
+  EXPECT_TRUE(p.PrinterWriteLine("║  BILAN  ║ é"));
+  EXPECT_TRUE(p.PrinterClose());
+  auto* memory = dynamic_cast<platform::MemoryPrinter*>(p.Printer());
+  ASSERT_NE(memory, nullptr);
+  EXPECT_EQ(memory->Text(), "║  BILAN  ║ é\r\n");
+  EXPECT_EQ(p.ReadKey(), 'b');
+  EXPECT_EQ(p.PrinterStatus(), platform::kPrinterOfflineStatus);
+}
+
+TEST(Platform, PrinterFileIsAppendedInUtf8WithCrLf) {
+  const std::string path = TempPath("printer.txt");
+  std::filesystem::remove(path);
+  for (int run = 0; run < 2; ++run) {
+    HeadlessBackend backend;
+    PlatformConfig config = WithScript("");
+    config.printer = platform::CreateFilePrinter(path);
+    Platform p(backend, std::move(config));
+    ASSERT_EQ(p.PrinterStatus(), platform::kPrinterReadyStatus);
+    ASSERT_TRUE(p.PrinterOpen("Tamik Zidu — Bilan"));
+    p.PrinterWriteLine("╔═╗ Début " + std::to_string(run));
+    ASSERT_TRUE(p.PrinterClose());
+  }
+  EXPECT_EQ(ReadAll(path), "╔═╗ Début 0\r\n╔═╗ Début 1\r\n");
+}
+
+TEST(Platform, RecordCanBeReplayed) {
+  const std::string path = TempPath("record.script");
+  {
+    HeadlessBackend backend;
+    PlatformConfig config = WithScript("");
+    config.seed = 77;
+    config.recordPath = path;
+    Platform p(backend, std::move(config));
+    p.StartPointerEvents();
+    InputEvent k;
+    k.type = InputEvent::kKey;
+    k.code = 0;
+    k.scan = 80;
+    backend.Inject(k);
+    InputEvent click;
+    click.type = InputEvent::kMouseDown;
+    click.x = 40;
+    click.y = 333;
+    backend.Inject(click);
+    p.WaitInput();
+  }
+  const std::string text = ReadAll(path);
+  EXPECT_EQ(text.rfind("# seed 77", 0), 0u) << text;
+  std::vector<platform::ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(platform::ParseScript(text, events, error)) << error;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, platform::ScriptEvent::kClick);
+  EXPECT_EQ(events[0].x, 40);
+  EXPECT_EQ(events[1].keys, (std::vector<platform::KeyStroke>{{0, 80}}));
+}
+
+TEST(Platform, TraceHasOneLinePerTextDrawn) {
+  const std::string path = TempPath("trace.txt");
+  {
+    HeadlessBackend backend;
+    PlatformConfig config = WithScript("");
+    config.tracePath = path;
+    Platform p(backend, std::move(config));
+    p.graphics.SetActivePage(1);
+    p.graphics.SetColor(5);
+    p.graphics.SetTextStyle(platform::kDefaultFont, 0, 2);
+    p.graphics.OutTextXY(403, 334, "   JUSTE");
+    p.graphics.SetTextStyle(platform::kTriplexFont, 0, 4);
+    p.graphics.OutTextXY(208, 31, "VURIDI RÉZURUZ");
+  }
+  EXPECT_EQ(ReadAll(path),
+            "page 1 at 403 334 font 0 size 2 colour 5:    JUSTE\n"
+            "page 1 at 208 31 font 1 size 4 colour 5: VURIDI RÉZURUZ\n");
+}
+
+TEST(Platform, FailingRegistrationGivesANegativeResultOnce) {
+  HeadlessBackend backend;
+  PlatformConfig config = WithScript("");
+  config.failRegistration = "Triplex";
+  Platform p(backend, std::move(config));
+  EXPECT_GE(p.RegisterDriver(), 0);
+  EXPECT_GE(p.RegisterFont(platform::kSmallFont), 0);
+  EXPECT_LT(p.RegisterFont(platform::kTriplexFont), 0);
+  const int code = p.GraphResult();
+  EXPECT_LT(code, 0);
+  EXPECT_FALSE(Platform::GraphErrorMsg(code).empty());
+  EXPECT_EQ(p.GraphResult(), platform::kGrOk);
+}
+
+TEST(Platform, ErrorTrapIgnoresInterruptWhileInstalled) {
+  HeadlessBackend backend;
+  Platform p(backend, WithScript(""));
+  p.InstallErrorTrap();
+  EXPECT_TRUE(p.ErrorTrapInstalled());
+  std::raise(SIGINT);  // would end the test program without the trap
+  p.LiftErrorTrap();
+  EXPECT_FALSE(p.ErrorTrapInstalled());
+}
+
+TEST(Platform, ShotShowsTheShownPageThroughThePalette) {
+  const std::string path = TempPath("shot.png");
+  HeadlessBackend backend;
+  Platform p(backend, WithScript(""));
+  p.graphics.SetActivePage(1);
+  p.graphics.SetFillStyle(platform::kSolidFill, 9);
+  p.graphics.Bar(0, 0, 639, 349);
+  p.graphics.SetActivePage(0);
+  p.graphics.SetVisualPage(1);
+  p.graphics.SetRGBPalette(57, 40, 40, 50);
+  std::string error;
+  ASSERT_TRUE(p.Shot(path, error)) << error;
+  std::vector<platform::Rgb> pixels;
+  int w = 0, h = 0;
+  ASSERT_TRUE(platform::ReadPng(path, pixels, w, h));
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 350);
+  EXPECT_EQ(pixels[1000].r, 162);
+  EXPECT_EQ(pixels[1000].b, 202);
+}
+
+}  // namespace
