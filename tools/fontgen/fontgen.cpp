@@ -303,7 +303,7 @@ std::vector<StrokeGlyph> ParseJhf(const std::string& path) {
     while (rec.size() < need && li < lines.size()) rec += lines[li++];
     if (rec.size() < need) Fail(path, where + ": glyph record cut short");
     if (rec.find_first_not_of(' ', need) != std::string::npos)
-      Fail(path, where + ": more data than the vertex count says");
+      Fail(path, where + ": the vertex count does not match the data");
     StrokeGlyph g;
     g.defined = true;
     Polyline current;
