@@ -90,3 +90,7 @@ inline void NoSound() { platform::CurrentPlatform().NoSound(); }
 inline int Random(int n) { return platform::CurrentPlatform().Random(n); }
 inline void Randomize() { platform::CurrentPlatform().Randomize(); }
 inline platform::LocalTime ClockNow() { return platform::CurrentPlatform().Clock(); }
+
+// ---- system-error trap ----
+inline void InstallErrorTrap() { platform::CurrentPlatform().InstallErrorTrap(); }
+inline void LiftErrorTrap() { platform::CurrentPlatform().LiftErrorTrap(); }

@@ -111,6 +111,8 @@ void Platform::InitGraph() {
 
 void Platform::CloseGraph() { backend_.Tone(0); }
 
+void Platform::ConsoleLine(const std::string& utf8) { std::cout << utf8 << std::endl; }
+
 // ---- keyboard -------------------------------------------------------------------
 
 void Platform::PushKey(const KeyStroke& k) {

@@ -65,6 +65,8 @@ class Platform {
   static std::string GraphErrorMsg(int code);
   void InitGraph();
   void CloseGraph();
+  // One line of text on the standard output (start-up failures).
+  void ConsoleLine(const std::string& utf8);
 
   // ---- keyboard ------------------------------------------------------------
   // Whether a key is waiting (takes in what the backend has, never blocks).

@@ -1,0 +1,32 @@
+#include "exercises/contract.h"
+
+#include "platform/bgi.h"
+#include "shell/screen.h"
+
+namespace {
+
+// One exercise family: the call with the arguments of its contract, then the
+// after-steps the shell owes it. Families not yet part of the program have
+// no entry; Enter on their presentation screen goes back to the menu.
+using ExerciseEntry = void (*)(ShellState& shell, ScoreBook& book);
+
+constexpr ExerciseEntry kExercises[kExerciseTopicCount] = {
+    nullptr,  // 0: draw a line from its reduced equation
+    nullptr,  // 1: find the reduced equation of a drawn line
+    nullptr,  // 2: draw a line from a cartesian equation
+    nullptr,  // 3: parallel lines
+    nullptr,  // 4: perpendicular lines
+    nullptr,  // 5: systems of two equations
+    nullptr,  // 6: systems of inequalities
+};
+
+}  // namespace
+
+bool ExerciseAvailable(int topic) {
+  return topic >= 0 && topic < kExerciseTopicCount && kExercises[topic] != nullptr;
+}
+
+void RunExercise(ShellState& shell, ScoreBook& book) {
+  if (!ExerciseAvailable(shell.topic)) return;
+  kExercises[shell.topic](shell, book);
+}

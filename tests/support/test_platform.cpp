@@ -1,0 +1,82 @@
+#include "support/test_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/png_image.h"
+
+class TestPlatform::Recorder : public platform::TextTracer {
+ public:
+  void Text(int page, int x, int y, int font, int size, int colour,
+            const std::string& utf8) override {
+    std::ostringstream line;
+    line << "page " << page << " at " << x << ' ' << y << " font " << font << " size " << size
+         << " colour " << colour << ": " << utf8;
+    lines.push_back(line.str());
+    placed.push_back({utf8, x, y});
+  }
+  struct Placed {
+    std::string text;
+    int x, y;
+  };
+  std::vector<std::string> lines;
+  std::vector<Placed> placed;
+};
+
+TestPlatform::TestPlatform(const std::string& script) : TestPlatform([&] {
+  Settings s;
+  s.script = script;
+  return s;
+}()) {}
+
+TestPlatform::TestPlatform(const Settings& settings)
+    : backend_(platform::LocalTime{2026, 12, 22, 2, 9, 5, 0, 0}) {
+  platform::PlatformConfig config;
+  config.headless = true;
+  config.noMouse = settings.noMouse;
+  config.seedGiven = true;
+  config.seed = settings.seed;
+  config.failRegistration = settings.failRegistration;
+  config.tracePath = settings.tracePath;
+  std::string error;
+  if (!platform::ParseScript(settings.script, config.script, error))
+    ADD_FAILURE() << "bad test script: " << error;
+  if (settings.printer) config.printer = std::make_unique<platform::MemoryPrinter>();
+  platform_ = std::make_unique<platform::Platform>(backend_, std::move(config));
+  binding_ = std::make_unique<platform::PlatformBinding>(*platform_);
+  recorder_ = std::make_unique<Recorder>();
+  if (settings.tracePath.empty()) platform_->graphics.SetTracer(recorder_.get());
+}
+
+TestPlatform::~TestPlatform() {
+  platform_->graphics.SetTracer(nullptr);
+  binding_.reset();
+  platform_.reset();
+}
+
+platform::MemoryPrinter* TestPlatform::printer() {
+  return dynamic_cast<platform::MemoryPrinter*>(platform_->Printer());
+}
+
+const std::vector<std::string>& TestPlatform::texts() const { return recorder_->lines; }
+
+bool TestPlatform::DrewText(const std::string& text, int x, int y) const {
+  for (const auto& p : recorder_->placed)
+    if (p.text == text && p.x == x && p.y == y) return true;
+  return false;
+}
+
+void TestPlatform::Shot(const std::string& name) {
+  const auto dir = std::filesystem::path(VR_TEST_OUTPUT) / "pictures";
+  std::filesystem::create_directories(dir);
+  std::string error;
+  if (!platform_->Shot((dir / (name + ".png")).string(), error)) ADD_FAILURE() << error;
+}
+
+int PixelOn(const platform::Graphics& g, int page, int x, int y) {
+  if (x < 0 || y < 0 || x >= platform::Graphics::kWidth || y >= platform::Graphics::kHeight)
+    return -1;
+  return g.Page(page)[y * platform::Graphics::kWidth + x];
+}

@@ -1,0 +1,62 @@
+// A fresh headless platform for one test: its own backend, seed and script,
+// bound to the BGI-style routines for the life of the fixture.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bgi.h"
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+
+class TestPlatform {
+ public:
+  struct Settings {
+    std::string script;          // script lines (see platform/script.h)
+    bool noMouse = false;
+    uint32_t seed = 1;
+    bool printer = false;        // a memory printer, ready
+    std::string failRegistration;
+    std::string tracePath;
+  };
+  explicit TestPlatform(const std::string& script = "");
+  explicit TestPlatform(const Settings& settings);
+  ~TestPlatform();
+
+  platform::Platform& platform() { return *platform_; }
+  platform::HeadlessBackend& backend() { return backend_; }
+  platform::Graphics& graphics() { return platform_->graphics; }
+  // The memory printer, when the settings asked for one (or a script made one).
+  platform::MemoryPrinter* printer();
+
+  // Every text drawn so far: "page P at X Y font F size S colour C: TEXT".
+  const std::vector<std::string>& texts() const;
+  // Whether a text was drawn at (x, y) on any page.
+  bool DrewText(const std::string& text, int x, int y) const;
+  // Saves the shown page as tests/output/NAME.png, for a look by eye.
+  void Shot(const std::string& name);
+
+  // Runs f, which should end the run when the script is used up; returns the
+  // status it ended with (ProgramExit), or -1 when f returned by itself.
+  template <typename F>
+  int RunUntilExit(F&& f) {
+    try {
+      f();
+    } catch (const platform::ProgramExit& e) {
+      return e.status;
+    }
+    return -1;
+  }
+
+ private:
+  class Recorder;
+  platform::HeadlessBackend backend_;
+  std::unique_ptr<platform::Platform> platform_;
+  std::unique_ptr<platform::PlatformBinding> binding_;
+  std::unique_ptr<Recorder> recorder_;
+};
+
+// The colour of pixel (x, y) on page `page`.
+int PixelOn(const platform::Graphics& g, int page, int x, int y);
