@@ -40,7 +40,7 @@ class BitmapFont : public Font {
 // Magnification of the stroked fonts by size, in thousandths of size 4.
 // Like the BGI steps, but smaller at sizes 1 and 2 and at 6, so that the
 // program's titles and graduations fit where its screens put them.
-constexpr int kSizeScale[10] = {375, 550, 750, 1000, 1333, 1500, 2000, 2500, 3000, 4000};
+constexpr int kSizeScale[10] = {375, 550, 750, 1000, 1333, 1400, 2000, 2500, 3000, 4000};
 
 // The gap between the top of the cell and the top of the capitals, in tenths
 // of a font unit (about 2 pixels at Triplex size 4).

@@ -226,11 +226,12 @@ TEST(StrokeFontTest, GivenTheTitleAtTriplex4_WhenDrawnInItsBlock_ThenItFitsWithC
 TEST(StrokeFontTest, GivenTheScreenTexts_WhenMeasured_ThenTheyFitWhereTheScreensPutThem) {
   const Font& triplex = GetFont(kTriplexFont);
   const int tamik = TextWidth(triplex, "Tamik Zidu", 6);
-  EXPECT_GE(tamik, 260);
-  EXPECT_LE(tamik, 280);
+  EXPECT_GE(tamik, 240);  // across the whole diamond, x 220..420
   const RecordingPainter p = Draw(kTriplexFont, 6, 180, 112, "Tamik Zidu");
   EXPECT_GE(p.minX, 180);
-  EXPECT_LE(p.maxX, 460);
+  EXPECT_LT(p.minX, 220);
+  EXPECT_GT(p.maxX, 420);
+  EXPECT_LT(p.maxX, 441);  // the registered mark rings x 441..455
 
   const int info = TextWidth(triplex, "INFORMATIONS", 4);
   EXPECT_GE(info, 220);
