@@ -1,0 +1,164 @@
+#include "course/course_draw.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/bgi.h"
+#include "shell/screen.h"
+
+void DrawPageItems(const PageItem* items, size_t count, int yFrom, int yTo) {
+  for (size_t i = 0; i < count; ++i) {
+    const PageItem& it = items[i];
+    if (it.y < yFrom || it.y > yTo) continue;
+    SetColor(it.colour);
+    switch (it.kind) {
+      case ItemKind::kText:
+        SetTextStyle(DefaultFont, HorizDir, 1);
+        OutTextXY(it.x, it.y, it.text);
+        break;
+      case ItemKind::kTitle:
+        SetTextStyle(TriplexFont, HorizDir, 1);
+        OutTextXY(it.x, it.y, it.text);
+        break;
+      case ItemKind::kSmall:
+        SetTextStyle(SmallFont, HorizDir, 3);
+        OutTextXY(it.x, it.y, it.text);
+        break;
+      case ItemKind::kDeltaX:
+        DrawDelta(it.x, it.y, "x");
+        break;
+      case ItemKind::kDeltaY:
+        DrawDelta(it.x, it.y, "y");
+        break;
+      case ItemKind::kVector:
+        SetTextStyle(DefaultFont, HorizDir, 1);
+        DrawVectorLetter(it.x, it.y, it.text);
+        break;
+      case ItemKind::kVectorMark:
+        SetTextStyle(DefaultFont, HorizDir, 1);
+        OutTextXY(it.x, it.y, "__");
+        OutTextXY(it.x2, it.y2, ">");
+        break;
+      case ItemKind::kNotEqual:
+        SetTextStyle(DefaultFont, HorizDir, 1);
+        DrawNotEqual(it.x, it.y);
+        break;
+      case ItemKind::kFraction:
+      case ItemKind::kNegFraction:
+        SetTextStyle(DefaultFont, HorizDir, 1);
+        DrawStackedFraction(it.x, it.y, it.text, it.text2, it.kind == ItemKind::kNegFraction);
+        break;
+    }
+  }
+  SetTextStyle(DefaultFont, HorizDir, 1);
+}
+
+void DrawPageBackground() {
+  SetColor(0);
+  ClearAll();
+  SetFillStyle(SolidFill, 10);
+  Bar(5, 4, 633, 329);
+}
+
+void DrawDelta(int x, int y, const char* letter) {
+  Line(x, y, x + 5, y + 6);
+  Line(x, y + 1, x + 6, y + 6);
+  Line(x + 4, y + 6, x - 4, y + 6);
+  Line(x - 5, y + 6, x, y);
+  Line(x - 6, y + 6, x, y + 1);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  OutTextXY(x + 8, y, letter);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+}
+
+void DrawBrace(int x, int y, int h, int r) {
+  Arc(x + r, y - h, 90, 180, r);
+  Arc(x - r, y - r, 270, 360, r);
+  Arc(x - r, y + r - 2, 0, 90, r);
+  Arc(x + r, y + h - 2, 180, 270, r);
+  Line(x, y - r, x, y - h);
+  Line(x, y + r - 2, x, y + h - 2);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+}
+
+void DrawVectorLetter(int x, int y, const char* letter) {
+  OutTextXY(x, y, letter);
+  OutTextXY(x - 4, y - 11, "__");
+  OutTextXY(x + 5, y - 7, ">");
+}
+
+void DrawNotEqual(int x, int y) {
+  OutTextXY(x, y, "=");
+  OutTextXY(x + 4, y, "=");
+  OutTextXY(x + 3, y, "/");
+}
+
+void DrawStackedFraction(int x, int y, const char* n, const char* d, bool negative) {
+  OutTextXY(x, y - 5, n);
+  OutTextXY(x, y + 5, d);
+  OutTextXY(x - 3, y, "-");
+  OutTextXY(x - 14, y, negative ? "- -" : "  -");
+}
+
+void DrawExampleBox(int top, int bottom, int number) {
+  SetFillStyle(SolidFill, 15);
+  Bar3D(20, top, 610, bottom, 0, false);
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(25, top + 5, "Exemple " + std::to_string(number));
+  Line(25, top + 15, 95, top + 15);
+}
+
+void DrawMiniPlaneUnitVectors(int top) {
+  const int o = top + 55;
+  SetColor(4);
+  Line(175, o, 190, o);
+  Line(186, o - 2, 190, o);
+  Line(186, o + 2, 190, o);
+  Line(175, o, 175, o - 11);
+  Line(172, o - 8, 175, o - 11);
+  Line(178, o - 8, 175, o - 11);
+}
+
+void DrawMiniPlane(int top, int fill) {
+  SetFillStyle(SolidFill, fill);
+  Bar(100, top, 250, top + 110);
+  SetColor(15);
+  for (int i = 1; i <= 9; ++i) {
+    Line(100 + 15 * i, top, 100 + 15 * i, top + 110);
+    Line(100, top + 11 * i, 250, top + 11 * i);
+  }
+  SetColor(12);
+  const int o = top + 55;
+  Line(175, top, 175, top + 110);
+  Line(100, o, 250, o);
+  DrawMiniPlaneUnitVectors(top);
+}
+
+namespace {
+
+int RoundHalfAway(double v) { return static_cast<int>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
+
+}  // namespace
+
+int MiniPlaneX(double u) { return 175 + RoundHalfAway(15 * u); }
+int MiniPlaneY(int top, double v) { return top + 55 - RoundHalfAway(11 * v); }
+
+void DrawCourseFooter(int number) {
+  SetColor(0);
+  Rectangle(4, 3, 634, 345);
+  SetFillStyle(SolidFill, 15);
+  Bar3D(4, 330, 634, 345, 0, false);
+  DrawKeyCap(5, 331, 25, 344);
+  DrawKeyCap(213, 331, 233, 344);
+  DrawKeyCap(431, 331, 470, 344);
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(12, 335, "↓   :  Page suivante      ↑    : Page précédente");
+  OutTextXY(440, 335, "Esc  : Quitter   Page");
+  Line(212, 330, 212, 345);
+  Line(430, 330, 430, 345);
+  Line(560, 330, 560, 345);
+  SetColor(0);
+  OutTextXY(number < 10 ? 620 : 612, 335, std::to_string(number));
+}
