@@ -57,7 +57,7 @@ TEST(Program, EscOnAPresentationScreenReopensTheLevelBoxOfTheSameTopic) {
   ASSERT_LT(intro, texts.size());
   bool levelBoxAgain = false;
   for (size_t i = intro; i < texts.size(); ++i)
-    levelBoxAgain |= texts[i].find(": Niveau 3 : Image par une symétrie centrale.") != std::string::npos;
+    levelBoxAgain |= texts[i].find(":  Niveau 3 : Image par une symétrie centrale.") != std::string::npos;
   EXPECT_TRUE(levelBoxAgain);
   // The bar of level 3 (index 2) is highlighted on the shown page.
   EXPECT_EQ(PixelOn(t.graphics(), t.graphics().VisualPage(), 300, 15 * 2 + 139 + 1), 14);
