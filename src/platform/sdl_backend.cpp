@@ -33,11 +33,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <deque>
 #include <vector>
+
+#include <langinfo.h>
 
 #include "platform/cp437.h"
 
@@ -105,6 +108,34 @@ char32_t NextUtf8(const char* s, size_t len, size_t& i) {
   return u;
 }
 
+bool CtypeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+// Xlib hands the window title to the window manager in the character set of
+// LC_CTYPE; under "C" the title's "—" comes out garbled. So LC_CTYPE is a
+// UTF-8 one (the user's, else C.UTF-8) while the window is made, and goes
+// back afterwards: SDL 2.26 reads keyboard text past the end of its buffer
+// when XLookupString answers in UTF-8, which it does under a UTF-8 LC_CTYPE.
+class Utf8CtypeScope {
+ public:
+  Utf8CtypeScope() {
+    if (CtypeIsUtf8()) return;
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    saved_ = current != nullptr ? current : "C";
+    changed_ = true;
+    if (std::setlocale(LC_CTYPE, "") != nullptr && CtypeIsUtf8()) return;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  ~Utf8CtypeScope() {
+    if (changed_) std::setlocale(LC_CTYPE, saved_.c_str());
+  }
+  Utf8CtypeScope(const Utf8CtypeScope&) = delete;
+  Utf8CtypeScope& operator=(const Utf8CtypeScope&) = delete;
+
+ private:
+  std::string saved_;
+  bool changed_ = false;
+};
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend() = default;
@@ -139,20 +170,23 @@ class SdlBackend final : public Backend {
 
     int w = 0, h = 0;
     InitialWindowSize(w, h);
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ == nullptr) {
-      error = std::string("cannot open the window: ") + SDL_GetError();
-      return false;
+    {
+      // The renderer may make the window anew (for OpenGL), title and all.
+      Utf8CtypeScope utf8;
+      window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (window_ == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+      }
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+      if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (renderer_ == nullptr) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+      }
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
-
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) {
-      error = std::string("cannot draw in the window: ") + SDL_GetError();
-      return false;
-    }
     if (!CreateFrameTexture()) {
       error = std::string("cannot create the picture texture: ") + SDL_GetError();
       return false;
@@ -344,6 +378,7 @@ class SdlBackend final : public Backend {
   void Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) Handle(e);
+    FlushPadKey();
     TopUpTone();
   }
 
@@ -380,7 +415,19 @@ class SdlBackend final : public Backend {
     sy = std::clamp(sy, 0, kScreenHeight - 1);
   }
 
+  // A keypad key held back by HandleKey: dropped when text follows it (Num
+  // Lock was on), sent as a cursor key otherwise.
+  void FlushPadKey() {
+    if (pendingPadScan_ != 0) PushKey(0, pendingPadScan_);
+    pendingPadScan_ = 0;
+  }
+
   void Handle(const SDL_Event& e) {
+    if (e.type == SDL_TEXTINPUT) {
+      pendingPadScan_ = 0;
+    } else if (e.type != SDL_KEYUP && e.type != SDL_TEXTEDITING) {
+      FlushPadKey();
+    }
     switch (e.type) {
       case SDL_QUIT: {
         InputEvent ev;
@@ -458,20 +505,27 @@ class SdlBackend final : public Backend {
     const bool numLock = (mod & KMOD_NUM) != 0;
 
     SDL_Keycode key = k.sym;
-    // Without Num Lock the keypad is the cursor block.
+    // Without Num Lock the keypad is the cursor block. Whether a keypad key
+    // gave a digit is best told by the text that follows it in the same
+    // batch, so its cursor meaning waits until then (see Handle).
     if (!numLock) {
+      uint8_t scan = 0;
       switch (key) {
-        case SDLK_KP_8: key = SDLK_UP; break;
-        case SDLK_KP_2: key = SDLK_DOWN; break;
-        case SDLK_KP_4: key = SDLK_LEFT; break;
-        case SDLK_KP_6: key = SDLK_RIGHT; break;
-        case SDLK_KP_7: key = SDLK_HOME; break;
-        case SDLK_KP_1: key = SDLK_END; break;
-        case SDLK_KP_9: key = SDLK_PAGEUP; break;
-        case SDLK_KP_3: key = SDLK_PAGEDOWN; break;
-        case SDLK_KP_0: key = SDLK_INSERT; break;
-        case SDLK_KP_PERIOD: key = SDLK_DELETE; break;
+        case SDLK_KP_8: scan = 72; break;
+        case SDLK_KP_2: scan = 80; break;
+        case SDLK_KP_4: scan = ctrl ? 115 : 75; break;
+        case SDLK_KP_6: scan = ctrl ? 116 : 77; break;
+        case SDLK_KP_7: scan = ctrl ? 119 : 71; break;
+        case SDLK_KP_1: scan = ctrl ? 117 : 79; break;
+        case SDLK_KP_9: scan = ctrl ? 132 : 73; break;
+        case SDLK_KP_3: scan = ctrl ? 118 : 81; break;
+        case SDLK_KP_0: scan = 82; break;
+        case SDLK_KP_PERIOD: scan = 83; break;
         default: break;
+      }
+      if (scan != 0) {
+        pendingPadScan_ = scan;
+        return;
       }
     }
 
@@ -553,7 +607,8 @@ class SdlBackend final : public Backend {
 
   void TopUpTone() {
     if (audio_ == 0 || toneHz_ <= 0) return;
-    const uint32_t queuedMs = SDL_GetQueuedAudioSize(audio_) / sizeof(int16_t) * 1000 / kAudioRate;
+    const uint32_t queuedMs =
+        static_cast<uint32_t>(SDL_GetQueuedAudioSize(audio_) / sizeof(int16_t) * 1000 / kAudioRate);
     if (queuedMs < kToneRefillMs) QueueTone(kToneQueueMs - queuedMs);
   }
 
@@ -564,6 +619,7 @@ class SdlBackend final : public Backend {
   int scaledFx_ = 0, scaledFy_ = 0;
   std::vector<uint32_t> rgb_;  // the last frame, as ARGB
   std::deque<InputEvent> queue_;
+  uint8_t pendingPadScan_ = 0;
 
   SDL_AudioDeviceID audio_ = 0;
   bool audioFailed_ = false;
