@@ -101,6 +101,7 @@ void DrawStackedFraction(int x, int y, const char* n, const char* d, bool negati
 }
 
 void DrawExampleBox(int top, int bottom, int number) {
+  SetColor(0);  // outlined in black whatever the page wrote last
   SetFillStyle(SolidFill, 15);
   Bar3D(20, top, 610, bottom, 0, false);
   SetColor(0);
