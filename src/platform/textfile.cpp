@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -63,24 +64,44 @@ std::string ProgramFolder() {
   return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
+std::vector<std::string> DataFolders() {
+  std::vector<std::string> folders;
+#ifdef VR_DATA_FROM_PROGRAM
+  const std::string program = ProgramFolder();
+  if (!program.empty()) folders.push_back(program + "/" + VR_DATA_FROM_PROGRAM);
+#endif
+#ifdef VR_DATA_DIR
+  folders.push_back(VR_DATA_DIR);
+#endif
+  return folders;
+}
+
 bool TextFile::Open(const std::string& path) {
   lines_.clear();
   next_ = 0;
+  readError_ = false;
   ioResult_ = 0;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
     ioResult_ = errno == ENOENT ? 2 : errno == EACCES ? 5 : 100;
     return false;
   }
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    ioResult_ = 5;
+    return false;
+  }
   std::string data;
   char buf[8192];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
+  readError_ = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) {
-    ioResult_ = 100;
-    return false;
+  if (readError_) {
+    // Only the whole lines before the failure were read.
+    const size_t lastEnd = data.rfind('\n');
+    data.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
   }
   const bool utf8 = IsValidUtf8(data);
   size_t pos = 0;
@@ -98,8 +119,9 @@ bool TextFile::Open(const std::string& path) {
 }
 
 bool TextFile::ReadLine(std::string& utf8) {
-  if (Eof()) {
+  if (next_ >= lines_.size()) {
     utf8.clear();
+    ioResult_ = readError_ ? 100 : 0;
     return false;
   }
   utf8 = lines_[next_++];
@@ -109,6 +131,7 @@ bool TextFile::ReadLine(std::string& utf8) {
 void TextFile::Close() {
   lines_.clear();
   next_ = 0;
+  readError_ = false;
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // notice screens, the main menu and what it dispatches to, the final report.
 #include "shell/program.h"
 
+#include "course/course.h"
 #include "exercises/contract.h"
+#include "info/info.h"
 #include "platform/bgi.h"
 #include "results/report.h"
 #include "results/scorebook.h"
@@ -24,12 +26,12 @@ int RegistrationFailure(const char* item) {
 
 // Opens the course reminders of `topic` (0..6 from a presentation screen, 8
 // from the menu) over the shown page's frame.
-void OpenCourseReminders(ShellState& shell, int /*topic*/) {
+void OpenCourseReminders(ShellState& shell, int topic) {
   SetActivePage(1 - shell.page);
   ClearWorkArea();
   SetActivePage(shell.page);
   SetRGBPalette(4, 42, 0, 0);
-  // The course reminder viewer opens here once it is part of the program.
+  CourseReminders(topic, shell.page);
 }
 
 // The presentation screen of the topic and level, with the course reminders
@@ -51,9 +53,13 @@ void PresentAndRun(ShellState& shell, ScoreBook& book) {
 }  // namespace
 
 int RunProgram() {
-  platform::Platform& p = platform::CurrentPlatform();
   ShellState shell;
   ScoreBook book;
+  return RunProgram(shell, book);
+}
+
+int RunProgram(ShellState& shell, ScoreBook& book) {
+  platform::Platform& p = platform::CurrentPlatform();
 
   // Start-up.
   InstallErrorTrap();
@@ -105,7 +111,9 @@ int RunProgram() {
     } else if (shell.topic == kTopicCourse) {
       OpenCourseReminders(shell, kTopicCourse);
     } else if (shell.topic == kTopicInformation) {
-      // The information screen opens here once it is part of the program.
+      LiftErrorTrap();
+      InformationScreen(shell.page);
+      InstallErrorTrap();
     } else {
       break;  // " Sortie et bilan final. "
     }

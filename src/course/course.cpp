@@ -1,0 +1,198 @@
+// The course reminder viewer: the introduction page, the ring of fifteen
+// pages and the two waits that turn them.
+#include "course/course.h"
+
+#include "course/course_draw.h"
+#include "course/course_pages.h"
+#include "platform/bgi.h"
+#include "shell/screen.h"
+
+namespace {
+
+// Colour 10 shows through register 58: light grey behind the pages, bright
+// green again once they are left.
+constexpr int kBackgroundRegister = 58;
+
+enum class Turn { kNone, kLeave, kGoOn, kPrevious, kNext };
+
+struct TurnZone {
+  int left, top, right, bottom;
+  Turn turn;
+};
+
+// What a key does on the introduction page: Esc leaves, Enter goes on. An
+// extended key (its scan code) does nothing.
+Turn IntroKey(uint8_t code, uint8_t scan) {
+  (void)scan;
+  if (code == 27) return Turn::kLeave;
+  if (code == 13) return Turn::kGoOn;
+  return Turn::kNone;
+}
+
+// What a key does on a page: Esc leaves, Up and Down turn the page.
+Turn PageKey(uint8_t code, uint8_t scan) {
+  if (code == 27) return Turn::kLeave;
+  if (code == 0 && scan == 72) return Turn::kPrevious;
+  if (code == 0 && scan == 80) return Turn::kNext;
+  return Turn::kNone;
+}
+
+// The shape of every wait of the program, with the course's own keys: a
+// plain key and the scan code of an extended one are told apart, so the
+// letters H and P do not turn pages. `page` is the drawing page; the pointer
+// is shown on the other one.
+Turn WaitTurn(int16_t page, Turn (*keyTurn)(uint8_t, uint8_t), const TurnZone* zones,
+              int zoneCount) {
+  StartPointerEvents();
+  SetPointerPage(1 - page);
+  Turn turn = Turn::kNone;
+  do {
+    while (KeyPressed()) ReadKey();
+    ShowPointer();
+    bool pressed = false;
+    int x = 0, y = 0;
+    for (;;) {
+      if (KeyPressed()) break;
+      if (PointerPressed()) {
+        pressed = true;
+        PointerPosition(x, y);
+        break;
+      }
+      WaitInput();
+    }
+    HidePointer();
+    if (KeyPressed()) {
+      const uint8_t code = ReadKey();
+      const uint8_t scan = code == 0 ? ReadKey() : 0;
+      turn = keyTurn(code, scan);
+    } else if (pressed) {
+      for (int i = 0; i < zoneCount; ++i) {
+        const TurnZone& z = zones[i];
+        if (InZone(x, y, z.left, z.top, z.right, z.bottom)) turn = z.turn;
+      }
+    }
+  } while (turn == Turn::kNone);
+  StopPointerEvents();
+  return turn;
+}
+
+// Enter or the ENTREE button goes on; Esc or its button leaves.
+Turn WaitIntroTurn(int16_t page) {
+  static const TurnZone zones[] = {{5, 330, 45, 344, Turn::kLeave},
+                                   {301, 330, 364, 344, Turn::kGoOn}};
+  return WaitTurn(page, IntroKey, zones, 2);
+}
+
+// Up, Down, Esc or the three key caps of the footer.
+Turn WaitPageTurn(int16_t page) {
+  static const TurnZone zones[] = {{431, 330, 470, 344, Turn::kLeave},
+                                   {5, 330, 25, 344, Turn::kNext},
+                                   {213, 330, 233, 344, Turn::kPrevious}};
+  return WaitTurn(page, PageKey, zones, 3);
+}
+
+}  // namespace
+
+int FirstCoursePage(int topic) {
+  // Pages 1, 1, 3, 5, 7, 9 and 12.
+  static const int first[] = {0, 0, 2, 4, 6, 8, 11};
+  if (topic < 0 || topic > 6) return 0;
+  return first[topic];
+}
+
+void DrawCoursePage(int index) {
+  static void (*const pages[kCoursePageCount])() = {
+      CoursePage1,  CoursePage2,  CoursePage3,  CoursePage4,  CoursePage5,
+      CoursePage6,  CoursePage7,  CoursePage8,  CoursePage9,  CoursePage10,
+      CoursePage11, CoursePage12, CoursePage13, CoursePage14, CoursePage15};
+  pages[index]();
+}
+
+void CourseIntroPage() {
+  SetColor(0);
+  ClearWorkArea();
+  SetFillStyle(SolidFill, 10);
+  Bar(5, 4, 633, 329);
+  DrawEmblem();
+
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetColor(4);
+  OutTextXY(210, 30, "Rappels de cours");
+
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(20, 110, "         Les pages qui suivent ne constituent pas un cours sur les sujets ");
+  OutTextXY(20, 130, "abordés. Elles rappellent seulement quelques résultats fondamentaux.");
+  OutTextXY(20, 150, "Les couleurs employées permettent de faire le lien entre certains para-");
+  OutTextXY(20, 170, "mètres et leurs représentations graphiques.");
+  OutTextXY(20, 230, "       Toutes les coordonnées sont relatives à un repère  (O ; i ; j )");
+  OutTextXY(20, 250, "orthonormal. Sur les graphiques, le repère est de couleur rouge,");
+  OutTextXY(20, 270, "il n'est pas nommé pour ne pas surcharger les figures.");
+  // The vector marks over i and j.
+  OutTextXY(522, 219, "__");
+  OutTextXY(531, 223, ">");
+  OutTextXY(553, 219, "__");
+  OutTextXY(562, 223, ">");
+
+  SetFillStyle(SolidFill, 15);
+  Rectangle(4, 3, 634, 345);
+  Bar3D(4, 330, 634, 345, 0, false);
+  DrawBarButton(301, 331, 364, 344);
+  DrawBarButton(5, 331, 45, 344);
+  SetColor(0);
+  OutTextXY(301, 335, " ENTREE  :  Pages suivantes       Page ");
+  OutTextXY(5, 335, " Esc  : Quitter les rappels de cours ");
+  Line(300, 330, 300, 345);
+  Line(540, 330, 540, 345);
+  OutTextXY(620, 335, "0");
+}
+
+void CourseReminders(int topic, int16_t& page) {
+  int current = 0;
+  bool leave = false;
+  bool goOn = true;
+
+  if (topic > 6) {
+    SetActivePage(page);
+    SetRGBPalette(kBackgroundRegister, 50, 50, 50);
+    CourseIntroPage();
+    ShowPage(page);
+    if (WaitIntroTurn(page) == Turn::kLeave) {
+      goOn = false;
+    } else {
+      topic = 0;
+    }
+  }
+
+  SetActivePage(1 - page);
+  SetRGBPalette(kBackgroundRegister, 50, 50, 50);
+  ClearWorkArea();
+  SetActivePage(page);
+
+  if (goOn) {
+    current = FirstCoursePage(topic);
+    DrawCoursePage(current);
+    SetExercisePalette();
+    for (;;) {
+      ShowPage(page);
+      if (leave) break;
+      switch (WaitPageTurn(page)) {
+        case Turn::kPrevious:
+          current = (current + kCoursePageCount - 1) % kCoursePageCount;
+          break;
+        case Turn::kNext:
+          current = (current + 1) % kCoursePageCount;
+          break;
+        default:
+          leave = true;
+          break;
+      }
+      // On Esc the current page is drawn and shown once more.
+      DrawCoursePage(current);
+    }
+  }
+
+  SetActivePage(1 - page);
+  ClearWorkArea();
+  SetRGBPalette(kBackgroundRegister, 9, 63, 9);
+}
