@@ -48,12 +48,15 @@ constexpr int kTopGapTenths = 14;
 
 class StrokeFont : public Font {
  public:
-  // xScale, yScale: pixels per font unit at size 4, in thousandths.
-  StrokeFont(const font_data::StrokeFontData& data, int xScale, int yScale)
-      : data_(data), xScale_(xScale), yScale_(yScale) {}
+  // xScale, yScale: pixels per font unit at size 4, in thousandths;
+  // blankUnits: the advance of a blank in font units (0: the font's own).
+  StrokeFont(const font_data::StrokeFontData& data, int xScale, int yScale,
+             int blankUnits = 0)
+      : data_(data), xScale_(xScale), yScale_(yScale), blankUnits_(blankUnits) {}
 
   int CharWidth(uint8_t c, int size) const override {
     const font_data::StrokeGlyph& g = data_.glyphs[c];
+    if (g.count == 0 && blankUnits_ > 0) return ScaleX(blankUnits_, size);  // blanks and shapeless codes
     return ScaleX(g.right - g.left, size);
   }
 
@@ -100,6 +103,7 @@ class StrokeFont : public Font {
 
   const font_data::StrokeFontData& data_;
   int xScale_, yScale_;
+  int blankUnits_;
 };
 
 }  // namespace
@@ -110,7 +114,9 @@ const Font& GetFont(int id) {
   // size 2.
   static const BitmapFont bitmap{};
   static const StrokeFont triplex(font_data::kTriplex, 920, 1400);
-  static const StrokeFont small(font_data::kSmall, 420, 405);
+  // The Small font's blank is narrower than the Hershey one, so that the
+  // subscripts the course pages place with blanks fall under their letters.
+  static const StrokeFont small(font_data::kSmall, 420, 405, 12);
   switch (id) {
     case kTriplexFont:
       return triplex;
