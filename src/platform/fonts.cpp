@@ -116,7 +116,7 @@ const Font& GetFont(int id) {
   static const StrokeFont triplex(font_data::kTriplex, 920, 1400);
   // The Small font's blank is narrower than the Hershey one, so that the
   // subscripts the course pages place with blanks fall under their letters.
-  static const StrokeFont small(font_data::kSmall, 420, 405, 12);
+  static const StrokeFont small(font_data::kSmall, 380, 405, 13);
   switch (id) {
     case kTriplexFont:
       return triplex;
