@@ -1,5 +1,6 @@
 #include "exercises/contract.h"
 
+#include "exercises/lines/find_equation.h"
 #include "platform/bgi.h"
 #include "shell/screen.h"
 
@@ -10,9 +11,16 @@ namespace {
 // no entry; Enter on their presentation screen goes back to the menu.
 using ExerciseEntry = void (*)(ShellState& shell, ScoreBook& book);
 
+// Item 1: the page by reference; the page it leaves is then shown.
+void RunFindEquation(ShellState& shell, ScoreBook& book) {
+  FindEquationExercise(shell.page, shell.level, shell.originX, shell.originY,
+                       book.rows[kTopicFindEquation]);
+  ShowPage(shell.page);
+}
+
 constexpr ExerciseEntry kExercises[kExerciseTopicCount] = {
     nullptr,  // 0: draw a line from its reduced equation
-    nullptr,  // 1: find the reduced equation of a drawn line
+    RunFindEquation,  // 1: find the reduced equation of a drawn line
     nullptr,  // 2: draw a line from a cartesian equation
     nullptr,  // 3: parallel lines
     nullptr,  // 4: perpendicular lines

@@ -1,0 +1,512 @@
+// Finding the reduced equation of a drawn line (menu item 1).
+#include "exercises/lines/find_equation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "support/test_platform.h"
+
+namespace {
+
+// Keys in a compact form: '<' Backspace, '!' Enter, '~' Esc, ' ' Space, any
+// other character typed as itself.
+std::string Script(const std::string& keys) {
+  std::string s;
+  for (char c : keys) {
+    if (c == '<')
+      s += "key Backspace\n";
+    else if (c == '!')
+      s += "key Enter\n";
+    else if (c == '~')
+      s += "key Esc\n";
+    else if (c == ' ')
+      s += "key Space\n";
+    else
+      s += std::string("key ") + c + "\n";
+  }
+  return s;
+}
+
+TestPlatform::Settings Seeded(uint32_t seed, const std::string& keys) {
+  TestPlatform::Settings s;
+  s.seed = seed;
+  s.script = Script(keys);
+  return s;
+}
+
+// The figure the exercise draws first with this seed.
+FindEquationFigure FigureFor(int level, uint32_t seed) {
+  TestPlatform t(Seeded(seed, ""));
+  return DrawFindEquationFigure(level);
+}
+
+// The first seed whose figure at `level` satisfies `want`.
+template <typename Want>
+uint32_t SeedWith(int level, Want want) {
+  for (uint32_t seed = 1; seed < 5000; ++seed)
+    if (want(FigureFor(level, seed))) return seed;
+  ADD_FAILURE() << "no seed gives the figure";
+  return 1;
+}
+
+struct Fraction {
+  int num, den;
+};
+
+Fraction Reduced(int num, int den) {
+  const int g = std::gcd(std::abs(num), den);
+  return g == 0 ? Fraction{num, den} : Fraction{num / g, den / g};
+}
+
+// Whether the editor can take y = (m)x + p written with these numbers.
+bool Typable(Fraction m, Fraction p) {
+  if (m.den < 1 || m.den > 9 || p.den < 1 || p.den > 9 || std::abs(m.num) > 9) return false;
+  if (m.num == 0) return std::abs(p.num) <= 9 && (p.num != 0 || p.den == 1);
+  return std::abs(p.num) <= 99;
+}
+
+// The keys of y = (m)x + p, fractions written as given.
+std::string YKeys(Fraction m, Fraction p) {
+  auto number = [](Fraction f) {
+    std::string s = std::to_string(std::abs(f.num));
+    if (f.den != 1) s += "/" + std::to_string(f.den);
+    return s;
+  };
+  std::string k = "y";
+  if (m.num == 0) return k + (p.num < 0 ? "-" : "") + number(p);
+  if (m.num < 0) k += '-';
+  if (!(std::abs(m.num) == 1 && m.den == 1)) k += number(m);
+  k += 'x';
+  if (p.num != 0) k += (p.num < 0 ? "-" : "+") + number(p);
+  return k;
+}
+
+// Every form of the right answer the editor can take: reduced, as drawn
+// (unreduced), and with both fractions doubled.
+std::vector<std::string> RightAnswers(const FindEquationFigure& f) {
+  if (f.dx == 0) return {"x" + std::string(f.xA < 0 ? "-" : "") + std::to_string(std::abs(f.xA))};
+  const Fraction m = Reduced(f.dy, f.dx);
+  const Fraction p = Reduced(f.dx * f.yA - f.dy * f.xA, f.dx);
+  const Fraction forms[][2] = {
+      {m, p},
+      {{f.dy, f.dx}, {f.dx * f.yA - f.dy * f.xA, f.dx}},
+      {{2 * m.num, 2 * m.den}, {2 * p.num, 2 * p.den}},
+  };
+  std::vector<std::string> keys;
+  for (const auto& form : forms)
+    if (Typable(form[0], form[1])) keys.push_back(YKeys(form[0], form[1]));
+  return keys;
+}
+
+// Never right: the expected vertical lines stand at x = -5..4, and no
+// expected line has the intercept 12/5.
+const char* const kWrongVertical = "x9";
+const char* const kWrongSlanted = "y-3/7x+12/5";
+
+int Count(const std::vector<std::string>& texts, const std::string& line) {
+  int n = 0;
+  for (const std::string& s : texts)
+    if (s.find(line) != std::string::npos) ++n;
+  return n;
+}
+
+const std::string kFaux = "at 403 334 font 0 size 1 colour 1:    FAUX";
+const std::string kJuste = "at 400 334 font 0 size 1 colour 1:    JUSTE";
+const std::string kReponse = "at 400 334 font 0 size 1 colour 0:    REPONSE";
+const std::string kPromptLine = "at 10 334 font 0 size 1 colour 0:      Pressez une touche pour continuer.";
+
+// Whether colour c shows within one pixel of (x, y).
+bool ColourNear(const platform::Graphics& g, int page, int x, int y, int c) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (PixelOn(g, page, x + dx, y + dy) == c) return true;
+  return false;
+}
+
+std::vector<int> PageOf(const platform::Graphics& g, int page) {
+  std::vector<int> pixels;
+  for (int y = 0; y < 350; ++y)
+    for (int x = 0; x < 640; ++x) pixels.push_back(PixelOn(g, page, x, y));
+  return pixels;
+}
+
+// ---- the draws ----
+
+TEST(FindEquationDraws, GivenLevelOneThenALineThroughTheYAxisSometimesVerticalOrHorizontal) {
+  int vertical = 0, horizontal = 0, slanted = 0;
+  for (uint32_t seed = 1; seed <= 600; ++seed) {
+    const FindEquationFigure f = FigureFor(0, seed);
+    SCOPED_TRACE(seed);
+    EXPECT_GE(f.yA, -5);
+    EXPECT_LE(f.yA, 4);
+    EXPECT_GE(f.dx, 0);
+    EXPECT_LE(f.dx, 5);
+    if (f.dx == 0) {
+      ++vertical;
+      EXPECT_EQ(f.dy, 1);
+      EXPECT_GE(f.xA, -5);
+      EXPECT_LE(f.xA, 4);
+    } else {
+      EXPECT_EQ(f.xA, 0);
+      EXPECT_GE(f.dy, -6);
+      EXPECT_LE(f.dy, 5);
+      ++(f.dy == 0 ? horizontal : slanted);
+    }
+  }
+  EXPECT_GT(vertical, 0);
+  EXPECT_GT(horizontal, 0);
+  EXPECT_GT(slanted, vertical);
+}
+
+TEST(FindEquationDraws, GivenLevelTwoThenNeverHorizontalAndTheInterceptIsNoInteger) {
+  int vertical = 0;
+  for (uint32_t seed = 1; seed <= 600; ++seed) {
+    const FindEquationFigure f = FigureFor(1, seed);
+    SCOPED_TRACE(seed);
+    EXPECT_GE(f.xA, -4);
+    EXPECT_LE(f.xA, 3);
+    EXPECT_GE(f.yA, -5);
+    EXPECT_LE(f.yA, 4);
+    EXPECT_GE(f.dx, 0);
+    EXPECT_LE(f.dx, 6);
+    EXPECT_NE(f.dy, 0);
+    if (f.dx == 0) {
+      ++vertical;
+    } else {
+      EXPECT_NE((f.dx * f.yA - f.dy * f.xA) % f.dx, 0) << "integer intercept";
+    }
+  }
+  EXPECT_GT(vertical, 0);
+}
+
+TEST(FindEquationDraws, GivenLevelThreeThenALongMedianAndNoVertexUnderTheAnswerBox) {
+  int directions[2] = {0, 0};
+  for (uint32_t seed = 1; seed <= 600; ++seed) {
+    const FindEquationFigure f = FigureFor(2, seed);
+    SCOPED_TRACE(seed);
+    EXPECT_GE(f.dx, 1);
+    EXPECT_LE(f.dx, 7);
+    EXPECT_GE(f.dy, -6);
+    EXPECT_LE(f.dy, 5);
+    EXPECT_GE(f.dx * f.dx + f.dy * f.dy, 16);
+    EXPECT_GE(f.vx, 2);
+    EXPECT_LE(f.vx, 5);
+    EXPECT_GE(std::abs(f.vy), 2);
+    EXPECT_LE(std::abs(f.vy), 5);
+    EXPECT_EQ(f.vy < 0, f.dy > 0);  // B and C lie across the median from A
+    const int vertices[3][2] = {{f.xA - f.dx, f.yA - f.dy},
+                                {f.xA + f.vx, f.yA + f.vy},
+                                {f.xA - f.vx, f.yA - f.vy}};
+    for (const auto& v : vertices) EXPECT_FALSE(v[0] <= -6 && v[1] >= 8) << v[0] << "," << v[1];
+    ++directions[f.dy > 0];
+  }
+  EXPECT_GT(directions[0], 0);
+  EXPECT_GT(directions[1], 0);
+}
+
+// ---- judging ----
+
+TEST(FindEquationAnswerRight, GivenEquivalentAndOtherAnswersThenOnlyTheSameLineIsRight) {
+  const FindEquationFigure slopeTwoFourths{2, 4, 0, 3, 0, 0};       // y = 2/4 x + 3
+  const FindEquationFigure threeHalves{1, 2, -1, 1, 0, 0};          // y = 1/2 x + 3/2
+  const FindEquationFigure minusSevenHalves{1, 2, 1, -3, 0, 0};     // y = 1/2 x - 7/2
+  const FindEquationFigure horizontal{0, 3, 0, 2, 0, 0};            // y = 2
+  const FindEquationFigure vertical{1, 0, -4, 0, 0, 0};             // x = -4
+  struct Case {
+    const FindEquationFigure* f;
+    bool typedX;
+    int mNum, mDen, pNum, pDen;
+    bool right;
+  } cases[] = {
+      {&slopeTwoFourths, false, 2, 4, 3, 1, true},
+      {&slopeTwoFourths, false, 1, 2, 3, 1, true},
+      {&slopeTwoFourths, false, 1, 2, 6, 2, true},
+      {&slopeTwoFourths, false, 2, 1, 3, 1, false},
+      {&slopeTwoFourths, false, 1, 2, -3, 1, false},
+      {&slopeTwoFourths, true, 0, 1, 3, 1, false},
+      {&threeHalves, false, 1, 2, 3, 2, true},
+      {&threeHalves, false, 1, 2, 6, 4, true},
+      {&threeHalves, false, 2, 4, 3, 2, true},
+      {&threeHalves, false, 1, 2, 1, 1, false},
+      {&minusSevenHalves, false, 1, 2, -14, 4, true},
+      {&minusSevenHalves, false, 1, 2, 7, 2, false},
+      {&horizontal, false, 0, 1, 2, 1, true},
+      {&horizontal, false, 0, 1, 6, 3, true},
+      {&horizontal, false, 0, 1, 3, 2, false},
+      {&vertical, true, -4, 1, 0, 1, true},
+      {&vertical, true, 4, 1, 0, 1, false},
+      {&vertical, false, 0, 1, -4, 1, false},  // "y=-4" is not x = -4
+      {&vertical, false, -4, 1, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.typedX ? "x=" : "y=") << c.mNum << "/" << c.mDen
+                                    << " " << c.pNum << "/" << c.pDen);
+    EXPECT_EQ(FindEquationAnswerRight(*c.f, c.typedX, c.mNum, c.mDen, c.pNum, c.pDen), c.right);
+  }
+}
+
+// ---- the exercise ----
+
+TEST(FindEquationExercise, GivenEveryFormOfTheRightAnswerThenJusteAndOneSuccess) {
+  for (int level = 0; level < 3; ++level) {
+    for (uint32_t seed = 1; seed <= 25; ++seed) {
+      const FindEquationFigure f = FigureFor(level, seed);
+      for (const std::string& answer : RightAnswers(f)) {
+        SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed << ": " << answer);
+        TestPlatform t(Seeded(seed, answer + "!~"));
+        ScoreRow row;
+        int16_t page = 1;
+        EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, level, 320, 180, row); }), -1);
+        EXPECT_EQ(Count(t.texts(), kJuste), 1);
+        EXPECT_EQ(Count(t.texts(), kFaux), 0);
+        EXPECT_EQ(Count(t.texts(), kPromptLine), 1);
+        EXPECT_TRUE(t.backend().Tones().empty());
+        EXPECT_EQ(row.attempts[level], 1);
+        EXPECT_EQ(row.successes[level], 1);
+        EXPECT_EQ(row.exercises[level], 1);
+        EXPECT_EQ(row.attemptsTotal, 1);
+        EXPECT_EQ(row.successesTotal, 1);
+        const char* title = level == 2 ? "Equation de la médiane issue de A."
+                                       : "Equation de la droite tracée.";
+        EXPECT_EQ(Count(t.texts(), std::string("page 1 at 50 334 font 0 size 1 colour 0: ") + title),
+                  level == 2 ? 2 : 1);
+      }
+    }
+  }
+}
+
+TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseWithOneBeepAndThreeAttempts) {
+  for (int level = 0; level < 3; ++level) {
+    SCOPED_TRACE(level);
+    TestPlatform t(Seeded(7, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " +
+                                 kWrongVertical + "!  "));
+    ScoreRow row;
+    int16_t page = 1;
+    EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, level, 320, 180, row); }), 3);
+    EXPECT_EQ(Count(t.texts(), kFaux), 3);
+    EXPECT_EQ(Count(t.texts(), kJuste), 0);
+    EXPECT_EQ(Count(t.texts(), kReponse), 1);
+    const auto& tones = t.backend().Tones();
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_EQ(tones[0].hz, 400);
+    EXPECT_EQ(tones[1].hz, 0);
+    EXPECT_EQ(tones[1].atMs - tones[0].atMs, 100u);
+    EXPECT_EQ(row.attempts[level], 3);
+    EXPECT_EQ(row.attemptsTotal, 3);
+    EXPECT_EQ(row.successes[level], 0);
+    EXPECT_EQ(row.successesTotal, 0);
+    EXPECT_EQ(row.exercises[level], 1);  // counted at the prompt's key
+    EXPECT_EQ(Count(t.texts(), kPromptLine), 1);
+    EXPECT_EQ(t.graphics().VisualPage(), 0);  // the next exercise, on the other page
+
+  }
+}
+
+TEST(FindEquationExercise, GivenThreeWrongAnswersThenTheBoxShowsTheReducedEquation) {
+  // A vertical line: x = xA at (55, 30).
+  const uint32_t verticalSeed = SeedWith(0, [](const FindEquationFigure& f) { return f.dx == 0; });
+  const FindEquationFigure v = FigureFor(0, verticalSeed);
+  {
+    TestPlatform t(Seeded(verticalSeed, "x9! x9! x9! "));
+    ScoreRow row;
+    int16_t page = 1;
+    t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
+    EXPECT_TRUE(t.DrewText("x = " + std::to_string(v.xA), 55, 30));
+  }
+  // A slanted line drawn with an unreduced integer slope: y = 2x+3 for
+  // dy 4, dx 2, written reduced in one text at (25, 30).
+  const uint32_t seed = SeedWith(0, [](const FindEquationFigure& f) {
+    return f.dx > 1 && f.dy != 0 && f.dy % f.dx == 0 && std::abs(f.dy / f.dx) > 1 && f.yA != 0;
+  });
+  const FindEquationFigure f = FigureFor(0, seed);
+  TestPlatform t(Seeded(seed, "x9! x9! x9! "));
+  ScoreRow row;
+  int16_t page = 1;
+  t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
+  const std::string want = "y = " + std::to_string(f.dy / f.dx) + "x" +
+                           (f.yA > 0 ? "+" : "") + std::to_string(f.yA);
+  EXPECT_TRUE(t.DrewText(want, 25, 30)) << want;
+  t.Shot("find_equation_reponse");
+}
+
+TEST(FindEquationExercise, GivenAWrongThenARightAnswerThenTwoAttemptsAndOneSuccess) {
+  const FindEquationFigure f = FigureFor(1, 3);
+  TestPlatform t(Seeded(3, std::string(kWrongVertical) + "! " + RightAnswers(f)[0] + "!~"));
+  ScoreRow row;
+  int16_t page = 1;
+  EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), -1);
+  EXPECT_EQ(Count(t.texts(), kFaux), 1);
+  EXPECT_EQ(Count(t.texts(), kJuste), 1);
+  EXPECT_EQ(Count(t.texts(), kReponse), 0);
+  EXPECT_EQ(row.attempts[1], 2);
+  EXPECT_EQ(row.successes[1], 1);
+  EXPECT_EQ(row.exercises[1], 1);
+  EXPECT_TRUE(t.backend().Tones().empty());
+}
+
+TEST(FindEquationExercise, GivenEscInTheEditorThenOneAttemptThePromptAndANewExerciseOnTheOtherPage) {
+  // Esc in the editor, Space at the prompt; Esc in the editor, Esc at the prompt.
+  TestPlatform t(Seeded(5, "y2~ ~~"));
+  ScoreRow row;
+  int16_t page = 1;
+  EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); }), -1);
+  EXPECT_EQ(row.attempts[0], 2);
+  EXPECT_EQ(row.attemptsTotal, 2);
+  EXPECT_EQ(row.successes[0], 0);
+  EXPECT_EQ(row.exercises[0], 2);
+  EXPECT_EQ(Count(t.texts(), kFaux), 0);
+  EXPECT_EQ(Count(t.texts(), kReponse), 0);
+  EXPECT_EQ(Count(t.texts(), kPromptLine), 2);
+  // The first exercise on the entry page, the next one on the other page.
+  const std::string title = " at 50 334 font 0 size 1 colour 0:   Equation de la droite tracée.";
+  EXPECT_EQ(Count(t.texts(), "page 1" + title), 1);
+  EXPECT_EQ(Count(t.texts(), "page 0" + title), 1);
+  // Back to where it started: page 1 is drawn on next, and both working
+  // areas are cleared.
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(t.graphics().ActivePage(), 1);
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(PixelOn(t.graphics(), p, 320, 100), 7);  // the y axis is gone
+    EXPECT_EQ(PixelOn(t.graphics(), p, 100, 30), 7);   // and the answer box
+    EXPECT_EQ(PixelOn(t.graphics(), p, 200, 338), 15);
+  }
+}
+
+TEST(FindEquationExercise, GivenEscAtTheWrongVerdictThenNoAnswerIsShownAndThePromptComes) {
+  TestPlatform t(Seeded(11, std::string(kWrongSlanted) + "!~"));
+  ScoreRow row;
+  int16_t page = 1;
+  EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); }), 3);
+  EXPECT_EQ(Count(t.texts(), kFaux), 1);
+  EXPECT_EQ(Count(t.texts(), kReponse), 0);
+  EXPECT_EQ(Count(t.texts(), kPromptLine), 1);
+  EXPECT_TRUE(t.backend().Tones().empty());
+  EXPECT_EQ(row.attempts[2], 1);
+  EXPECT_EQ(row.exercises[2], 0);  // the prompt still waits
+}
+
+TEST(FindEquationExercise, GivenAWrongAnswerThenItsLineShowsUntilAKeyAndLeavesThePageAsItWas) {
+  for (const char* wrong : {kWrongVertical, kWrongSlanted}) {
+    SCOPED_TRACE(wrong);
+    std::vector<int> before, during, after;
+    {
+      TestPlatform t(Seeded(21, ""));
+      ScoreRow row;
+      int16_t page = 1;
+      EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
+      EXPECT_EQ(t.graphics().VisualPage(), 1);
+      before = PageOf(t.graphics(), 1);
+    }
+    {
+      TestPlatform t(Seeded(21, std::string(wrong) + "!"));
+      ScoreRow row;
+      int16_t page = 1;
+      EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
+      during = PageOf(t.graphics(), 1);
+      if (wrong == kWrongVertical) {
+        // Colour 2 in XOR over the white grid line x = 9.
+        EXPECT_EQ(PixelOn(t.graphics(), 1, 500, 100), 15 ^ 2);
+        EXPECT_EQ(PixelOn(t.graphics(), 1, 500, 250), 15 ^ 2);
+        t.Shot("find_equation_faux_vertical");
+      } else {
+        t.Shot("find_equation_faux");
+      }
+    }
+    {
+      TestPlatform t(Seeded(21, std::string(wrong) + "! "));
+      ScoreRow row;
+      int16_t page = 1;
+      EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
+      after = PageOf(t.graphics(), 1);
+    }
+    EXPECT_NE(during, before);
+    EXPECT_EQ(after, before);
+  }
+}
+
+TEST(FindEquationExercise, GivenASlantedLineThenCrossesStandAlongTheUnreducedVector) {
+  // A direction with a common factor, such as (4, 2): crosses every 4 units
+  // in x, none at the reduced step.
+  const uint32_t seed = SeedWith(0, [](const FindEquationFigure& f) {
+    return f.dx > 0 && f.dy != 0 && std::gcd(std::abs(f.dy), f.dx) > 1;
+  });
+  const FindEquationFigure f = FigureFor(0, seed);
+  TestPlatform t(Seeded(seed, ""));
+  ScoreRow row;
+  int16_t page = 1;
+  t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
+  const platform::Graphics& g = t.graphics();
+  int seen = 0;
+  for (int k : {-2, -1, 0, 1, 2}) {
+    const int px = 320 + 20 * (f.xA + k * f.dx), py = 180 - 15 * (f.yA + k * f.dy);
+    const bool visible = px > 8 && px < 630 && py > 7 && py < 326 && !(px < 214 && py < 64);
+    if (!visible) continue;
+    ++seen;
+    SCOPED_TRACE(k);
+    EXPECT_EQ(PixelOn(g, 1, px - 3, py), 12);
+    EXPECT_EQ(PixelOn(g, 1, px + 3, py), 12);
+    EXPECT_EQ(PixelOn(g, 1, px, py - 3), 12);
+    EXPECT_EQ(PixelOn(g, 1, px, py + 3), 12);
+  }
+  EXPECT_GE(seen, 2);
+  const int n = std::gcd(std::abs(f.dy), f.dx);
+  const int px = 320 + 20 * (f.xA + f.dx / n), py = 180 - 15 * (f.yA + f.dy / n);
+  EXPECT_NE(PixelOn(g, 1, px, py - 3), 12);
+  t.Shot("find_equation_crosses");
+}
+
+TEST(FindEquationExercise, GivenAVerticalOrHorizontalLineThenNoCrosses) {
+  for (bool vertical : {true, false}) {
+    SCOPED_TRACE(vertical);
+    const uint32_t seed = SeedWith(0, [&](const FindEquationFigure& f) {
+      return vertical ? f.dx == 0 : (f.dx > 0 && f.dy == 0);
+    });
+    const FindEquationFigure f = FigureFor(0, seed);
+    TestPlatform t(Seeded(seed, ""));
+    ScoreRow row;
+    int16_t page = 1;
+    t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
+    // Where the crosses would stand: one step of (dx, dy) off the point.
+    const int px = 320 + 20 * (f.xA + (vertical ? 0 : f.dx)), py = 180 - 15 * (f.yA + f.dy);
+    EXPECT_NE(PixelOn(t.graphics(), 1, px + 3, py), 12);
+    if (vertical) {
+      // The line itself, in black from the top of the plane.
+      EXPECT_EQ(PixelOn(t.graphics(), 1, 320 + 20 * f.xA, 100), 0);
+    }
+  }
+}
+
+TEST(FindEquationExercise, GivenTheMedianLevelThenTheTriangleAndTheMedianInColour5AtTheEnd) {
+  for (bool right : {true, false}) {
+    SCOPED_TRACE(right);
+    const FindEquationFigure f = FigureFor(2, 9);
+    const std::string answers = right ? RightAnswers(f)[0] + "!" : "x9! x9! x9! ";
+    TestPlatform t(Seeded(9, answers));
+    ScoreRow row;
+    int16_t page = 1;
+    EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); }), 3);
+    const int ax = 320 + 20 * (f.xA - f.dx), ay = 180 - 15 * (f.yA - f.dy);
+    const int bx = 320 + 20 * (f.xA + f.vx), by = 180 - 15 * (f.yA + f.vy);
+    EXPECT_TRUE(t.DrewText("A", ax - 10, ay - 8));
+    EXPECT_TRUE(t.DrewText("B", bx + 4, by + 4));
+    EXPECT_EQ(Count(t.texts(), "colour 4: C"), 1);
+    // The median passes through M, the midpoint of BC, and is violet now.
+    const int mx = 320 + 20 * f.xA, my = 180 - 15 * f.yA;
+    EXPECT_TRUE(ColourNear(t.graphics(), 1, mx, my, 5));
+    EXPECT_EQ(Count(t.texts(), right ? kJuste : kReponse), 1);
+    t.Shot(right ? "find_equation_median_juste" : "find_equation_median_reponse");
+  }
+  // Before the end the median is not drawn.
+  const FindEquationFigure f = FigureFor(2, 9);
+  TestPlatform t(Seeded(9, "x9!"));
+  ScoreRow row;
+  int16_t page = 1;
+  t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); });
+  EXPECT_FALSE(ColourNear(t.graphics(), 1, 320 + 20 * f.xA, 180 - 15 * f.yA, 5));
+}
+
+}  // namespace
