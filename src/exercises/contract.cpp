@@ -1,6 +1,7 @@
 #include "exercises/contract.h"
 
 #include "exercises/lines/find_equation.h"
+#include "exercises/systems/equation_system.h"
 #include "platform/bgi.h"
 #include "shell/screen.h"
 
@@ -18,13 +19,19 @@ void RunFindEquation(ShellState& shell, ScoreBook& book) {
   ShowPage(shell.page);
 }
 
+// Item 5: the page by reference; drawing then goes to the page it names.
+void RunEquationSystems(ShellState& shell, ScoreBook& book) {
+  EquationSystemExercise(shell.page, shell, book);
+  SetActivePage(shell.page);
+}
+
 constexpr ExerciseEntry kExercises[kExerciseTopicCount] = {
     nullptr,  // 0: draw a line from its reduced equation
     RunFindEquation,  // 1: find the reduced equation of a drawn line
     nullptr,  // 2: draw a line from a cartesian equation
     nullptr,  // 3: parallel lines
     nullptr,  // 4: perpendicular lines
-    nullptr,  // 5: systems of two equations
+    RunEquationSystems,  // 5: systems of two equations
     nullptr,  // 6: systems of inequalities
 };
 

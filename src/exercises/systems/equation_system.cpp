@@ -1,0 +1,477 @@
+#include "exercises/systems/equation_system.h"
+
+#include <cmath>
+#include <string>
+
+#include "exercises/systems/number_entry.h"
+#include "plane/equations.h"
+#include "plane/plane.h"
+#include "plane/verdict.h"
+#include "platform/bgi.h"
+#include "shell/screen.h"
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kSpace = 32;
+constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanDown = 80;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+
+constexpr double kSolutionTolerance = 0.000001;
+constexpr int kWrongPauseMs = 700;
+
+// ---- drawing a system ----
+
+// A point of the grid, x never 0: -7..6 each.
+void DrawPoint(EquationSystem& system) {
+  do {
+    system.xSol = Random(14) - 7;
+  } while (system.xSol == 0);
+  system.ySol = Random(14) - 7;
+}
+
+// A line through the point with a small reduced slope numerator.
+SystemLine DrawLineThroughPoint(const EquationSystem& system) {
+  SystemLine line;
+  do {
+    line.c = Random(16) - 8;
+    line.a = system.ySol - line.c;
+    line.b = system.xSol;
+    ReduceFraction(line.a, line.b, 8);
+  } while (line.a < -6 || line.a > 6);
+  return line;
+}
+
+// -2, -1 or 1: the factor of the second equation of the cases without a
+// single solution.
+int DrawFactor() {
+  int m;
+  do {
+    m = Random(4) - 2;
+  } while (m == 0);
+  return m;
+}
+
+int DrawNonZero(int n, int shift) {
+  int v;
+  do {
+    v = Random(n) - shift;
+  } while (v == 0);
+  return v;
+}
+
+// Level 2, one solution: two lines of different slopes whose crossing lies
+// strictly inside -10..10 on both axes; the lines are kept unreduced.
+void DrawCrossingLines(EquationSystem& system) {
+  SystemLine& l1 = system.lines[0];
+  SystemLine& l2 = system.lines[1];
+  for (;;) {
+    l1.a = Random(10) - 5;
+    l1.b = DrawNonZero(10, 5);
+    l1.c = Random(10) - 5;
+    do {
+      l2.a = Random(10) - 5;
+      l2.b = DrawNonZero(10, 5);
+      l2.c = Random(10) - 5;
+    } while (l1.a * l2.b - l2.a * l1.b == 0);
+    int d = l2.a * l1.b - l1.a * l2.b;
+    int xNum = (l1.c - l2.c) * l1.b * l2.b;
+    int yNum = l2.a * l1.b * l1.c - l1.a * l2.b * l2.c;
+    if (d < 0) {
+      d = -d;
+      xNum = -xNum;
+      yNum = -yNum;
+    }
+    system.xNum = xNum;
+    system.yNum = yNum;
+    system.den = d;
+    const double x = static_cast<double>(xNum) / d;
+    const double y = static_cast<double>(yNum) / d;
+    if (x > -10 && x < 10 && y > -10 && y < 10) return;
+  }
+}
+
+// ---- counting ----
+
+void OpenAttempt(ScoreRow& row, int level) {
+  ++row.attempts[level];
+  ++row.attemptsTotal;
+}
+
+void CountSuccess(ScoreRow& row, int level) {
+  ++row.successes[level];
+  ++row.successesTotal;
+}
+
+// ---- keys ----
+
+struct Key {
+  uint8_t code = 0;  // 0 for an extended key
+  uint8_t scan = 0;  // its scan code
+};
+
+Key ReadFullKey() {
+  Key key;
+  key.code = ReadKey();
+  if (key.code == 0) key.scan = ReadKey();
+  return key;
+}
+
+// ---- one exercise ----
+
+struct SystemExercise {
+  int16_t& page;
+  ShellState& shell;
+  ScoreRow& row;
+  int level;
+  int ox, oy;
+  EquationSystem system;
+  PupilLine lines[2];
+  PupilLine saved[2];  // the lines as the drawing page shows them
+  int steered = 0;     // 0 or 1
+};
+
+// The system box with the white band behind the steered line's equation.
+void DrawSystemBox(const SystemExercise& ex, bool withBand) {
+  SetWriteMode(CopyPut);
+  SetFillStyle(SolidFill, 14);
+  SetColor(1);
+  Bar3D(10, 12, 200, 60, 0, true);
+  if (withBand) {
+    SetFillStyle(SolidFill, 15);
+    if (ex.steered == 0) {
+      Bar(40, 30, 170, 40);
+    } else {
+      Bar(40, 40, 170, 50);
+    }
+  }
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(1);
+  OutTextXY(20, 18, "Résoudre le système :");
+  const SystemLine& l1 = ex.system.lines[0];
+  const SystemLine& l2 = ex.system.lines[1];
+  WriteSystemEquation(l1.a, l1.b, l1.c, 32);
+  WriteSystemEquation(l2.a, l2.b, l2.c, 42);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+  OutTextXY(24, 34, "{");
+}
+
+void DrawBottomBar(const char* instruction) {
+  DrawFrame(400, 400, 500);
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(28, 334, instruction);
+  WriteEscHint();
+}
+
+// The lines with the current values, the box and the bottom bar over what
+// the drawing page holds, then shown.
+void DrawPartOneScreen(SystemExercise& ex) {
+  SetWriteMode(XorPut);
+  DrawPupilLines(ex.lines, ex.steered, ex.ox, ex.oy);
+  DrawSystemBox(ex, true);
+  DrawBottomBar("Partie 1:   Tracer les deux droites.");
+  ShowPage(ex.page);
+}
+
+// Both pages drawn afresh with the current values.
+void RedrawBothPages(SystemExercise& ex) {
+  SetActivePage(ex.page);
+  for (int i = 0; i < 2; ++i) {
+    DrawGrid(15, 20, 15);
+    DrawAxes(ex.ox, ex.oy, 20, 15, 12);
+    DrawPartOneScreen(ex);
+  }
+  ex.saved[0] = ex.lines[0];
+  ex.saved[1] = ex.lines[1];
+  FlushKeys();
+}
+
+// The drawing page is one change behind the shown one: its lines are
+// removed with the saved values, the change is made, and the page is drawn
+// with the new values and shown.
+template <typename Change>
+void ChangeLines(SystemExercise& ex, Change change) {
+  SetWriteMode(XorPut);
+  DrawPupilLines(ex.saved, ex.steered, ex.ox, ex.oy);
+  ex.saved[0] = ex.lines[0];
+  ex.saved[1] = ex.lines[1];
+  change(ex.lines[ex.steered]);
+  DrawPartOneScreen(ex);
+}
+
+bool BothLinesRight(const SystemExercise& ex) {
+  return PupilLineRight(ex.lines[0], ex.system.lines[0]) &&
+         PupilLineRight(ex.lines[1], ex.system.lines[1]);
+}
+
+// The first part, "Partie 1": tries until both lines are right (true) or
+// Esc (false).
+bool SteerBothLines(SystemExercise& ex) {
+  for (;;) {
+    OpenAttempt(ex.row, ex.level);
+    ex.steered = 0;
+    RedrawBothPages(ex);
+    for (;;) {
+      const Key key = ReadFullKey();
+      FlushKeys();  // a held key does not pile up
+      if (key.code == 0) {
+        switch (key.scan) {
+          case kScanUp: ChangeLines(ex, [](PupilLine& l) { ++l.dy; }); break;
+          case kScanDown: ChangeLines(ex, [](PupilLine& l) { --l.dy; }); break;
+          case kScanRight: ChangeLines(ex, [](PupilLine& l) { ++l.dx; }); break;
+          case kScanLeft: ChangeLines(ex, [](PupilLine& l) { --l.dx; }); break;
+          default: break;
+        }
+        continue;
+      }
+      if (key.code == '+') {
+        ChangeLines(ex, [](PupilLine& l) { ++l.p; });
+      } else if (key.code == '-') {
+        ChangeLines(ex, [](PupilLine& l) { --l.p; });
+      } else if (key.code == kSpace) {
+        ex.steered = 1 - ex.steered;
+        RedrawBothPages(ex);
+      } else if (key.code == kEsc) {
+        ex.shell.lastKey = kEsc;
+        return false;
+      } else if (key.code == kEnter) {
+        if (BothLinesRight(ex)) return true;
+        // Both pages brought to the current picture, the verdict added.
+        ChangeLines(ex, [](PupilLine&) {});
+        ShowVerdict(kVerdictWrong, kWrongText, 403, 1);
+        ShowPage(ex.page);
+        Delay(kWrongPauseMs);
+        break;  // the next try
+      }
+    }
+  }
+}
+
+// A key at a verdict; it becomes the last key.
+uint8_t WaitVerdictKey(SystemExercise& ex) {
+  ex.shell.lastKey = ReadFullKey().code;
+  return ex.shell.lastKey;
+}
+
+std::string FractionText(int num, int den) {
+  ReduceFraction(num, den, 8);
+  std::string text = std::to_string(num);
+  if (den != 1) text += "/" + std::to_string(den);
+  return text;
+}
+
+void ShowSolution(const SystemExercise& ex) {
+  SetFillStyle(SolidFill, 14);
+  SetColor(1);
+  Bar3D(10, 62, 180, 106, 0, false);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+  SetColor(1);
+  const EquationSystem& s = ex.system;
+  if (ex.level == 0) {
+    OutTextXY(15, 65, "x = " + std::to_string(s.xSol));
+    OutTextXY(15, 86, "y = " + std::to_string(s.ySol));
+  } else {
+    OutTextXY(15, 65, "x = " + FractionText(s.xNum, s.den));
+    OutTextXY(15, 86, "y = " + FractionText(s.yNum, s.den));
+  }
+  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0);
+  Beep();
+}
+
+// One solution: up to three entries of x and y, then the answer.
+void EnterSolution(SystemExercise& ex) {
+  const NumberEntryPlace xPlace{70, 65, 1, 14};
+  const NumberEntryPlace yPlace{70, 86, 1, 14};
+  int entryTries = 0;
+  bool solved = false;
+  do {
+    ++entryTries;
+    if (entryTries == 1) DrawSystemBox(ex, false);  // over the choice list
+    SetFillStyle(SolidFill, 14);
+    SetColor(1);
+    Bar3D(10, 62, 180, 106, 0, false);
+    SetTextStyle(DefaultFont, HorizDir, 2);
+    OutTextXY(15, 65, "x = ");
+    std::string xNum, xDen, yNum, yDen;
+    NumberEntry(xNum, xDen, xPlace, ex.shell.lastKey);
+    if (ex.shell.lastKey == kEsc) return;
+    SetColor(1);
+    OutTextXY(15, 86, "y = ");
+    NumberEntry(yNum, yDen, yPlace, ex.shell.lastKey);
+    if (ex.shell.lastKey == kEsc) return;
+
+    solved = SolutionRight(ex.system, ex.level, NumberEntryValue(xNum, xDen),
+                           NumberEntryValue(yNum, yDen));
+    if (solved) {
+      ShowVerdict(kVerdictRight, kRightText, 400, 1);
+      CountSuccess(ex.row, ex.level);
+    } else {
+      ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
+    }
+    const uint8_t key = WaitVerdictKey(ex);
+    ClearVerdictCell();
+    if (!solved && key != kEsc && entryTries < 3) OpenAttempt(ex.row, ex.level);
+  } while (!solved && ex.shell.lastKey != kEsc && entryTries < 3);
+
+  if (solved || ex.shell.lastKey == kEsc) return;
+  ShowSolution(ex);
+  WaitVerdictKey(ex);
+}
+
+void DrawChoiceList(int choice) {
+  SetFillStyle(SolidFill, 14);
+  SetColor(1);
+  Bar(11, 13, 199, 59);
+  SetFillStyle(SolidFill, 15);
+  Bar(11, 17 + 12 * choice, 199, 27 + 12 * choice);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(1);
+  OutTextXY(20, 18, "Un couple solution");
+  OutTextXY(20, 30, "Infinité de solutions");
+  OutTextXY(20, 42, "Aucune solution");
+}
+
+// The second part, "Partie 2": the number of solutions and the solution,
+// drawn on the shown page so that the pupil's lines stay in view.
+void SolveSystem(SystemExercise& ex) {
+  FlushKeys();
+  SetActivePage(1 - ex.page);
+  int choice = 0;
+  bool wrongJustShown = false;
+  for (;;) {
+    if (!wrongJustShown) {
+      DrawBottomBar("Partie 2:     Résoudre le système.");
+      ClearVerdictCell();
+      DrawChoiceList(choice);
+    }
+    wrongJustShown = false;
+    const Key key = ReadFullKey();
+    if (key.code == 0) {
+      if (key.scan == kScanDown) choice = (choice + 1) % 3;
+      if (key.scan == kScanUp) choice = (choice + 2) % 3;
+      continue;
+    }
+    if (key.code == kEsc) {
+      ex.shell.lastKey = kEsc;
+      return;
+    }
+    if (key.code != kEnter) continue;
+    if (choice != ex.system.systemCase) {
+      ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
+      Delay(kWrongPauseMs);
+      ClearVerdictCell();
+      OpenAttempt(ex.row, ex.level);
+      wrongJustShown = true;
+      continue;
+    }
+    if (choice == kOneSolution) {
+      EnterSolution(ex);
+    } else {
+      ShowVerdict(kVerdictRight, kRightText, 400, 1);
+      CountSuccess(ex.row, ex.level);
+      WaitVerdictKey(ex);
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+EquationSystem DrawEquationSystem(int level) {
+  EquationSystem system;
+  const int r = Random(15);
+  system.systemCase = r < 2 ? kNoSolution : r < 4 ? kInfiniteSolutions : kOneSolution;
+  SystemLine& l1 = system.lines[0];
+  SystemLine& l2 = system.lines[1];
+  switch (system.systemCase) {
+    case kOneSolution:
+      if (level == 0) {
+        DrawPoint(system);
+        l1 = DrawLineThroughPoint(system);
+        do {
+          l2 = DrawLineThroughPoint(system);
+        } while (l2.c == l1.c);
+      } else {
+        DrawCrossingLines(system);
+      }
+      break;
+    case kInfiniteSolutions: {
+      const int m = DrawFactor();
+      DrawPoint(system);
+      l1 = DrawLineThroughPoint(system);
+      l2 = SystemLine{m * l1.a, m * l1.b, l1.c};
+      break;
+    }
+    case kNoSolution: {
+      const int m = DrawFactor();
+      DrawPoint(system);
+      l1 = DrawLineThroughPoint(system);
+      l2.a = m * l1.a;
+      l2.b = m * l1.b;
+      do {
+        l2.c = Random(14) - 7;
+      } while (l2.c == l1.c);
+      break;
+    }
+  }
+  return system;
+}
+
+bool PupilLinesCoincide(const PupilLine& first, const PupilLine& second) {
+  if (first.dx == 0 || second.dx == 0) return first.dx == 0 && second.dx == 0;
+  return first.p == second.p &&
+         static_cast<long long>(first.dy) * second.dx ==
+             static_cast<long long>(second.dy) * first.dx;
+}
+
+bool PupilLineRight(const PupilLine& pupil, const SystemLine& line) {
+  return pupil.dx != 0 && pupil.p == line.c &&
+         static_cast<long long>(pupil.dy) * line.b == static_cast<long long>(line.a) * pupil.dx;
+}
+
+void DrawPupilLines(const PupilLine lines[2], int steered, int ox, int oy) {
+  const bool together = PupilLinesCoincide(lines[0], lines[1]);
+  for (int k = 0; k < 2; ++k) {
+    const PupilLine& l = lines[k];
+    if (k == steered) {
+      DrawVectorAndLine(l.dy, l.dx, l.p, 0, 7, ox, oy);
+    } else if (!together) {
+      DrawSlopeLine(l.dy, l.dx, l.p, 7, ox, oy);
+    }
+  }
+}
+
+bool SolutionRight(const EquationSystem& system, int level, double x, double y) {
+  double wantX = system.xSol, wantY = system.ySol;
+  if (level != 0) {
+    wantX = static_cast<double>(system.xNum) / system.den;
+    wantY = static_cast<double>(system.yNum) / system.den;
+  }
+  return std::fabs(x - wantX) < kSolutionTolerance && std::fabs(y - wantY) < kSolutionTolerance;
+}
+
+void EquationSystemExercise(int16_t& page, ShellState& shell, ScoreBook& book) {
+  const int level = shell.level == 0 ? 0 : 1;
+  SystemExercise ex{page, shell, book.rows[kTopicEquationSystems], level,
+                    shell.originX, shell.originY, {}, {}, {}, 0};
+  for (;;) {
+    ex.system = DrawEquationSystem(level);
+    CountExercise(ex.row, level);
+    ex.lines[0] = PupilLine{1, 1, 0};
+    ex.lines[1] = PupilLine{1, 1, 2};
+    SetActivePage(1 - page);
+    ClearWorkArea();
+    SetActivePage(page);
+    SetExercisePalette();
+    if (SteerBothLines(ex)) SolveSystem(ex);
+    if (shell.lastKey == kEsc) break;
+  }
+  SetActivePage(1 - page);
+  ClearWorkArea();
+  SetActivePage(page);
+  ClearWorkArea();
+}

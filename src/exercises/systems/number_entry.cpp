@@ -1,0 +1,143 @@
+#include "exercises/systems/number_entry.h"
+
+#include "platform/bgi.h"
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kBackspace = 8;
+constexpr int kCellWidth = 18;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool EndsWithDigit(const std::string& text) { return !text.empty() && IsDigit(text.back()); }
+
+int CellX(const NumberEntryPlace& place, int cell) { return place.x0 + kCellWidth * cell; }
+
+// The character in the next cell, in the text colour.
+void WriteCell(NumberEntryState& state, char c, const NumberEntryPlace& place) {
+  SetColor(place.textColour);
+  OutTextXY(CellX(place, state.cellCount), place.y0, std::string(1, c));
+  ++state.cellCount;
+}
+
+// The last cell covered by a full block in the erase colour.
+void EraseLastCell(NumberEntryState& state, const NumberEntryPlace& place) {
+  --state.cellCount;
+  SetColor(place.eraseColour);
+  OutTextXY(CellX(place, state.cellCount), place.y0, "█");
+  SetColor(place.textColour);
+}
+
+void Append(NumberEntryState& state, std::string& text, char c, const NumberEntryPlace& place) {
+  text.push_back(c);
+  WriteCell(state, c, place);
+}
+
+void RemoveLast(NumberEntryState& state, const NumberEntryPlace& place) {
+  if (!state.inDenominator) {
+    state.numeratorText.pop_back();
+  } else if (state.denominatorText.empty()) {
+    state.inDenominator = false;  // the "/" goes
+  } else {
+    state.denominatorText.pop_back();
+  }
+  EraseLastCell(state, place);
+}
+
+}  // namespace
+
+NumberEntryResult NumberEntryKey(NumberEntryState& state, uint8_t code,
+                                 const NumberEntryPlace& place) {
+  if (code == 0) return NumberEntryResult::kGoOn;  // arrows, function keys
+  if (code == kEsc) return NumberEntryResult::kEscape;
+  const char c = static_cast<char>(code);
+
+  if (state.cellCount == 0) {
+    if (c == '-' || IsDigit(c)) Append(state, state.numeratorText, c, place);
+    return NumberEntryResult::kGoOn;
+  }
+  // Six cells are the limit: a seventh key takes the sixth away.
+  if (state.cellCount >= kNumberEntryCells && code != kEnter) {
+    RemoveLast(state, place);
+    return NumberEntryResult::kGoOn;
+  }
+
+  if (!state.inDenominator) {
+    std::string& num = state.numeratorText;
+    if (c == '.') {
+      if (num.find('.') == std::string::npos && EndsWithDigit(num)) Append(state, num, c, place);
+    } else if (c == '/') {
+      if (EndsWithDigit(num)) {
+        WriteCell(state, '/', place);
+        state.inDenominator = true;
+      }
+    } else if (IsDigit(c)) {
+      Append(state, num, c, place);
+    } else if (code == kBackspace) {
+      RemoveLast(state, place);
+    } else if (code == kEnter) {
+      if (EndsWithDigit(num)) return NumberEntryResult::kAccepted;
+    }
+    return NumberEntryResult::kGoOn;
+  }
+
+  std::string& den = state.denominatorText;
+  if (den.empty()) {
+    if (IsDigit(c)) {
+      Append(state, den, c, place);
+    } else if (code == kBackspace) {
+      RemoveLast(state, place);
+    }
+    return NumberEntryResult::kGoOn;
+  }
+  if (c == '.') {
+    if (den.find('.') == std::string::npos) Append(state, den, c, place);
+  } else if (IsDigit(c)) {
+    Append(state, den, c, place);
+  } else if (code == kBackspace) {
+    RemoveLast(state, place);
+  } else if (code == kEnter) {
+    if (EndsWithDigit(den) && NumberTextValue(den) != 0.0) return NumberEntryResult::kAccepted;
+  }
+  return NumberEntryResult::kGoOn;
+}
+
+void NumberEntry(std::string& numeratorText, std::string& denominatorText,
+                 const NumberEntryPlace& place, uint8_t& lastKey) {
+  NumberEntryState state;
+  SetColor(place.textColour);
+  for (;;) {
+    const uint8_t code = ReadKey();
+    if (code == 0) ReadKey();  // the scan code of an extended key
+    const NumberEntryResult result = NumberEntryKey(state, code, place);
+    if (result == NumberEntryResult::kGoOn) continue;
+    lastKey = result == NumberEntryResult::kEscape ? kEsc : kEnter;
+    break;
+  }
+  numeratorText = state.numeratorText;
+  denominatorText = state.denominatorText;
+}
+
+double NumberTextValue(const std::string& text) {
+  if (text.empty()) return 1.0;
+  // All the digits as one whole number, then the point moved back: 2.5 is
+  // 25 / 10, with a single rounding.
+  double digits = 0.0, scale = 1.0;
+  bool afterPoint = false;
+  for (const char c : text) {
+    if (c == '.') {
+      afterPoint = true;
+    } else if (IsDigit(c)) {
+      digits = digits * 10.0 + (c - '0');
+      if (afterPoint) scale *= 10.0;
+    }
+  }
+  const double value = digits / scale;
+  return text[0] == '-' ? -value : value;
+}
+
+double NumberEntryValue(const std::string& numeratorText, const std::string& denominatorText) {
+  return NumberTextValue(numeratorText) / NumberTextValue(denominatorText);
+}

@@ -1,0 +1,49 @@
+// Typing one coordinate of a system's solution: an integer, a decimal
+// number or a fraction of them, character by character in fixed cells,
+// with Backspace to correct. Only complete numbers with a non-zero
+// denominator are accepted, so the caller can always divide.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Where the entry writes and in which colours. Cell k is written at
+// (x0 + 18 k, y0) with the font the caller has selected; a removed character
+// is covered by a full block in the erase colour.
+struct NumberEntryPlace {
+  int x0 = 0;
+  int y0 = 0;
+  int textColour = 1;
+  int eraseColour = 14;
+};
+
+// At most six cells, the "/" included.
+inline constexpr int kNumberEntryCells = 6;
+
+// What the entry holds while the pupil types. The "/" takes a cell but is
+// stored in neither text.
+struct NumberEntryState {
+  std::string numeratorText;    // may begin with "-", at most one "."
+  std::string denominatorText;  // at most one "."; empty when there is no "/"
+  int cellCount = 0;
+  bool inDenominator = false;
+};
+
+enum class NumberEntryResult { kGoOn, kAccepted, kEscape };
+
+// One key: `code` is the character code, or 0 for an extended key (which
+// changes nothing). Writes or removes the cells it changes.
+NumberEntryResult NumberEntryKey(NumberEntryState& state, uint8_t code,
+                                 const NumberEntryPlace& place);
+
+// Reads keys until the number is accepted with Enter (lastKey 13) or Esc is
+// pressed (lastKey 27). Both texts start empty.
+void NumberEntry(std::string& numeratorText, std::string& denominatorText,
+                 const NumberEntryPlace& place, uint8_t& lastKey);
+
+// The value of a text the entry accepted ("-12", "2.5", "0.5"), read as a
+// decimal number; an empty text is worth 1 (a missing denominator).
+double NumberTextValue(const std::string& text);
+
+// numerator / denominator of an accepted entry.
+double NumberEntryValue(const std::string& numeratorText, const std::string& denominatorText);
