@@ -1,6 +1,7 @@
 #include "exercises/contract.h"
 
 #include "exercises/lines/find_equation.h"
+#include "exercises/lines/line_from_equation.h"
 #include "exercises/systems/equation_system.h"
 #include "platform/bgi.h"
 #include "shell/screen.h"
@@ -11,6 +12,11 @@ namespace {
 // after-steps the shell owes it. Families not yet part of the program have
 // no entry; Enter on their presentation screen goes back to the menu.
 using ExerciseEntry = void (*)(ShellState& shell, ScoreBook& book);
+
+// Items 0 and 2: the page by reference; nothing after.
+void RunLineFromEquation(ShellState& shell, ScoreBook& book) {
+  LineFromEquationExercise(shell.page, shell, book);
+}
 
 // Item 1: the page by reference; the page it leaves is then shown.
 void RunFindEquation(ShellState& shell, ScoreBook& book) {
@@ -26,9 +32,9 @@ void RunEquationSystems(ShellState& shell, ScoreBook& book) {
 }
 
 constexpr ExerciseEntry kExercises[kExerciseTopicCount] = {
-    nullptr,  // 0: draw a line from its reduced equation
+    RunLineFromEquation,  // 0: draw a line from its reduced equation
     RunFindEquation,  // 1: find the reduced equation of a drawn line
-    nullptr,  // 2: draw a line from a cartesian equation
+    RunLineFromEquation,  // 2: draw a line from a cartesian equation
     nullptr,  // 3: parallel lines
     nullptr,  // 4: perpendicular lines
     RunEquationSystems,  // 5: systems of two equations

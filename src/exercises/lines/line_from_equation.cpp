@@ -1,0 +1,364 @@
+#include "exercises/lines/line_from_equation.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "plane/equations.h"
+#include "plane/plane.h"
+#include "plane/verdict.h"
+#include "platform/bgi.h"
+#include "shell/screen.h"
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77;
+constexpr uint8_t kScanCtrlLeft = 115, kScanCtrlRight = 116;
+constexpr int kTries = 3;
+
+const char* const kInstruction = " Tracez la droite dont l'équation est donnée.";
+const char* const kPrompt = "  Pressez une touche pour continuer.";
+
+// A key read in full: the character code, or the scan code of a key that
+// comes as 0 and a second code.
+struct Key {
+  uint8_t code = 0;
+  bool extended = false;
+
+  bool Is(uint8_t c) const { return !extended && code == c; }
+  bool IsScan(uint8_t s) const { return extended && code == s; }
+};
+
+Key ReadFullKey() {
+  Key k;
+  k.code = ReadKey();
+  if (k.code == 0) {
+    k.extended = true;
+    k.code = ReadKey();
+  }
+  return k;
+}
+
+// Everything one series works with.
+struct LineExercise {
+  int topic = 0;
+  int level = 0;
+  bool withTranslation = false;
+  int16_t* ox = nullptr;  // the shell's origin, snapped by DrawAxes
+  int16_t* oy = nullptr;
+  SteeredLine target;
+  SteeredLine current;  // the line the pupil steers
+  SteeredLine shown;    // the line the drawing page holds at this moment
+  CartesianSign sign;   // the sign of the given cartesian equation
+};
+
+void SetTextSize(int size) { SetTextStyle(DefaultFont, HorizDir, size); }
+
+// The yellow box with the equation to draw.
+void DrawGivenEquation(LineExercise& ex) {
+  SetWriteMode(CopyPut);
+  SetFillStyle(SolidFill, 14);
+  SetColor(1);
+  Bar3D(10, 12, 200, 60, 0, true);
+  SetColor(1);
+  const SteeredLine& t = ex.target;
+  if (ex.topic == kTopicCartesianLine) {
+    WriteGivenCartesianEquation(t.dy, t.dx, t.p, t.h, ex.sign);
+  } else if (ex.level < 2) {
+    WriteSimpleReducedEquation(t.dy, t.dx, t.p, 21, 13, ex.level);
+  } else {
+    WriteReducedEquation(t.dy, t.dx, t.dx * t.p - t.dy * t.h, t.dx, t.h, 21, 13);
+  }
+}
+
+// The current line drawn (XOR) on the drawing page with the given equation
+// and the bottom bar, then shown; drawing turns to the other page.
+void ShowCurrentLine(LineExercise& ex, int16_t& page) {
+  const SteeredLine& c = ex.current;
+  DrawVectorAndLine(c.dy, c.dx, c.p, c.h, 7, *ex.ox, *ex.oy);
+  DrawGivenEquation(ex);
+  DrawFrame(400, 400, 500);
+  SetColor(0);
+  SetTextSize(1);
+  OutTextXY(28, 334, kInstruction);
+  OutTextXY(500, 334, kEscText);
+  SetColor(1);
+  SetTextSize(2);
+  ShowPage(page);
+}
+
+// Removes from the drawing page the line it holds (drawn again in XOR); the
+// page then holds what the shown page holds, the current line.
+void EraseShownLine(LineExercise& ex) {
+  SetWriteMode(XorPut);
+  const SteeredLine& s = ex.shown;
+  DrawVectorAndLine(s.dy, s.dx, s.p, s.h, 7, *ex.ox, *ex.oy);
+  ex.shown = ex.current;
+}
+
+// Both pages drawn afresh with the current line.
+void RebuildPages(LineExercise& ex, int16_t& page) {
+  SetWriteMode(CopyPut);
+  SetActivePage(page);
+  DrawGrid(15, 20, 15);
+  DrawAxes(*ex.ox, *ex.oy, 20, 15, 12);
+  SetWriteMode(XorPut);
+  SetExercisePalette();
+  ShowCurrentLine(ex, page);
+  DrawGrid(15, 20, 15);
+  DrawAxes(*ex.ox, *ex.oy, 20, 15, 12);
+  SetWriteMode(XorPut);
+  ShowCurrentLine(ex, page);
+  ex.shown = ex.current;
+}
+
+// Applies one steering key to the current line; false when the key changes
+// nothing.
+bool SteerLine(const Key& key, bool withTranslation, SteeredLine& line) {
+  if (key.Is('-')) {
+    --line.p;
+  } else if (key.Is('+')) {
+    ++line.p;
+  } else if (key.IsScan(kScanUp)) {
+    ++line.dy;
+  } else if (key.IsScan(kScanDown)) {
+    --line.dy;
+  } else if (key.IsScan(kScanRight)) {
+    ++line.dx;
+  } else if (key.IsScan(kScanLeft)) {
+    --line.dx;
+  } else if (withTranslation && key.IsScan(kScanCtrlLeft)) {
+    --line.h;
+  } else if (withTranslation && key.IsScan(kScanCtrlRight)) {
+    ++line.h;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The steering loop, until Enter or Esc. Keys typed while a step is drawn
+// are dropped, so a held key moves the line one step per redraw.
+Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
+  for (;;) {
+    const Key key = ReadFullKey();
+    SteeredLine next = ex.current;
+    if (SteerLine(key, ex.withTranslation, next)) {
+      EraseShownLine(ex);
+      ex.current = next;
+      ShowCurrentLine(ex, page);
+    }
+    FlushKeys();
+    if (key.Is(kEnter) || key.Is(kEsc)) return key;
+  }
+}
+
+// The box with the equation of the pupil's line, on the shown page, in the
+// corner farthest from the line; it stays until a key waits (not read here)
+// and the picture under it is then put back.
+void ShowPupilEquation(const LineExercise& ex) {
+  const SteeredLine& c = ex.current;
+  const bool cartesian = ex.topic == kTopicCartesianLine;
+  const int corner = ChooseFreeCorner(c);
+  const int width = cartesian ? 225 : 190;
+  const int right = cartesian ? 405 : 440;
+  const int bx = corner == 3 ? 10 : right;
+  const int by = corner == 1 ? 12 : 280;
+
+  SetColor(0);
+  Image under;
+  GetImage(bx, by, bx + width, by + 48, under);
+  Bar3D(bx, by, bx + width, by + 48, 0, true);  // in the verdict's fill, solid 12
+  SetTextSize(2);
+  if (cartesian) {
+    WritePupilCartesianEquation(c.dy, c.dx, c.p, c.h, bx, by);
+  } else if (c.dx == 0) {
+    WriteVerticalEquation(c.h, bx + 35, by);
+  } else {
+    int mNum = c.dy, mDen = c.dx;
+    ReduceFraction(mNum, mDen, 20);
+    int pNum = c.dx * c.p - c.dy * c.h, pDen = c.dx;
+    // A horizontal line is written with its intercept alone, which must be
+    // whole: p itself, whatever the length of the vector.
+    if (c.dy == 0) {
+      pNum = c.p;
+      pDen = 1;
+    }
+    if (mDen < 0) {
+      mNum = -mNum;
+      mDen = -mDen;
+    }
+    if (pDen < 0) {
+      pNum = -pNum;
+      pDen = -pDen;
+    }
+    ReduceFraction(pNum, pDen, 20);
+    WriteWideReducedEquation(mNum, mDen, pNum, pDen, bx, by);
+  }
+  while (!KeyPressed()) WaitInput();
+  PutImage(bx, by, under);
+}
+
+}  // namespace
+
+bool WithTranslation(int topic, int level) {
+  return (topic == kTopicReducedLine && level == 2) ||
+         (topic == kTopicCartesianLine && level == 1);
+}
+
+SteeredLine DrawLineTarget(int topic, int level, TargetHistory& history) {
+  const bool withTranslation = WithTranslation(topic, level);
+  const bool decimalLevel = topic == kTopicReducedLine && level == 1;
+  auto oddNotFive = [](int d) { return d % 2 == 1 && d != 5; };
+  SteeredLine t;
+  t.dy = Random(14) - 7;
+  for (;;) {
+    t.dx = Random(6) + 1;
+    if (decimalLevel) {
+      // Denominators 2, 4, 5 and 6 favoured: decimal slopes.
+      if (oddNotFive(t.dx)) t.dx = Random(7) + 1;
+      if (oddNotFive(t.dx)) t.dx = Random(7) + 1;
+    }
+    if (withTranslation && history.previousDx1 + history.previousDx2 != 0) {
+      if (Random(10) % 4 == 0) t.dx = 0;
+    }
+    if (t.dy == 0) t.dx = Random(4) + 1;
+    ReduceFraction(t.dy, t.dx, 8);
+    t.p = Random(14) - 7;
+    t.h = withTranslation ? Random(10) - 5 : 0;
+    if (!withTranslation || t.dx == 0) break;
+    // A start point whose line crosses the y axis at an integer could be
+    // reached with + and - alone: drawn again.
+    const double q = static_cast<double>(t.h) / t.dx;
+    if (q != std::round(q)) break;
+  }
+  history.previousDx2 = history.previousDx1;
+  history.previousDx1 = t.dx;
+  return t;
+}
+
+bool DirectionMatches(const SteeredLine& line, const SteeredLine& target) {
+  if (line.dx != 0 && target.dx != 0)
+    return static_cast<double>(line.dy) / line.dx ==
+           static_cast<double>(target.dy) / target.dx;
+  return line.dx == target.dx && line.dy != 0;
+}
+
+bool InterceptMatches(const SteeredLine& line, const SteeredLine& target) {
+  if (line.dx != 0 && target.dx != 0)
+    return static_cast<double>(line.dx * line.p - line.dy * line.h) / line.dx ==
+           static_cast<double>(target.dx * target.p - target.dy * target.h) / target.dx;
+  return line.h == target.h;
+}
+
+int ChooseFreeCorner(const SteeredLine& line) {
+  auto distance = [&line](int x0, int y0) {
+    const int num = line.dy * x0 - line.dx * y0 + line.dx * line.p - line.dy * line.h;
+    return std::abs(num) / std::sqrt(static_cast<double>(line.dx * line.dx + line.dy * line.dy));
+  };
+  const double d1 = distance(11, 9), d2 = distance(11, -8), d3 = distance(-11, -8);
+  int corner = 1;
+  double chosen = d1;
+  if (d1 < d2) {
+    corner = 2;
+    chosen = d2;
+  }
+  if (d3 >= chosen) corner = 3;
+  return corner;
+}
+
+void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book) {
+  LineExercise ex;
+  ex.topic = shell.topic;
+  ex.level = shell.level;
+  ex.withTranslation = WithTranslation(ex.topic, ex.level);
+  ex.ox = &shell.originX;
+  ex.oy = &shell.originY;
+  ScoreRow& row = book.rows[ex.topic];
+  TargetHistory history;
+
+  bool more = true;
+  while (more) {
+    // A new exercise, counted when it is drawn.
+    CountExercise(row, ex.level);
+    ex.target = DrawLineTarget(ex.topic, ex.level, history);
+    ex.current = kStartLine;
+    ex.shown = kStartLine;
+    ex.sign = CartesianSign{};
+
+    bool over = false;  // answered right, or the answer shown
+    for (int tries = 1; more && !over; ++tries) {
+      RebuildPages(ex, page);
+      const Key steered = SteerUntilEnterOrEsc(ex, page);
+      shell.lastKey = steered.code;
+      if (steered.Is(kEsc)) {
+        more = false;  // nothing judged
+        break;
+      }
+      const bool right = DirectionMatches(ex.current, ex.target) &&
+                         InterceptMatches(ex.current, ex.target);
+      if (right) {
+        EraseShownLine(ex);
+        const SteeredLine& c = ex.current;
+        DrawVectorAndLine(c.dy, c.dx, c.p, c.h, 7, *ex.ox, *ex.oy);
+        SetWriteMode(CopyPut);
+        DrawFrame(400, 400, 500);
+        DrawGivenEquation(ex);
+        SetTextSize(1);
+        SetFillStyle(SolidFill, VerdictFill(kVerdictRight));
+        Bar(401, 331, 499, 344);
+        SetColor(0);
+        OutTextXY(30, 334, kPrompt);
+        OutTextXY(500, 334, kEscText);
+        SetColor(1);
+        OutTextXY(403, 334, kRightText);
+        CountAttempt(row, ex.level, true);
+        ShowPage(page);
+        over = true;
+        break;
+      }
+
+      // Wrong: the verdict on the shown page, with the pupil's equation.
+      EraseShownLine(ex);
+      ShowCurrentLine(ex, page);
+      SetActivePage(1 - page);
+      ShowVerdict(kVerdictWrong, kWrongText, 403, 0);
+      if (ex.current.dy != 0 || ex.current.dx != 0) ShowPupilEquation(ex);
+      const Key waited = ReadFullKey();
+      shell.lastKey = waited.code;
+      SetActivePage(page);
+      SetTextSize(2);
+      CountAttempt(row, ex.level, false);
+      if (waited.Is(kEsc)) {
+        more = false;
+      } else if (tries == kTries) {
+        // The answer: the target where the pupil's line was.
+        EraseShownLine(ex);
+        ex.current = ex.target;
+        ShowCurrentLine(ex, page);
+        SetActivePage(1 - page);
+        SetColor(0);
+        SetTextSize(1);
+        SetFillStyle(SolidFill, VerdictFill(kVerdictAnswer));
+        Bar(401, 331, 499, 344);
+        OutTextXY(400, 334, kAnswerText);
+        SetActivePage(page);
+        Beep();
+        over = true;
+      }
+      // Otherwise the next try starts from the pupil's last line.
+    }
+
+    if (more) {
+      const Key next = ReadFullKey();
+      shell.lastKey = next.code;
+      if (next.Is(kEsc)) more = false;
+    }
+  }
+
+  // The end of the series: the shown page's working area emptied.
+  SetActivePage(1 - page);
+  ClearWorkArea();
+  SetActivePage(page);
+}
