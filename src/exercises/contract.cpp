@@ -1,5 +1,7 @@
 #include "exercises/contract.h"
 
+#include "exercises/inequalities/three_inequalities.h"
+#include "exercises/inequalities/two_inequalities.h"
 #include "exercises/lines/find_equation.h"
 #include "exercises/lines/line_from_equation.h"
 #include "exercises/systems/equation_system.h"
@@ -31,6 +33,26 @@ void RunEquationSystems(ShellState& shell, ScoreBook& book) {
   SetActivePage(shell.page);
 }
 
+// Item 6: the page by value and the inequalities row's counters by
+// reference; then the working area cleared, the frame drawn and shown.
+void RunInequalities(ShellState& shell, ScoreBook& book) {
+  ScoreRow& row = book.rows[kTopicInequalities];
+  if (shell.level <= 1) {
+    TwoInequalitiesExercise(shell.level, shell.originX, shell.originY, shell.page,
+                            row.exercises[0], row.exercises[1], row.attemptsTotal,
+                            row.attempts[0], row.attempts[1], row.successesTotal,
+                            row.successes[0], row.successes[1]);
+  } else {
+    ThreeInequalitiesExercise(shell.originX, shell.originY, shell.page, row.exercises[2],
+                              row.attemptsTotal, row.attempts[2], row.successesTotal,
+                              row.successes[2]);
+  }
+  SetActivePage(shell.page);
+  ClearWorkArea();
+  DrawFrame(189, 421, 421);
+  ShowPage(shell.page);
+}
+
 constexpr ExerciseEntry kExercises[kExerciseTopicCount] = {
     RunLineFromEquation,  // 0: draw a line from its reduced equation
     RunFindEquation,  // 1: find the reduced equation of a drawn line
@@ -38,7 +60,7 @@ constexpr ExerciseEntry kExercises[kExerciseTopicCount] = {
     nullptr,  // 3: parallel lines
     nullptr,  // 4: perpendicular lines
     RunEquationSystems,  // 5: systems of two equations
-    nullptr,  // 6: systems of inequalities
+    RunInequalities,  // 6: systems of inequalities
 };
 
 }  // namespace

@@ -1,0 +1,400 @@
+#include "exercises/inequalities/hatching.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "plane/plane.h"
+#include "plane/verdict.h"
+#include "platform/bgi.h"
+#include "shell/screen.h"
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kSpace = 32;
+constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanDown = 80;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+
+constexpr double kFrontierTolerance = 0.1;
+constexpr double kSeedMargin = 2.0;  // pixels between a fill seed and any frontier
+constexpr int kWrongPauseMs = 700;
+constexpr int kFrontierColour = 3;
+constexpr int kSolutionRegister = 57;  // the register behind colour 9
+
+// The plane area inside the frame.
+constexpr int kAreaLeft = 5, kAreaTop = 4, kAreaRight = 633, kAreaBottom = 329;
+
+struct Key {
+  uint8_t code = 0;  // 0 for an extended key
+  uint8_t scan = 0;
+};
+
+Key ReadFullKey() {
+  Key key;
+  key.code = ReadKey();
+  if (key.code == 0) key.scan = ReadKey();
+  return key;
+}
+
+void DrawFrontiers(const HatchSystem& system, int colour) {
+  for (int i = 0; i < system.count; ++i)
+    system.drawFrontier(system.frontiers[i], colour, system.ox, system.oy);
+}
+
+// The pixel distance from (px, py) to the frontier's line.
+double PixelDistance(const HatchSystem& system, const Frontier& f, int px, int py) {
+  if (f.den == 0) return std::fabs(px - (system.ox + 20.0 * f.x0));
+  const double m = static_cast<double>(f.num) / f.den;
+  const double q = f.y0 - m * f.x0;
+  const double x = (px - system.ox) / 20.0;
+  const double y = (system.oy - py) / 15.0;
+  const double d = y - m * x - q;  // plane units, vertically
+  return std::fabs(d) / std::sqrt((m / 20.0) * (m / 20.0) + (1.0 / 15.0) * (1.0 / 15.0));
+}
+
+bool SafeSeed(const HatchSystem& system, int code, int px, int py) {
+  if (px < kAreaLeft || px > kAreaRight || py < kAreaTop || py > kAreaBottom) return false;
+  const double x = (px - system.ox) / 20.0;
+  const double y = (system.oy - py) / 15.0;
+  if (RegionCode(system.frontiers, system.count, x, y) != code) return false;
+  for (int i = 0; i < system.count; ++i)
+    if (PixelDistance(system, system.frontiers[i], px, py) < kSeedMargin) return false;
+  return true;
+}
+
+// The fill style of a repaint: thin slashes in yellow for a hatched region,
+// plain light grey for an unhatched one.
+void ChooseFillStyle(int hatched) {
+  if (hatched) {
+    SetFillStyle(LtSlashFill, 14);
+  } else {
+    SetFillStyle(SolidFill, 7);
+  }
+}
+
+// ---- reading the pupil's action ----
+
+enum Action { kActionToggle, kActionEnter, kActionEsc };
+
+// Arrows move the cross by one unit inside the limits; Space, Enter, Esc end.
+Action ReadKeyboardAction(const HatchSystem& system, HatchState& state) {
+  for (;;) {
+    const Key key = ReadFullKey();
+    FlushKeys();  // a held key does not pile up
+    if (key.code == 0) {
+      double x = state.pointerX, y = state.pointerY;
+      if (key.scan == kScanLeft && x - 1 > -16) x -= 1;
+      if (key.scan == kScanRight && x + 1 < 16) x += 1;
+      if (key.scan == kScanDown && y - 1 > -10) y -= 1;
+      if (key.scan == kScanUp && y + 1 < 12) y += 1;
+      if (x != state.pointerX || y != state.pointerY) {
+        DrawHatchCross(system, state.pointerX, state.pointerY);
+        state.pointerX = x;
+        state.pointerY = y;
+        DrawHatchCross(system, state.pointerX, state.pointerY);
+      }
+      continue;
+    }
+    if (key.code == kSpace) return kActionToggle;
+    if (key.code == kEnter) return kActionEnter;
+    if (key.code == kEsc) return kActionEsc;
+  }
+}
+
+// A click in the plane puts the pointer at the exact clicked point and
+// toggles; a click on ENTREE or the Enter key submits; Esc leaves. Other keys
+// and clicks elsewhere are ignored.
+Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
+  StartPointerEvents();
+  ShowPointer();
+  Action action = kActionEsc;
+  for (;;) {
+    FlushKeys();
+    bool pressed = false;
+    int x = 0, y = 0;
+    for (;;) {
+      if (KeyPressed()) break;
+      if (PointerPressed()) {
+        PointerPosition(x, y);
+        if (InZone(x, y, 5, 5, 633, 328) || InZone(x, y, 400, 331, 500, 344)) {
+          pressed = true;
+          break;
+        }
+        continue;
+      }
+      WaitInput();
+    }
+    if (!pressed) {
+      const Key key = ReadFullKey();
+      if (key.code == kEsc) break;
+      if (key.code == kEnter) {
+        action = kActionEnter;
+        break;
+      }
+      continue;
+    }
+    if (InZone(x, y, 400, 331, 500, 344)) {
+      action = kActionEnter;
+      break;
+    }
+    state.pointerX = static_cast<double>(x - system.ox) / 20.0;
+    state.pointerY = static_cast<double>(system.oy - y) / 15.0;
+    action = kActionToggle;
+    break;
+  }
+  HidePointer();
+  StopPointerEvents();
+  return action;
+}
+
+// The wait after "   JUSTE": a key (one code) or a click.
+uint8_t WaitKeyOrPress() {
+  StartPointerEvents();
+  uint8_t key = ' ';
+  for (;;) {
+    if (KeyPressed()) {
+      key = ReadKey();
+      break;
+    }
+    if (PointerPressed()) break;
+    WaitInput();
+  }
+  StopPointerEvents();
+  return key;
+}
+
+}  // namespace
+
+int RegionCode(const Frontier* frontiers, int count, double x, double y) {
+  int code = 0;
+  for (int i = 0; i < count; ++i) {
+    const Frontier& f = frontiers[i];
+    int side;
+    if (f.den != 0) {
+      const double m = static_cast<double>(f.num) / f.den;
+      const double q = f.y0 - m * f.x0;
+      const double d = y - m * x - q;
+      if (d < -kFrontierTolerance) {
+        side = 1;
+      } else if (d > kFrontierTolerance) {
+        side = 0;
+      } else {
+        return kNoRegion;
+      }
+    } else {
+      const double d = x - f.x0;
+      if (d < 0) {
+        side = f.num <= 0 ? 1 : 0;
+      } else if (d > 0) {
+        side = f.num > 0 ? 1 : 0;
+      } else {
+        return kNoRegion;
+      }
+    }
+    code += side << (count - 1 - i);
+  }
+  return code;
+}
+
+void DrawHatchBar(const char* title, int titleX) {
+  SetWriteMode(CopyPut);
+  SetColor(kFrontierColour);
+  SetFillStyle(SolidFill, 7);
+  Bar(0, 0, 640, 2);
+  Bar(635, 2, 640, 345);
+  Bar(0, 346, 640, 350);
+  Bar(0, 3, 3, 345);
+  SetFillStyle(SolidFill, 15);
+  Rectangle(4, 3, 634, 345);
+  Bar3D(4, 330, 634, 345, 0, false);
+  // The bar's top edge: without it the white bar would join every region
+  // that reaches the bottom of the plane.
+  Line(4, 330, 634, 330);
+  Line(400, 331, 400, 344);
+  Line(500, 331, 500, 344);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  DrawKeyCap(401, 331, 500, 344, kFrontierColour);
+  OutTextXY(401, 335, "   ENTREE");
+  OutTextXY(titleX, 334, title);
+  OutTextXY(500, 334, kEscText);
+}
+
+void ResetHatchState(HatchState& state) {
+  for (int& f : state.flags) f = 0;
+  state.pointerX = 2;
+  state.pointerY = 2;
+  state.current = 0;
+}
+
+platform::Point HatchPointerPixel(const HatchSystem& system, double x, double y) {
+  return {RoundHalfAway(20.0 * x + system.ox), RoundHalfAway(system.oy - 15.0 * y)};
+}
+
+platform::Point RegionSeedPixel(const HatchSystem& system, int code, double x, double y) {
+  const platform::Point p = HatchPointerPixel(system, x, y);
+  if (SafeSeed(system, code, p.x, p.y)) return p;
+  // Rings around the pointer, nearest first, until the whole area is seen.
+  const int maxRadius = kAreaRight - kAreaLeft + kAreaBottom - kAreaTop;
+  for (int r = 1; r <= maxRadius; ++r) {
+    for (int dx = -r; dx <= r; ++dx) {
+      const int h = r - std::abs(dx);
+      if (SafeSeed(system, code, p.x + dx, p.y - h)) return {p.x + dx, p.y - h};
+      if (h != 0 && SafeSeed(system, code, p.x + dx, p.y + h)) return {p.x + dx, p.y + h};
+    }
+  }
+  return {-1, -1};
+}
+
+void RepaintHatchPage(const HatchSystem& system, bool firstDraw, int code, double x, double y) {
+  SetWriteMode(CopyPut);
+  if (!firstDraw) {
+    // The border whole again before the fill: the frame and the bar's top
+    // edge (the box of the system covers part of the frame) and every
+    // frontier (the box and the grid cover parts of them).
+    SetColor(kFrontierColour);
+    Rectangle(4, 3, 634, 345);
+    Line(4, 330, 634, 330);
+    DrawFrontiers(system, kFrontierColour);
+    const platform::Point seed = RegionSeedPixel(system, code, x, y);
+    if (seed.x >= 0) FloodFill(seed.x, seed.y, kFrontierColour);
+  }
+  SetColor(15);
+  for (int i = 1; i <= 32; ++i) Line(20 * i, 1, 20 * i, 350);
+  for (int i = 1; i <= 23; ++i) Line(1, 15 * i, 639, 15 * i);
+  int ox = system.ox, oy = system.oy;
+  DrawAxes(ox, oy, 20, 15, 12);
+  DrawFrontiers(system, kFrontierColour);
+  DrawHatchBar(system.title, system.titleX);
+}
+
+void DrawHatchCross(const HatchSystem& system, double x, double y) {
+  const platform::Point p = HatchPointerPixel(system, x, y);
+  SetWriteMode(XorPut);
+  SetColor(11);
+  Line(p.x - 3, p.y, p.x + 3, p.y);
+  Line(p.x, p.y - 3, p.x, p.y + 3);
+}
+
+HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t& page,
+                          uint8_t& lastKey) {
+  SetBkColor(7);
+  bool mouse = system.mouse;
+  if (system.readMouse) {
+    StartPointerEvents();
+    mouse = MousePresent();
+    StopPointerEvents();
+  }
+  bool redraw = true;
+  bool firstDraw = true;
+  // Where the keyboard cross stands: the page holding it (-1 none) and its
+  // point. It is taken off a page before that page is repainted, so that
+  // no trace of it is left in a region the repaint does not flood.
+  int crossPage = -1;
+  double crossX = 0, crossY = 0;
+  auto eraseCrossOnActivePage = [&](int activePage) {
+    if (crossPage != activePage) return;
+    DrawHatchCross(system, crossX, crossY);
+    SetWriteMode(CopyPut);
+    crossPage = -1;
+  };
+  auto drawCross = [&] {
+    crossX = state.pointerX;
+    crossY = state.pointerY;
+    DrawHatchCross(system, crossX, crossY);
+    crossPage = page;
+  };
+
+  for (;;) {
+    if (redraw) {
+      SetActivePage(page);
+      eraseCrossOnActivePage(page);
+      ChooseFillStyle(state.flags[state.current]);
+      RepaintHatchPage(system, firstDraw, state.current, state.pointerX, state.pointerY);
+      system.drawBox();
+      SetPointerPage(page);
+      SetVisualPage(page);
+      SetActivePage(1 - page);
+      eraseCrossOnActivePage(1 - page);
+      ChooseFillStyle(state.flags[state.current]);
+      RepaintHatchPage(system, firstDraw, state.current, state.pointerX, state.pointerY);
+      SetActivePage(page);
+    }
+    if (!mouse) drawCross();
+
+    Action action;
+    for (;;) {
+      action = mouse ? ReadMouseAction(system, state) : ReadKeyboardAction(system, state);
+      if (!mouse) {
+        crossX = state.pointerX;  // the moves carried the cross along
+        crossY = state.pointerY;
+      }
+      if (action != kActionToggle) break;
+      const int code = RegionCode(system.frontiers, system.count, state.pointerX, state.pointerY);
+      if (code == kNoRegion) continue;  // on a frontier: nothing to toggle
+      state.flags[code] = 1 - state.flags[code];
+      state.current = code;
+      redraw = true;
+      firstDraw = false;
+      break;
+    }
+
+    SetWriteMode(CopyPut);
+    page = static_cast<int16_t>(1 - page);
+    SetActivePage(page);
+
+    if (action == kActionToggle) continue;
+    if (action == kActionEsc) {
+      lastKey = kEsc;
+      return kHatchLeft;
+    }
+
+    if (!system.judge(state.flags)) {
+      // The cross off the shown page, the verdict on the drawing page, which
+      // is then shown too.
+      if (!mouse) {
+        SetActivePage(1 - page);
+        eraseCrossOnActivePage(1 - page);
+        SetActivePage(page);
+      }
+      SetFillStyle(SolidFill, 12);
+      Bar(401, 331, 499, 344);
+      SetColor(1);
+      SetTextStyle(DefaultFont, HorizDir, 1);
+      OutTextXY(400, 334, kWrongText);
+      system.countWrong();
+      system.drawBox();
+      SetPointerPage(page);
+      SetVisualPage(page);
+      redraw = false;
+      Delay(kWrongPauseMs);
+      SetTextStyle(DefaultFont, HorizDir, 1);
+      DrawKeyCap(401, 331, 500, 344, kFrontierColour);
+      OutTextXY(401, 335, "   ENTREE");
+      continue;
+    }
+
+    // Right: the solution region flooded in grey-blue.
+    SetRGBPalette(kSolutionRegister, 40, 40, 50);
+    SetFillStyle(SolidFill, 9);
+    const int solution = RegionCode(system.frontiers, system.count, system.seedX, system.seedY);
+    RepaintHatchPage(system, false, solution, system.seedX, system.seedY);
+    system.drawBox();
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    SetColor(1);
+    SetFillStyle(SolidFill, 14);
+    Bar(401, 331, 499, 344);
+    OutTextXY(400, 334, kRightText);
+    SetPointerPage(page);
+    SetVisualPage(page);
+    system.countRight();
+    lastKey = WaitKeyOrPress();
+    ClearWorkArea();
+    SetRGBPalette(kSolutionRegister, 0, 0, 63);
+    page = static_cast<int16_t>(1 - page);
+    SetActivePage(page);
+    return kHatchSolved;
+  }
+}

@@ -1,0 +1,147 @@
+#include "exercises/inequalities/three_inequalities.h"
+
+#include <cstdlib>
+
+#include "exercises/inequalities/two_inequalities.h"
+#include "plane/equations.h"
+#include "plane/plane.h"
+#include "platform/bgi.h"
+#include "shell/screen.h"
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+constexpr const char* kHatchingTitle = " Hachurez les parties ne convenant pas.";
+
+Frontier SideThrough(int num, int den, int x0, int y0) {
+  ReduceFraction(num, den, 8);
+  return Frontier{num, den, x0, y0};
+}
+
+}  // namespace
+
+void DrawTriangle(TriangleSystem& s) {
+  do {
+    s.u = Random(14) - 7;
+    s.v = Random(7);
+  } while (std::abs(s.u) + std::abs(s.v) <= 4);
+  s.ay = Random(10) - 5;
+  s.ax = Random(10) - 5;
+  for (;;) {
+    s.bx = Random(14) - 7;
+    s.by = Random(14) - 7;
+    const int t = Random(10) - 5;
+    if (t > 0) {
+      s.cx = s.bx + s.u;
+      s.cy = s.by - s.v;
+    } else {
+      s.cx = s.bx - s.u;
+      s.cy = s.by + s.v;
+    }
+    const int ab = std::abs(s.ay - s.by) + std::abs(s.ax - s.bx);
+    const bool placed = ab > 3 && ab < 10 && s.cx > -10 && s.cx < 10 && s.cy > -8 && s.cy < 8;
+    const int twiceArea = (s.ax - s.bx) * (s.cy - s.ay) - (s.cx - s.ax) * (s.ay - s.by);
+    if (placed && std::abs(twiceArea) > 12) break;
+  }
+  s.frontiers[0] = SideThrough(s.by - s.ay, s.bx - s.ax, s.ax, s.ay);
+  s.frontiers[1] = SideThrough(s.cy - s.ay, s.cx - s.ax, s.ax, s.ay);
+  s.frontiers[2] = SideThrough(s.cy - s.by, s.cx - s.bx, s.cx, s.cy);
+}
+
+void ChooseTriangleSolution(TriangleSystem& s) {
+  int code;
+  do {
+    s.sx = Random(10) - 5;
+    s.sy = Random(10) - 5;
+    code = RegionCode(s.frontiers, 3, s.sx, s.sy);
+  } while (code == kNoRegion);
+  s.solution = code;
+  for (int i = 0; i < 3; ++i) s.relations[i] = (code >> (2 - i)) & 1 ? '<' : '>';
+}
+
+void DrawTriangleFrontier(const Frontier& f, int colour, int ox, int oy) {
+  if (f.den != 0) {
+    const int k = f.den * f.y0 - f.num * f.x0;
+    DrawSlopeLine(f.num, f.den, static_cast<double>(k) / f.den, colour, ox, oy);
+  } else {
+    SetColor(colour);
+    Line(ox + 20 * f.x0, 0, ox + 20 * f.x0, 350);
+  }
+}
+
+void DrawTriangleBox(const TriangleSystem& s) {
+  SetWriteMode(CopyPut);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetFillStyle(SolidFill, 14);
+  SetColor(1);
+  Bar3D(5, 3, 135, 50, 0, false);
+  static const int kRows[3] = {13, 25, 37};
+  for (int i = 0; i < 3; ++i) {
+    const Frontier& f = s.frontiers[i];
+    WriteCartesianInequality(f.num, f.den, f.den * f.y0 - f.num * f.x0, s.relations[i], kRows[i]);
+  }
+}
+
+bool ThreeInequalitiesJudge(const int* flags, int solution) {
+  int sum = 0;
+  for (int c = 0; c < 8; ++c) sum += flags[c];
+  return sum == 6 && flags[solution] == 0;
+}
+
+void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t page,
+                               int16_t& exercises3, int16_t& attemptsTotal, int16_t& attempts3,
+                               int16_t& successesTotal, int16_t& successes3) {
+  StartPointerEvents();
+  const bool mouse = MousePresent();
+  StopPointerEvents();
+  const int ox = 320, oy = 180;
+  SetBkColor(7);
+  SetActivePage(1 - page);
+  ClearWorkArea();
+  SetExercisePalette();
+  SetRGBPalette(3, 0, 0, 0);  // colour 3: the black of the frontiers
+  SetActivePage(page);
+
+  TriangleSystem system;
+  HatchState hatch;
+  auto countAttempt = [&] {
+    ++attemptsTotal;
+    ++attempts3;
+  };
+  for (;;) {
+    ResetHatchState(hatch);
+    DrawTriangle(system);
+    ChooseTriangleSolution(system);
+    ++exercises3;
+    FlushKeys();
+    for (int i = 0; i < 2; ++i) {
+      ClearWorkArea();
+      ShowPage(page);
+    }
+    HatchSystem hs;
+    for (int i = 0; i < 3; ++i) hs.frontiers[i] = system.frontiers[i];
+    hs.count = 3;
+    hs.ox = ox;
+    hs.oy = oy;
+    hs.drawFrontier = DrawTriangleFrontier;
+    hs.drawBox = [&system] { DrawTriangleBox(system); };
+    hs.title = kHatchingTitle;
+    hs.titleX = 25;
+    const int solution = system.solution;
+    hs.judge = [solution](const int* flags) { return ThreeInequalitiesJudge(flags, solution); };
+    hs.countWrong = countAttempt;
+    hs.countRight = [&] {
+      ++successesTotal;
+      ++successes3;
+    };
+    hs.seedX = system.sx;
+    hs.seedY = system.sy;
+    hs.readMouse = false;
+    hs.mouse = mouse;
+    countAttempt();
+    uint8_t lastKey = ' ';
+    if (HatchingPhase(hs, hatch, page, lastKey) != kHatchSolved) break;
+    if (lastKey == kEsc) break;
+  }
+  SetBkColor(0);
+}

@@ -1,0 +1,407 @@
+#include "exercises/inequalities/two_inequalities.h"
+
+#include "plane/equations.h"
+#include "plane/plane.h"
+#include "plane/verdict.h"
+#include "platform/bgi.h"
+#include "shell/screen.h"
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kSpace = 32;
+constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanDown = 80;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+
+constexpr int kWrongPauseMs = 700;
+constexpr const char* kSteeringTitle = " Partie 1 :  Tracer les frontières .";
+constexpr const char* kHatchingTitle = "Partie 2: Hachurer les parties ne convenant pas.";
+
+std::string S(int v) { return std::to_string(v); }
+
+// One frontier through the common point: an intercept, then the slope
+// towards the point, reduced, small, with a positive denominator.
+InequalityLine DrawFrontierThrough(int cx, int cy) {
+  InequalityLine line;
+  do {
+    line.p = Random(16) - 8;
+    line.num = cy - line.p;
+    line.den = cx;
+    ReduceFraction(line.num, line.den, 8);
+  } while (line.num >= 7 || line.num <= -7);
+  if (line.den < 0) {
+    line.num = -line.num;
+    line.den = -line.den;
+  }
+  return line;
+}
+
+// The square of the cosine of the angle between the two directions.
+double SquaredCosine(const InequalityLine& a, const InequalityLine& b) {
+  const double dot = a.num * b.num + a.den * b.den;
+  const double na = a.num * a.num + a.den * a.den;
+  const double nb = b.num * b.num + b.den * b.den;
+  return dot * dot / (na * nb);
+}
+
+struct Key {
+  uint8_t code = 0;
+  uint8_t scan = 0;
+};
+
+Key ReadFullKey() {
+  Key key;
+  key.code = ReadKey();
+  if (key.code == 0) key.scan = ReadKey();
+  return key;
+}
+
+void DrawSlopeFrontier(const Frontier& f, int colour, int ox, int oy) {
+  DrawSlopeLine(f.num, f.den, f.y0, colour, ox, oy);
+}
+
+struct TwoExercise {
+  int level;
+  int ox, oy;
+  int16_t page;
+  int16_t& exercises;
+  int16_t& attempts;
+  int16_t& attemptsTotal;
+  int16_t& successes;
+  int16_t& successesTotal;
+  TwoInequalitySystem system;
+  InequalityLine pupil[2];
+  InequalityLine drawn[2];  // the pupil's frontiers as the hidden page shows them
+  int selected = 1;         // 1 or 2
+  HatchState hatch;
+};
+
+void CountAttempt(TwoExercise& ex) {
+  ++ex.attempts;
+  ++ex.attemptsTotal;
+}
+
+// The steered frontier with its direction vector, the other as a line unless
+// both are the same line (two XOR strokes would wipe it out).
+void DrawPupilFrontiers(const InequalityLine lines[2], int selected, int ox, int oy) {
+  const bool together = PupilFrontiersCoincide(lines[0], lines[1]);
+  for (int k = 0; k < 2; ++k) {
+    const InequalityLine& l = lines[k];
+    if (k == selected - 1) {
+      DrawVectorAndLine(l.num, l.den, l.p, 0, 7, ox, oy);
+    } else if (!together) {
+      DrawSlopeLine(l.num, l.den, l.p, 7, ox, oy);
+    }
+  }
+}
+
+// The box, the frame and the bar texts over the drawing page, then shown.
+void FinishSteeringPage(TwoExercise& ex) {
+  SetWriteMode(CopyPut);
+  DrawInequalityBox(ex.system, ex.level, ex.selected);
+  DrawFrame(400, 400, 500);
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(28, 334, kSteeringTitle);
+  OutTextXY(500, 334, kEscText);
+  ShowPage(ex.page);
+}
+
+// Both pages drawn afresh with the pupil's frontiers.
+void DrawSteeringScreen(TwoExercise& ex) {
+  ex.drawn[0] = ex.pupil[0];
+  ex.drawn[1] = ex.pupil[1];
+  for (int i = 0; i < 2; ++i) {
+    SetWriteMode(CopyPut);
+    DrawGrid(15, 20, 15);
+    DrawAxes(ex.ox, ex.oy, 20, 15, 12);
+    SetWriteMode(XorPut);
+    DrawPupilFrontiers(ex.pupil, ex.selected, ex.ox, ex.oy);
+    FinishSteeringPage(ex);
+  }
+  FlushKeys();
+}
+
+// The hidden page is one change behind: its frontiers are taken off with
+// the drawn copy, the change is made and the page is drawn and shown.
+template <typename Change>
+void ChangeFrontier(TwoExercise& ex, Change change) {
+  SetWriteMode(XorPut);
+  DrawPupilFrontiers(ex.drawn, ex.selected, ex.ox, ex.oy);
+  ex.drawn[0] = ex.pupil[0];
+  ex.drawn[1] = ex.pupil[1];
+  change(ex.pupil[ex.selected - 1]);
+  DrawPupilFrontiers(ex.pupil, ex.selected, ex.ox, ex.oy);
+  FinishSteeringPage(ex);
+}
+
+// Part 1: until both frontiers are right (true) or Esc (false).
+bool SteerFrontiers(TwoExercise& ex) {
+  ex.selected = 1;
+  DrawSteeringScreen(ex);
+  for (;;) {
+    const Key key = ReadFullKey();
+    FlushKeys();  // a held key does not pile up
+    if (key.code == 0) {
+      switch (key.scan) {
+        case kScanUp: ChangeFrontier(ex, [](InequalityLine& l) { ++l.num; }); break;
+        case kScanDown: ChangeFrontier(ex, [](InequalityLine& l) { --l.num; }); break;
+        case kScanRight: ChangeFrontier(ex, [](InequalityLine& l) { ++l.den; }); break;
+        case kScanLeft: ChangeFrontier(ex, [](InequalityLine& l) { --l.den; }); break;
+        default: break;
+      }
+      continue;
+    }
+    switch (key.code) {
+      case '+': ChangeFrontier(ex, [](InequalityLine& l) { ++l.p; }); break;
+      case '-': ChangeFrontier(ex, [](InequalityLine& l) { --l.p; }); break;
+      case kSpace:
+        ex.selected = 3 - ex.selected;
+        DrawSteeringScreen(ex);
+        break;
+      case kEsc: return false;
+      case kEnter: {
+        const bool right1 = PupilFrontierRight(ex.pupil[0], ex.system.lines[0]);
+        const bool right2 = PupilFrontierRight(ex.pupil[1], ex.system.lines[1]);
+        if (right1 && right2) return true;
+        ChangeFrontier(ex, [](InequalityLine&) {});
+        SetFillStyle(SolidFill, 12);
+        Bar(401, 331, 499, 344);
+        SetColor(1);
+        SetTextStyle(DefaultFont, HorizDir, 1);
+        OutTextXY(400, 334, kWrongText);
+        ShowPage(ex.page);
+        Delay(kWrongPauseMs);
+        SetFillStyle(SolidFill, 15);
+        Bar(401, 331, 499, 344);
+        CountAttempt(ex);
+        ex.selected = 1;
+        DrawSteeringScreen(ex);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+// Part 2: the true frontiers in black on both pages, then the hatching.
+// False on Esc.
+bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
+  FlushKeys();
+  const InequalityLine* f = ex.system.lines;
+  for (int i = 0; i < 2; ++i) {
+    SetWriteMode(CopyPut);
+    DrawGrid(15, 20, 15);
+    DrawAxes(ex.ox, ex.oy, 20, 15, 12);
+    DrawSlopeLine(f[0].num, f[0].den, f[0].p, 3, ex.ox, ex.oy);
+    DrawSlopeLine(f[1].num, f[1].den, f[1].p, 3, ex.ox, ex.oy);
+    DrawHatchBar(kHatchingTitle, 15);
+    DrawInequalityBox(ex.system, ex.level, ex.selected);
+    ShowPage(ex.page);
+  }
+  HatchSystem hs;
+  TwoFrontiers(ex.system, hs.frontiers);
+  hs.count = 2;
+  hs.ox = ex.ox;
+  hs.oy = ex.oy;
+  hs.drawFrontier = DrawSlopeFrontier;
+  hs.drawBox = [&ex] { DrawInequalityBox(ex.system, ex.level, 3); };
+  hs.title = kHatchingTitle;
+  hs.titleX = 15;
+  const int solution = ex.system.solution;
+  hs.judge = [solution](const int* flags) { return TwoInequalitiesJudge(flags, solution); };
+  hs.countWrong = [&ex] { CountAttempt(ex); };
+  hs.countRight = [&ex] {
+    ++ex.successes;
+    ++ex.successesTotal;
+  };
+  hs.seedX = ex.system.sx;
+  hs.seedY = ex.system.sy;
+  hs.readMouse = true;
+  return HatchingPhase(hs, ex.hatch, ex.page, lastKey) == kHatchSolved;
+}
+
+}  // namespace
+
+void DrawTwoFrontiers(TwoInequalitySystem& system) {
+  do {
+    system.cx = Random(14) - 7;
+  } while (system.cx == 0);
+  system.cy = Random(10) - 5;
+  InequalityLine& f1 = system.lines[0];
+  InequalityLine& f2 = system.lines[1];
+  f1 = DrawFrontierThrough(system.cx, system.cy);
+  do {
+    f2 = DrawFrontierThrough(system.cx, system.cy);
+  } while (!(f2.p != f1.p && SquaredCosine(f1, f2) < 0.75));
+}
+
+void TwoFrontiers(const TwoInequalitySystem& system, Frontier out[2]) {
+  for (int i = 0; i < 2; ++i)
+    out[i] = Frontier{system.lines[i].num, system.lines[i].den, 0, system.lines[i].p};
+}
+
+void ChooseTwoSolution(TwoInequalitySystem& system) {
+  Frontier f[2];
+  TwoFrontiers(system, f);
+  int code;
+  do {
+    system.sx = Random(28) - 14;
+    system.sy = Random(20) - 9;
+    code = RegionCode(f, 2, system.sx, system.sy);
+  } while (code == kNoRegion);
+  system.solution = code;
+  system.relations[0] = code >= 2 ? '<' : '>';
+  system.relations[1] = code % 2 == 1 ? '<' : '>';
+}
+
+void WriteReducedInequality(int num, int den, int p, char relation, int x, int y) {
+  const std::string prefix = std::string("y ") + relation;
+  auto tail = [p](const std::string& xText) {
+    if (p > 0) return xText + "+" + S(p);
+    if (p == 0) return xText;
+    return xText + S(p);
+  };
+  if (num == 0) {
+    OutTextXY(x + 5, y + 13, prefix + " " + S(p));
+  } else if (den == 1 && num == 1) {
+    OutTextXY(x + 5, y + 13, prefix + tail(" x"));
+  } else if (den == 1 && num == -1) {
+    OutTextXY(x + 5, y + 13, prefix + tail(" -x"));
+  } else if (den == 1) {
+    OutTextXY(x + 5, y + 13, prefix + tail(" " + S(num) + "x"));
+  } else {
+    OutTextXY(x + 5, y + 13, prefix);
+    if (num > 0) {
+      OutTextXY(x + 35, y + 8, S(num));
+      OutTextXY(x + 35, y + 10, "_");
+      OutTextXY(x + 35, y + 19, S(den));
+      OutTextXY(x + 46, y + 13, tail("x"));
+    } else {
+      OutTextXY(x + 35, y + 10, "_");
+      OutTextXY(x + 48, y + 8, S(-num));
+      OutTextXY(x + 48, y + 10, "_");
+      OutTextXY(x + 48, y + 19, S(den));
+      OutTextXY(x + 63, y + 13, tail("x"));
+    }
+  }
+}
+
+void WriteCartesianInequality(int num, int den, int k, char relation, int row) {
+  MoveTo(10, row);
+  if (num == 1) {
+    OutText("x");
+  } else if (num == -1) {
+    OutText("-x");
+  } else if (num != 0) {
+    OutText(S(num) + "x");
+  }
+  if (den == -1) {
+    OutText(num != 0 ? "+ y" : " y");
+  } else if (den == 1) {
+    OutText("- y");
+  } else if (den < -1) {
+    OutText(num != 0 ? "+ " + S(-den) + "y" : S(-den) + "y");
+  } else if (den > 1) {
+    OutText(S(-den) + "y");
+  }
+  if (k > 0) {
+    OutText("+" + S(k));
+  } else if (k < 0) {
+    OutText(S(k));
+  }
+  // The expression is below zero above the line when the y coefficient is
+  // negative (den > 0), above zero there when it is positive.
+  if (den >= 0) {
+    OutText(relation == '<' ? " > 0" : " < 0 ");
+  } else {
+    OutText(relation == '<' ? " < 0" : " > 0");
+  }
+}
+
+void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band) {
+  SetWriteMode(CopyPut);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetFillStyle(SolidFill, 14);
+  SetColor(1);
+  Bar3D(5, 3, 125, 55, 0, false);
+  if (band == 1) {
+    SetFillStyle(SolidFill, 15);
+    Bar(7, 9, 123, 27);
+  } else if (band == 2) {
+    SetFillStyle(SolidFill, 15);
+    Bar(7, 32, 123, 50);
+  }
+  SetColor(1);
+  const InequalityLine& f1 = system.lines[0];
+  const InequalityLine& f2 = system.lines[1];
+  if (level == 0) {
+    WriteReducedInequality(f1.num, f1.den, f1.p, system.relations[0], 15, 2);
+    WriteReducedInequality(f2.num, f2.den, f2.p, system.relations[1], 15, 25);
+  } else {
+    WriteCartesianInequality(f1.num, f1.den, f1.den * f1.p, system.relations[0], 13);
+    WriteCartesianInequality(f2.num, f2.den, f2.den * f2.p, system.relations[1], 36);
+  }
+}
+
+bool PupilFrontierRight(const InequalityLine& pupil, const InequalityLine& line) {
+  return pupil.den != 0 && pupil.p == line.p &&
+         static_cast<double>(pupil.num) / pupil.den == static_cast<double>(line.num) / line.den;
+}
+
+bool PupilFrontiersCoincide(const InequalityLine& a, const InequalityLine& b) {
+  if (a.den == 0 || b.den == 0) return a.den == 0 && b.den == 0;
+  return a.p == b.p &&
+         static_cast<double>(a.num) / a.den == static_cast<double>(b.num) / b.den;
+}
+
+bool TwoInequalitiesJudge(const int* flags, int solution) {
+  for (int c = 0; c < 4; ++c)
+    if (flags[c] != (c == solution ? 0 : 1)) return false;
+  return true;
+}
+
+void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_t page,
+                             int16_t& exercises1, int16_t& exercises2, int16_t& attemptsTotal,
+                             int16_t& attempts1, int16_t& attempts2, int16_t& successesTotal,
+                             int16_t& successes1, int16_t& successes2) {
+  level = level == 0 ? 0 : 1;
+  TwoExercise ex{level,
+                 originX,
+                 originY,
+                 page,
+                 level == 0 ? exercises1 : exercises2,
+                 level == 0 ? attempts1 : attempts2,
+                 attemptsTotal,
+                 level == 0 ? successes1 : successes2,
+                 successesTotal,
+                 {},
+                 {},
+                 {},
+                 1,
+                 {}};
+  SetActivePage(1 - ex.page);
+  ClearWorkArea();
+  SetExercisePalette();
+  SetRGBPalette(3, 0, 0, 0);  // colour 3: the black of the frontiers
+  SetActivePage(ex.page);
+  for (;;) {
+    SetBkColor(0);
+    ResetHatchState(ex.hatch);
+    DrawTwoFrontiers(ex.system);
+    ++ex.exercises;
+    CountAttempt(ex);
+    ChooseTwoSolution(ex.system);
+    ex.pupil[0] = InequalityLine{1, 1, 0};
+    ex.pupil[1] = InequalityLine{1, 1, 2};
+    if (!SteerFrontiers(ex)) break;
+    ResetHatchState(ex.hatch);
+    uint8_t lastKey = ' ';
+    if (!HatchRegions(ex, lastKey)) break;
+    if (lastKey == kEsc) break;
+  }
+  SetBkColor(0);
+}

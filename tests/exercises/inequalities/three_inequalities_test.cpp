@@ -1,0 +1,177 @@
+// Systems of three inequalities: the triangle draws, the box with every
+// branch of the writer, the judgement and a series played with the mouse.
+#include "exercises/inequalities/three_inequalities.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "exercises/inequalities/two_inequalities.h"
+#include "platform/bgi.h"
+#include "support/test_platform.h"
+
+namespace {
+
+std::string TextsFrom(const TestPlatform& t, size_t from) {
+  std::string all;
+  for (size_t i = from; i < t.texts().size(); ++i) {
+    const std::string& line = t.texts()[i];
+    all += line.substr(line.find(": ") + 2) + "|";
+  }
+  return all;
+}
+
+bool Through(const Frontier& f, int x, int y) {
+  if (f.den == 0) return x == f.x0;
+  return f.num * (x - f.x0) == f.den * (y - f.y0);
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+TEST(TriangleDraw, EveryTriangleKeepsItsConditions) {
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    TestPlatform::Settings settings;
+    settings.seed = seed;
+    TestPlatform t(settings);
+    TriangleSystem s;
+    DrawTriangle(s);
+    ChooseTriangleSolution(s);
+    EXPECT_GT(std::abs(s.u) + std::abs(s.v), 4);
+    EXPECT_GE(s.ax, -5);
+    EXPECT_LE(s.ax, 4);
+    EXPECT_GE(s.ay, -5);
+    EXPECT_LE(s.ay, 4);
+    const int ab = std::abs(s.ay - s.by) + std::abs(s.ax - s.bx);
+    EXPECT_GT(ab, 3);
+    EXPECT_LT(ab, 10);
+    EXPECT_TRUE(s.cx > -10 && s.cx < 10 && s.cy > -8 && s.cy < 8) << seed;
+    const int twiceArea = (s.ax - s.bx) * (s.cy - s.ay) - (s.cx - s.ax) * (s.ay - s.by);
+    EXPECT_GT(std::abs(twiceArea), 12) << seed;
+    // The sides pass through their vertices; the signs of the differences
+    // are kept
+    const Frontier* f = s.frontiers;
+    EXPECT_TRUE(Through(f[0], s.ax, s.ay) && Through(f[0], s.bx, s.by)) << seed;
+    EXPECT_TRUE(Through(f[1], s.ax, s.ay) && Through(f[1], s.cx, s.cy)) << seed;
+    EXPECT_TRUE(Through(f[2], s.bx, s.by) && Through(f[2], s.cx, s.cy)) << seed;
+    EXPECT_EQ(Sign(f[0].den), Sign(s.bx - s.ax));
+    EXPECT_EQ(Sign(f[1].den), Sign(s.cx - s.ax));
+    EXPECT_EQ(Sign(f[2].den), Sign(s.cx - s.bx));
+    EXPECT_EQ(f[2].x0, s.cx);
+    // The solution lies in a region and the relations follow its bits
+    EXPECT_EQ(RegionCode(f, 3, s.sx, s.sy), s.solution);
+    EXPECT_NE(s.solution, kNoRegion);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(s.relations[i], ((s.solution >> (2 - i)) & 1) ? '<' : '>');
+    EXPECT_TRUE(s.sx >= -5 && s.sx <= 4 && s.sy >= -5 && s.sy <= 4);
+  }
+}
+
+TEST(TriangleBox, EveryBranchOfTheWriterForNegativeAndZeroDenominators) {
+  struct Case {
+    int num, den, k;
+    char r;
+    const char* text;
+  } cases[] = {
+      {6, 0, -18, '<', "6x|-18| > 0|"},   // x = 3, solutions right of it
+      {6, 0, -18, '>', "6x|-18| < 0 |"},  // left of it
+      {3, -2, -4, '<', "3x|+ 2y|-4| < 0|"},
+      {3, -2, -4, '>', "3x|+ 2y|-4| > 0|"},
+      {1, -1, 2, '<', "x|+ y|+2| < 0|"},
+      {0, -1, 3, '>', " y|+3| > 0|"},
+      {0, -3, -6, '<', "3y|-6| < 0|"},
+      {-1, 0, 0, '<', "-x| > 0|"},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    WriteCartesianInequality(c.num, c.den, c.k, c.r, 25);
+    EXPECT_EQ(TextsFrom(t, 0), c.text);
+  }
+  // The box writes the three sides on rows 13, 25 and 37, with k computed
+  // from each side's point
+  TestPlatform t;
+  TriangleSystem s;
+  s.frontiers[0] = {6, 0, 3, 1};
+  s.frontiers[1] = {3, -2, 0, 2};
+  s.frontiers[2] = {0, 4, 5, 2};
+  s.relations[0] = '<';
+  s.relations[1] = '<';
+  s.relations[2] = '>';
+  DrawTriangleBox(s);
+  EXPECT_EQ(TextsFrom(t, 0), "6x|-18| > 0|3x|+ 2y|-4| < 0|-4y|+8| < 0 |");
+  EXPECT_TRUE(t.DrewText("6x", 10, 13));
+  EXPECT_TRUE(t.DrewText("3x", 10, 25));
+  EXPECT_TRUE(t.DrewText("-4y", 10, 37));
+}
+
+TEST(ThreeInequalitiesJudge, SixRegionsWithoutTheSolution) {
+  struct Case {
+    int flags[8];
+    int solution;
+    bool right;
+  } cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1, 1}, 3, false},  // all
+      {{0, 1, 1, 1, 1, 1, 1, 1}, 0, false},  // seven: all the regions of a triangle
+      {{1, 1, 1, 0, 1, 1, 0, 1}, 0, false},  // six, the solution among them
+      {{0, 0, 0, 0, 0, 0, 0, 0}, 0, false},
+      {{0, 1, 1, 1, 1, 1, 1, 0}, 0, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ThreeInequalitiesJudge(c.flags, c.solution), c.right);
+}
+
+TEST(ThreeInequalitiesExercise, ASeriesByClicksCountsAndColoursTheSolution) {
+  // Given the triangle the seed draws
+  TriangleSystem s;
+  {
+    TestPlatform probe;
+    DrawTriangle(s);
+    ChooseTriangleSolution(s);
+  }
+  HatchSystem hs;
+  for (int i = 0; i < 3; ++i) hs.frontiers[i] = s.frontiers[i];
+  hs.count = 3;
+  // When every region but the solution is clicked, then ENTREE, then the
+  // solution is clicked too and ENTREE (seven: wrong), clicked again and
+  // ENTREE (right), a key, and Esc in the next system
+  std::string script;
+  for (int code = 0; code < 8; ++code) {
+    if (code == s.solution) continue;
+    const platform::Point p = RegionSeedPixel(hs, code, 2, 2);
+    if (p.x < 0) continue;  // the code no point has
+    script += "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+  }
+  const platform::Point sp = RegionSeedPixel(hs, s.solution, s.sx, s.sy);
+  const std::string solutionClick =
+      "click " + std::to_string(sp.x) + " " + std::to_string(sp.y) + "\n";
+  script += solutionClick + "click 450 337\n" + solutionClick + "click 450 337\n";
+  script += "key a\nkey Esc\n";
+  TestPlatform t(script);
+  int16_t ex = 0, attemptsTotal = 0, attempts = 0, successesTotal = 0, successes = 0;
+  platform::Rgb atJuste{};
+  int solutionColour = -1;  // at JUSTE: the number of pixels in colour 9
+  t.platform().SetWaitObserver([&] {
+    if (t.texts().empty() || t.texts().back().find("JUSTE") == std::string::npos) return;
+    atJuste = t.graphics().Register(57);
+    // The solution region is the one flooded in colour 9
+    solutionColour = 0;
+    const uint8_t* shown = t.graphics().Page(t.graphics().VisualPage());
+    for (int i = 0; i < platform::Graphics::kPageSize; ++i) solutionColour += shown[i] == 9;
+  });
+  const int status = t.RunUntilExit([&] {
+    ThreeInequalitiesExercise(0, 0, 1, ex, attemptsTotal, attempts, successesTotal, successes);
+  });
+  // Then
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(ex, 2);
+  EXPECT_EQ(attempts, 3);  // each system's start and one FAUX
+  EXPECT_EQ(attemptsTotal, attempts);
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(successesTotal, successes);
+  EXPECT_EQ(atJuste.r, 40);
+  EXPECT_EQ(atJuste.b, 50);
+  EXPECT_GT(solutionColour, 500);
+  EXPECT_TRUE(t.DrewText(" Hachurez les parties ne convenant pas.", 25, 334));
+  EXPECT_EQ(t.graphics().Register(57).b, 63);
+}
+
+}  // namespace

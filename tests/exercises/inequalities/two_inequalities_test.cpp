@@ -1,0 +1,223 @@
+// Systems of two inequalities: the draws, the box's writers, the judgements
+// and a whole series played through the keyboard and the mouse.
+#include "exercises/inequalities/two_inequalities.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/bgi.h"
+#include "support/test_platform.h"
+
+namespace {
+
+// The texts drawn since `from`, without their places, one after the other.
+std::string TextsFrom(const TestPlatform& t, size_t from) {
+  std::string all;
+  for (size_t i = from; i < t.texts().size(); ++i) {
+    const std::string& line = t.texts()[i];
+    all += line.substr(line.find(": ") + 2) + "|";
+  }
+  return all;
+}
+
+TEST(TwoInequalitiesDraw, EverySystemKeepsItsConditions) {
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    TestPlatform::Settings settings;
+    settings.seed = seed;
+    TestPlatform t(settings);
+    TwoInequalitySystem s;
+    DrawTwoFrontiers(s);
+    ChooseTwoSolution(s);
+    EXPECT_NE(s.cx, 0);
+    EXPECT_GE(s.cx, -7);
+    EXPECT_LE(s.cx, 6);
+    EXPECT_GE(s.cy, -5);
+    EXPECT_LE(s.cy, 4);
+    const InequalityLine& a = s.lines[0];
+    const InequalityLine& b = s.lines[1];
+    EXPECT_NE(a.p, b.p) << seed;
+    for (const InequalityLine& l : s.lines) {
+      EXPECT_GE(l.den, 1);
+      EXPECT_LE(l.num, 6);
+      EXPECT_GE(l.num, -6);
+      EXPECT_EQ(l.num * s.cx, (s.cy - l.p) * l.den) << "through the common point, seed " << seed;
+    }
+    const double dot = a.num * b.num + a.den * b.den;
+    const double c2 = dot * dot / ((a.num * a.num + a.den * a.den) * double(b.num * b.num + b.den * b.den));
+    EXPECT_LT(c2, 0.75) << "more than 30 degrees apart, seed " << seed;
+    Frontier f[2];
+    TwoFrontiers(s, f);
+    EXPECT_EQ(RegionCode(f, 2, s.sx, s.sy), s.solution);
+    EXPECT_NE(s.solution, kNoRegion);
+    EXPECT_EQ(s.relations[0], s.solution >= 2 ? '<' : '>');
+    EXPECT_EQ(s.relations[1], s.solution % 2 ? '<' : '>');
+    EXPECT_GE(s.sx, -14);
+    EXPECT_LE(s.sx, 13);
+    EXPECT_GE(s.sy, -9);
+    EXPECT_LE(s.sy, 10);
+  }
+}
+
+TEST(WriteCartesianInequality, TheRelationStatesTheSideOfTheSolutions) {
+  struct Case {
+    int num, den, k;
+    char r;
+    const char* text;
+  } cases[] = {
+      {2, 3, 3, '>', "2x|-3y|+3| < 0 |"},   // y = 2/3 x + 1, solutions above
+      {2, 3, 3, '<', "2x|-3y|+3| > 0|"},
+      {0, 4, 12, '<', "-4y|+12| > 0|"},      // y = 3, solutions below
+      {1, 1, 0, '>', "x|- y| < 0 |"},
+      {-1, 2, -4, '<', "-x|-2y|-4| > 0|"},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    WriteCartesianInequality(c.num, c.den, c.k, c.r, 13);
+    EXPECT_EQ(TextsFrom(t, 0), c.text);
+    EXPECT_TRUE(t.DrewText(t.texts()[0].substr(t.texts()[0].find(": ") + 2), 10, 13));
+  }
+}
+
+TEST(WriteReducedInequality, WholeSlopesOnOneLineFractionsStacked) {
+  struct Case {
+    int num, den, p;
+    char r;
+    const char* text;
+  } cases[] = {
+      {0, 4, 3, '>', "y > 3|"},
+      {0, 1, -2, '<', "y < -2|"},
+      {1, 1, 2, '>', "y > x+2|"},
+      {1, 1, 0, '<', "y < x|"},
+      {-1, 1, -4, '<', "y < -x-4|"},
+      {3, 1, -1, '>', "y > 3x-1|"},
+      {2, 3, 1, '>', "y >|2|_|3|x+1|"},
+      {-1, 7, 2, '<', "y <|_|1|_|7|x+2|"},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    WriteReducedInequality(c.num, c.den, c.p, c.r, 15, 2);
+    EXPECT_EQ(TextsFrom(t, 0), c.text);
+    EXPECT_TRUE(t.texts()[0].find("at 20 15 ") != std::string::npos) << t.texts()[0];
+  }
+  TestPlatform t;
+  WriteReducedInequality(-1, 7, 2, '<', 15, 25);
+  EXPECT_TRUE(t.DrewText("_", 50, 35));   // the minus
+  EXPECT_TRUE(t.DrewText("1", 63, 33));
+  EXPECT_TRUE(t.DrewText("7", 63, 44));
+  EXPECT_TRUE(t.DrewText("x+2", 78, 38));
+}
+
+TEST(TwoInequalitiesJudge, OnlyTheThreeOtherRegionsHatched) {
+  struct Case {
+    int flags[4];
+    int solution;
+    bool right;
+  } cases[] = {
+      {{0, 1, 1, 1}, 0, true},  {{1, 1, 0, 1}, 2, true},  {{1, 1, 1, 1}, 0, false},
+      {{0, 0, 0, 0}, 3, false}, {{0, 1, 1, 0}, 0, false}, {{1, 1, 1, 0}, 0, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TwoInequalitiesJudge(c.flags, c.solution), c.right);
+}
+
+TEST(PupilFrontierRight, ComparesSlopesAsQuotientsAndTheIntercept) {
+  const InequalityLine half{1, 2, 3};
+  EXPECT_TRUE(PupilFrontierRight({2, 4, 3}, half));
+  EXPECT_TRUE(PupilFrontierRight({-2, -4, 3}, half));
+  EXPECT_FALSE(PupilFrontierRight({1, 2, 2}, half));
+  EXPECT_FALSE(PupilFrontierRight({0, 0, 3}, {0, 1, 3}));  // vertical is never right
+  EXPECT_TRUE(PupilFrontiersCoincide({0, 0, 5}, {1, 0, -2}));
+  EXPECT_TRUE(PupilFrontiersCoincide({2, 4, 1}, {1, 2, 1}));
+  EXPECT_FALSE(PupilFrontiersCoincide({2, 4, 1}, {1, 2, 0}));
+}
+
+// Keys steering a pupil frontier from `from` onto `to`.
+std::string SteerKeys(InequalityLine from, const InequalityLine& to) {
+  std::string keys;
+  for (; from.num < to.num; ++from.num) keys += "key Up\n";
+  for (; from.num > to.num; --from.num) keys += "key Down\n";
+  for (; from.den < to.den; ++from.den) keys += "key Right\n";
+  for (; from.den > to.den; --from.den) keys += "key Left\n";
+  for (; from.p < to.p; ++from.p) keys += "key +\n";
+  for (; from.p > to.p; --from.p) keys += "key -\n";
+  return keys;
+}
+
+struct Counters {
+  int16_t ex1 = 0, ex2 = 0, attemptsTotal = 0, at1 = 0, at2 = 0, successesTotal = 0, su1 = 0,
+          su2 = 0;
+};
+
+TEST(TwoInequalitiesExercise, ASeriesCountsEveryJudgementAndSwappedFrontiersAreWrong) {
+  for (int level = 0; level < 2; ++level) {
+    // Given the system the seed draws
+    TwoInequalitySystem s;
+    {
+      TestPlatform probe;
+      DrawTwoFrontiers(s);
+      ChooseTwoSolution(s);
+    }
+    // When the pupil first steers the frontiers in the wrong order, then in
+    // the right one, hatches all four regions (wrong), takes the solution's
+    // hatching off (right), goes on, and leaves the next system with Esc
+    std::string script;
+    script += SteerKeys({1, 1, 0}, s.lines[1]) + "key Space\n" + SteerKeys({1, 1, 2}, s.lines[0]);
+    script += "key Enter\n";  // swapped: wrong
+    // Frontier 1 is selected again; the values stayed
+    script += SteerKeys(s.lines[1], s.lines[0]) + "key Space\n" + SteerKeys(s.lines[0], s.lines[1]);
+    script += "key Enter\n";
+    HatchSystem hs;
+    TwoFrontiers(s, hs.frontiers);
+    hs.count = 2;
+    for (int code = 0; code < 4; ++code) {
+      const platform::Point p = RegionSeedPixel(hs, code, 2, 2);
+      ASSERT_GE(p.x, 0);
+      script += "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    }
+    script += "key Enter\n";  // all four hatched: wrong
+    const platform::Point sp = RegionSeedPixel(hs, s.solution, s.sx, s.sy);
+    script += "click " + std::to_string(sp.x) + " " + std::to_string(sp.y) + "\n";
+    script += "click 450 337\nkey a\nkey Esc\n";
+    TestPlatform t(script);
+    Counters c;
+    const int status = t.RunUntilExit([&] {
+      TwoInequalitiesExercise(level, 320, 180, 1, c.ex1, c.ex2, c.attemptsTotal, c.at1, c.at2,
+                              c.successesTotal, c.su1, c.su2);
+    });
+    // Then the series ended on Esc with two systems given, one solved
+    EXPECT_EQ(status, -1) << "level " << level;
+    const int16_t ex = level == 0 ? c.ex1 : c.ex2;
+    const int16_t at = level == 0 ? c.at1 : c.at2;
+    const int16_t su = level == 0 ? c.su1 : c.su2;
+    EXPECT_EQ(ex, 2);
+    EXPECT_EQ(at, 2 + 1 + 1);  // one per system, a wrong part 1, a wrong part 2
+    EXPECT_EQ(su, 1);
+    EXPECT_EQ(c.attemptsTotal, c.at1 + c.at2);
+    EXPECT_EQ(c.successesTotal, c.su1 + c.su2);
+    EXPECT_EQ((level == 0 ? c.ex2 : c.ex1), 0);
+    int faux = 0;
+    for (const std::string& line : t.texts())
+      if (line.find("at 400 334 font 0 size 1 colour 1:    FAUX") != std::string::npos) ++faux;
+    EXPECT_EQ(faux, 2);
+    EXPECT_TRUE(t.DrewText("   JUSTE", 400, 334));
+    EXPECT_TRUE(t.DrewText(" Partie 1 :  Tracer les frontières .", 28, 334));
+    EXPECT_TRUE(t.DrewText("Partie 2: Hachurer les parties ne convenant pas.", 15, 334));
+    EXPECT_EQ(t.graphics().BkColor(), 0);
+  }
+}
+
+TEST(TwoInequalitiesExercise, EscInPartOneCountsTheOneAttemptOfTheSystem) {
+  TestPlatform t("key Up\nkey Esc\n");
+  Counters c;
+  const int status = t.RunUntilExit([&] {
+    TwoInequalitiesExercise(0, 320, 180, 1, c.ex1, c.ex2, c.attemptsTotal, c.at1, c.at2,
+                            c.successesTotal, c.su1, c.su2);
+  });
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(c.ex1, 1);
+  EXPECT_EQ(c.at1, 1);
+  EXPECT_EQ(c.attemptsTotal, 1);
+  EXPECT_EQ(c.su1 + c.successesTotal, 0);
+}
+
+}  // namespace
