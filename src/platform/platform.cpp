@@ -295,6 +295,7 @@ bool Platform::PlayScriptEvent() {
 
 void Platform::WaitInput() {
   Present();
+  if (waitObserver_) waitObserver_();
   for (;;) {
     Pump();
     if (!keys_.empty() || pressesPending_ > 0) return;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ class Platform {
   // a press is kept. A script gives its next event here, when no key is
   // waiting. Throws ProgramExit when the run must end.
   void WaitInput();
+  // Called at every WaitInput, before it blocks or plays the next script
+  // event (a test watching a run); an empty function removes it.
+  void SetWaitObserver(std::function<void()> observer) { waitObserver_ = std::move(observer); }
 
   // ---- time and sound ------------------------------------------------------
   void Delay(int ms);
@@ -166,6 +170,7 @@ class Platform {
   int graphResult_ = kGrOk;
   std::ofstream record_;
   std::unique_ptr<FileTracer> tracer_;
+  std::function<void()> waitObserver_;
 };
 
 // Binds a platform to the BGI-style routines for the life of the binding.

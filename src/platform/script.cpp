@@ -128,6 +128,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
     } else if (verb == "type") {
       if (rest.empty()) return fail("type needs a text");
       if (!IsValidUtf8(rest)) return fail("the text is not UTF-8");
+      // Control codes are keys with names (key Tab, key Esc); a NUL would
+      // even read as an extended key without a scan code.
+      for (unsigned char c : rest)
+        if (c < 32 || c == 127) return fail("type takes no control code (use key with its name)");
       const std::string cp = Utf8ToCp437(rest);
       for (unsigned char c : cp) {
         ScriptEvent one = ev;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/headless_backend.h"
@@ -81,6 +82,33 @@ TEST(Platform, UsedUpScriptEndsAHeadlessRunWithStatus3) {
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, 3);
   }
+}
+
+TEST(Platform, WaitObserverSeesEveryWaitBeforeTheNextEventIsPlayed) {
+  // Given a script of two keys and an observer noting what is left of it
+  HeadlessBackend backend;
+  Platform p(backend, WithScript("key 1\nkey 2\n"));
+  std::vector<size_t> left;
+  p.SetWaitObserver([&] { left.push_back(p.ScriptLeft()); });
+  // When the program waits with a key still waiting, then reads both keys
+  p.WaitInput();
+  p.WaitInput();
+  EXPECT_EQ(p.ReadKey(), '1');
+  EXPECT_EQ(p.ReadKey(), '2');
+  // Then each wait was seen once, before the event it played
+  EXPECT_EQ(left, (std::vector<size_t>{2, 1, 1}));
+  // And the observer also sees the wait that ends the run, once removed no more
+  try {
+    p.ReadKey();
+  } catch (const ProgramExit&) {
+  }
+  EXPECT_EQ(left.size(), 4u);
+  p.SetWaitObserver(nullptr);
+  try {
+    p.ReadKey();
+  } catch (const ProgramExit&) {
+  }
+  EXPECT_EQ(left.size(), 4u);
 }
 
 TEST(Platform, ClosingTheWindowEndsTheRunWithStatus0) {

@@ -105,6 +105,21 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
   }
 }
 
+TEST(Script, TypeRefusesControlCodesWhichGoByTheirNames) {
+  // Given texts to type holding a control code (a NUL would type an
+  // extended key without a scan code, which no line can write back)
+  const std::string texts[] = {std::string("type y=\0\0x\n", 12), "type a\x01\n",
+                               "type 1\x7f\n", "type \t2\n", "type \x1b\n"};
+  for (const std::string& text : texts) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    // Then the line is refused, with its number
+    EXPECT_FALSE(ParseScript(text, events, error)) << text;
+    EXPECT_EQ(error, "line 1: type takes no control code (use key with its name)");
+    EXPECT_TRUE(events.empty());
+  }
+}
+
 TEST(Script, WrittenLinesReadBackAsTheSameEvents) {
   const char* text =
       "key Enter\nkey é\nburst Up Space x\nclick 5 330\nshot a.png\nprinter ready\n";
