@@ -138,7 +138,7 @@ void ChangeFrontier(TwoExercise& ex, Change change) {
   FinishSteeringPage(ex);
 }
 
-// Part 1: until both frontiers are right (true) or Esc (false).
+// The first half of the exercise ("Partie 1"): until both frontiers are right (true) or Esc (false).
 bool SteerFrontiers(TwoExercise& ex) {
   ex.selected = 1;
   DrawSteeringScreen(ex);
@@ -187,7 +187,7 @@ bool SteerFrontiers(TwoExercise& ex) {
   }
 }
 
-// Part 2: the true frontiers in black on both pages, then the hatching.
+// The second half: the true frontiers in black on both pages, then the hatching.
 // False on Esc.
 bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
   FlushKeys();
