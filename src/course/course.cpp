@@ -48,24 +48,12 @@ Turn WaitTurn(int16_t page, Turn (*keyTurn)(uint8_t, uint8_t), const TurnZone* z
   Turn turn = Turn::kNone;
   do {
     while (KeyPressed()) ReadKey();
-    ShowPointer();
-    bool pressed = false;
     int x = 0, y = 0;
-    for (;;) {
-      if (KeyPressed()) break;
-      if (PointerPressed()) {
-        pressed = true;
-        PointerPosition(x, y);
-        break;
-      }
-      WaitInput();
-    }
-    HidePointer();
-    if (KeyPressed()) {
+    if (!AwaitKeyOrPress(x, y)) {
       const uint8_t code = ReadKey();
       const uint8_t scan = code == 0 ? ReadKey() : 0;
       turn = keyTurn(code, scan);
-    } else if (pressed) {
+    } else {
       for (int i = 0; i < zoneCount; ++i) {
         const TurnZone& z = zones[i];
         if (InZone(x, y, z.left, z.top, z.right, z.bottom)) turn = z.turn;

@@ -172,18 +172,7 @@ void ShowMenuPage(int16_t& page) {
 // scan code) and `clicked` is false; after a press the key is a blank and
 // (x, y) is where the pointer was.
 void NextInput(uint8_t& key, bool& clicked, int& x, int& y) {
-  ShowPointer();
-  clicked = false;
-  for (;;) {
-    if (KeyPressed()) break;
-    if (PointerPressed()) {
-      clicked = true;
-      PointerPosition(x, y);
-      break;
-    }
-    WaitInput();
-  }
-  HidePointer();
+  clicked = AwaitKeyOrPress(x, y);
   if (clicked) {
     key = ' ';
   } else {

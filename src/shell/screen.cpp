@@ -145,6 +145,22 @@ bool InZone(int x, int y, int left, int top, int right, int bottom) {
 
 // ---- waits ----
 
+bool AwaitKeyOrPress(int& x, int& y) {
+  ShowPointer();
+  bool pressed = false;
+  for (;;) {
+    if (KeyPressed()) break;
+    if (PointerPressed()) {
+      pressed = true;
+      PointerPosition(x, y);
+      break;
+    }
+    WaitInput();
+  }
+  HidePointer();
+  return pressed;
+}
+
 void WaitKeyOrClick(int page, const WaitZone* zones, int zoneCount, const uint8_t* accepted,
                     bool trap, uint8_t anyClick, uint8_t& key) {
   if (trap) InstallErrorTrap();
@@ -152,30 +168,15 @@ void WaitKeyOrClick(int page, const WaitZone* zones, int zoneCount, const uint8_
   SetPointerPage(page);
   for (;;) {
     FlushKeys();
-    ShowPointer();
-    bool pressed = false;
     int x = 0, y = 0;
-    for (;;) {
-      if (KeyPressed()) break;
-      if (PointerPressed()) {
-        pressed = true;
-        PointerPosition(x, y);
-        break;
-      }
-      WaitInput();
-    }
-    HidePointer();
-    if (KeyPressed()) {
+    if (!AwaitKeyOrPress(x, y)) {
       key = ReadKey();
       if (key == 0) key = ReadKey();
     } else {
-      key = ' ';
-      if (pressed) {
-        if (anyClick != 0) key = anyClick;
-        for (int i = 0; i < zoneCount; ++i) {
-          const WaitZone& z = zones[i];
-          if (InZone(x, y, z.left, z.top, z.right, z.bottom)) key = z.key;
-        }
+      key = anyClick != 0 ? anyClick : ' ';
+      for (int i = 0; i < zoneCount; ++i) {
+        const WaitZone& z = zones[i];
+        if (InZone(x, y, z.left, z.top, z.right, z.bottom)) key = z.key;
       }
     }
     for (const uint8_t* a = accepted; *a != 0; ++a) {

@@ -46,6 +46,11 @@ bool InZone(int x, int y, int left, int top, int right, int bottom);
 
 // ---- waits ----
 
+// Shows the pointer and waits for a key or a button press, then hides the
+// pointer. True after a press, with (x, y) where the pointer was; false when
+// a key is waiting (it is left to be read).
+bool AwaitKeyOrPress(int& x, int& y);
+
 // A zone of the bottom bar and the key a click inside it stands for.
 struct WaitZone {
   int left, top, right, bottom;
