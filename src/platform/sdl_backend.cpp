@@ -30,6 +30,8 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -136,6 +138,33 @@ class Utf8CtypeScope {
   bool changed_ = false;
 };
 
+// Xlib gives WM_NAME the type of the locale's character set, here "UTF-8",
+// which no client reading it by the ICCCM rules can decode: xdotool, task
+// bars and window managers without _NET_WM_NAME would find no title. So the
+// name is written again as UTF8_STRING, which they all read. The two Xlib
+// calls come from the libX11 that SDL has loaded.
+void WriteX11WindowName(SDL_Window* window, const char* title) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  using InternAtomCall = Atom (*)(Display*, const char*, Bool);
+  using ChangePropertyCall = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
+  const auto internAtom = reinterpret_cast<InternAtomCall>(dlsym(RTLD_DEFAULT, "XInternAtom"));
+  const auto changeProperty =
+      reinterpret_cast<ChangePropertyCall>(dlsym(RTLD_DEFAULT, "XChangeProperty"));
+  if (internAtom == nullptr || changeProperty == nullptr) return;
+  Display* display = info.info.x11.display;
+  const Atom utf8String = internAtom(display, "UTF8_STRING", False);
+  if (utf8String == None) return;
+  changeProperty(display, info.info.x11.window, XA_WM_NAME, utf8String, 8, PropModeReplace,
+                 reinterpret_cast<const unsigned char*>(title), static_cast<int>(std::strlen(title)));
+#else
+  (void)window;
+  (void)title;
+#endif
+}
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend() = default;
@@ -186,6 +215,7 @@ class SdlBackend final : public Backend {
         return false;
       }
     }
+    WriteX11WindowName(window_, kWindowTitle);
     SDL_SetWindowMinimumSize(window_, 320, 240);
     if (!CreateFrameTexture()) {
       error = std::string("cannot create the picture texture: ") + SDL_GetError();
