@@ -4,6 +4,8 @@
 #include "exercises/inequalities/two_inequalities.h"
 #include "exercises/lines/find_equation.h"
 #include "exercises/lines/line_from_equation.h"
+#include "exercises/parallels/parallel_lines.h"
+#include "exercises/parallels/perpendicular_lines.h"
 #include "exercises/systems/equation_system.h"
 #include "platform/bgi.h"
 #include "shell/screen.h"
@@ -25,6 +27,30 @@ void RunFindEquation(ShellState& shell, ScoreBook& book) {
   FindEquationExercise(shell.page, shell.level, shell.originX, shell.originY,
                        book.rows[kTopicFindEquation]);
   ShowPage(shell.page);
+}
+
+// Item 3: the level, the origin, the page by reference and the parallel
+// lines row's counters by reference; then the drawing page's work area
+// cleared and drawing turned to the other page.
+void RunParallelLines(ShellState& shell, ScoreBook& book) {
+  ScoreRow& row = book.rows[kTopicParallels];
+  ParallelLinesExercise(shell.level, shell.originX, shell.originY, shell.page, row.exercises,
+                        row.attempts, row.attemptsTotal, row.successesTotal, row.successes);
+  SetActivePage(shell.page);
+  ClearWorkArea();
+  shell.page = static_cast<int16_t>(1 - shell.page);
+  SetActivePage(shell.page);
+}
+
+// Item 4: as item 3 with the perpendicular lines row; then drawing turned
+// to the other page.
+void RunPerpendicularLines(ShellState& shell, ScoreBook& book) {
+  ScoreRow& row = book.rows[kTopicPerpendiculars];
+  PerpendicularLinesExercise(shell.level, shell.originX, shell.originY, shell.page,
+                             row.exercises, row.attempts, row.attemptsTotal,
+                             row.successesTotal, row.successes);
+  shell.page = static_cast<int16_t>(1 - shell.page);
+  SetActivePage(shell.page);
 }
 
 // Item 5: the page by reference; drawing then goes to the page it names.
@@ -57,8 +83,8 @@ constexpr ExerciseEntry kExercises[kExerciseTopicCount] = {
     RunLineFromEquation,  // 0: draw a line from its reduced equation
     RunFindEquation,  // 1: find the reduced equation of a drawn line
     RunLineFromEquation,  // 2: draw a line from a cartesian equation
-    nullptr,  // 3: parallel lines
-    nullptr,  // 4: perpendicular lines
+    RunParallelLines,  // 3: parallel lines
+    RunPerpendicularLines,  // 4: perpendicular lines
     RunEquationSystems,  // 5: systems of two equations
     RunInequalities,  // 6: systems of inequalities
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exercises/parallels/figures.h"
 #include "plane/answer.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
@@ -38,26 +39,6 @@ uint8_t ReadWaitKey() {
   const uint8_t k = ReadKey();
   if (k == 0) ReadKey();
   return k;
-}
-
-// The triangle ABC with its red vertex names, no markers.
-void DrawTriangle(int ax, int ay, int bx, int by, int cx, int cy, int ox, int oy) {
-  const int xA = ox + 20 * ax, yA = oy - 15 * ay;
-  const int xB = ox + 20 * bx, yB = oy - 15 * by;
-  const int xC = ox + 20 * cx, yC = oy - 15 * cy;
-  SetColor(0);
-  Line(xA, yA, xB, yB);
-  Line(xB, yB, xC, yC);
-  Line(xC, yC, xA, yA);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(4);
-  OutTextXY(xA - 10, yA - 8, "A");
-  OutTextXY(xB + 4, yB + 4, "B");
-  if (cy < ay)
-    OutTextXY(xC + 4, yC + 4, "C");
-  else
-    OutTextXY(xC - 10, yC - 8, "C");
-  SetTextStyle(DefaultFont, HorizDir, 2);
 }
 
 void WriteTitle(int level, bool right) {

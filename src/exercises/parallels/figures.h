@@ -1,0 +1,15 @@
+// The figures of the perpendicular lines exercise, also drawn by the median
+// level of the find-the-equation exercise: the segment [AB] with its two
+// marked ends, and the triangle ABC with its vertex names. Points are integer
+// plane points; (ox, oy) is the origin pixel of the plane.
+#pragma once
+
+// The segment [AB] in black, a black cross at A and at B, and the names "A"
+// and "B" beside them (A on the left of the segment when it is the leftmost
+// end). Leaves the 8x8 font at size 2.
+void DrawSegmentAB(int ax, int ay, int bx, int by, int ox, int oy);
+
+// The triangle ABC in black with the vertex names in red, no markers: "C"
+// below and right of its vertex when C lies lower than A, above and left
+// otherwise. Leaves the 8x8 font at size 2.
+void DrawTriangle(int ax, int ay, int bx, int by, int cx, int cy, int ox, int oy);

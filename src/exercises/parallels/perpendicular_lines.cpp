@@ -1,0 +1,151 @@
+#include "exercises/parallels/perpendicular_lines.h"
+
+#include <cstdlib>
+
+#include "exercises/parallels/figures.h"
+#include "plane/plane.h"
+#include "platform/bgi.h"
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+
+const char* const kBisectorTitle = "     Médiatrice du segment [AB].";
+const char* const kAltitudeTitle = "  Equation de la hauteur issue de A.";
+const char* const kDirectTitle = "   Quart de tour direct de centre A";
+const char* const kIndirectTitle = "   Quart de tour indirect de centre A";
+
+bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The line d through B with direction (-P, Q), its crosses when it is not
+// vertical, and the centre marked "A".
+void DrawQuarterTurnFigure(const PerpendicularFigure& f, int ox, int oy) {
+  if (f.P != 0) {
+    DrawSlopeLine(f.Q, -f.P, static_cast<double>(f.P * f.By + f.Q * f.Bx) / f.P, 0, ox, oy);
+    static const int kSteps[] = {1, -1, -2, 0, 2};
+    for (int k : kSteps) DrawPointMarker(f.Bx - k * f.P, f.By + k * f.Q, 12, ox, oy);
+  } else {
+    SetColor(0);
+    Line(ox + 20 * f.Bx, 1, ox + 20 * f.Bx, 439);
+  }
+  DrawPointMarker(f.Cx, f.Cy, 0, ox, oy);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(0);
+  OutTextXY(ox + 20 * f.Cx + 3, oy - 15 * f.Cy + 3, "A");
+  SetTextStyle(DefaultFont, HorizDir, 2);
+}
+
+void DrawPerpendicularLines(const PerpendicularFigure& f, int level, int ox, int oy) {
+  if (level == 0)
+    DrawSegmentAB(f.Ax, f.Ay, f.Bx, f.By, ox, oy);
+  else if (level == 1)
+    DrawTriangle(f.Ax, f.Ay, f.Bx, f.By, f.Cx, f.Cy, ox, oy);
+  else
+    DrawQuarterTurnFigure(f, ox, oy);
+}
+
+}  // namespace
+
+PerpendicularFigure DrawPerpendicularFigure(int level) {
+  PerpendicularFigure f;
+  if (level == 0) {
+    // [AB] around its midpoint (Q, My + P), perpendicular to (Q, P).
+    do {
+      f.P = Random(14) - 7;
+      f.Q = Random(6) + 1;
+      f.My = Random(14) - 7;
+      f.Mx = 0;
+      f.Ax = f.P + f.Q;
+      f.Ay = f.My + f.P - f.Q;
+      f.Bx = f.Q - f.P;
+      f.By = f.My + f.P + f.Q;
+    } while (!(Within(f.Ax, -11, 11) && Within(f.Bx, -11, 11) && Within(f.Ay, -9, 7) &&
+               Within(f.By, -9, 7)));
+  } else if (level == 1) {
+    // BC along (P, -Q), so the altitude from A = M goes along (Q, P).
+    do {
+      f.P = Random(14) - 7;
+      f.Q = Random(7);
+    } while (std::abs(f.P) + std::abs(f.Q) < 5);
+    f.My = Random(10) - 5;
+    f.Mx = Random(10) - 5;
+    f.Ax = f.Mx;
+    f.Ay = f.My;
+    for (;;) {
+      f.Bx = Random(14) - 7;
+      f.By = Random(14) - 7;
+      const int s = Random(10) - 5;
+      if (s > 0) {
+        f.Cx = f.Bx + f.P;
+        f.Cy = f.By - f.Q;
+      } else {
+        f.Cx = f.Bx - f.P;
+        f.Cy = f.By + f.Q;
+      }
+      const int distance = std::abs(f.Ax - f.Bx) + std::abs(f.Ay - f.By);
+      const int twiceArea = (f.Ax - f.Bx) * (f.Cy - f.Ay) - (f.Cx - f.Ax) * (f.Ay - f.By);
+      if (Within(distance, 4, 9) && Within(f.Cx, -9, 9) && Within(f.Cy, -6, 7) &&
+          std::abs(twiceArea) > 10)
+        break;
+    }
+  } else {
+    // M is the image of B by the quarter turn of centre C.
+    do {
+      f.P = Random(14) - 7;
+      f.Q = Random(6) + 1;
+      f.My = Random(10) - 5;
+      f.Mx = Random(10) - 5;
+      f.Cx = Random(10) - 5;
+      f.Cy = Random(10) - 5;
+      f.direct = Random(20) % 2 == 1;
+      if (f.direct) {
+        f.Bx = f.Cx + f.My - f.Cy;
+        f.By = f.Cy + f.Cx - f.Mx;
+      } else {
+        f.Bx = f.Cx - f.My + f.Cy;
+        f.By = f.Cy + f.Mx - f.Cx;
+      }
+    } while (!(Within(f.Bx, -7, 7) && Within(f.By, -7, 7)));
+  }
+  return f;
+}
+
+void WritePerpendicularTitle(const PerpendicularFigure& f, int level) {
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(0);
+  const char* title = level == 0   ? kBisectorTitle
+                      : level == 1 ? kAltitudeTitle
+                      : f.direct   ? kDirectTitle
+                                   : kIndirectTitle;
+  OutTextXY(50, 334, title);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+}
+
+TypedAnswerExercise PerpendicularExercise(const PerpendicularFigure& f, int level) {
+  TypedAnswerExercise ex;
+  ex.level = level;
+  ex.slopeNum = f.P;
+  ex.slopeDen = f.Q;
+  ex.pointX = f.Mx;
+  ex.pointY = f.My;
+  ex.drawFigure = [f, level](int ox, int oy) { DrawPerpendicularLines(f, level, ox, oy); };
+  ex.writeTitle = [f, level] { WritePerpendicularTitle(f, level); };
+  return ex;
+}
+
+void PerpendicularLinesExercise(int level, int originX, int originY, int16_t& page,
+                                int16_t (&exercises)[kMaxLevels],
+                                int16_t (&attempts)[kMaxLevels], int16_t& attemptsTotal,
+                                int16_t& successesTotal, int16_t (&successes)[kMaxLevels]) {
+  Image box;  // the answer box as the pupil typed it
+  TypedAnswerCounters counters{exercises, attempts, attemptsTotal, successesTotal, successes};
+  int ox = originX, oy = originY;
+  BeginTypedAnswerSeries(page);
+  for (;;) {
+    const PerpendicularFigure f = DrawPerpendicularFigure(level);
+    if (PlayTypedAnswerExercise(PerpendicularExercise(f, level), page, ox, oy, counters, box) ==
+        kEsc)
+      break;
+  }
+  EndTypedAnswerSeries(page);
+}
