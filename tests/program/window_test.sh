@@ -138,7 +138,7 @@ activity() {
 
 # Waits until the program has received every event sent so far and has
 # gone back to waiting: asleep, using no CPU time and drawing no text for
-# 0.3 s. (The menu throws away keys typed while it redraws, as a pupil's
+# 0.5 s. (The menu throws away keys typed while it redraws, as a pupil's
 # would; so the next key must wait.) The run is pointless past a lost event.
 caught_up() {
   local want last now quiet=0
@@ -160,7 +160,7 @@ caught_up() {
     now=$(activity)
     if [ "$now" = "$last" ] && [ "${now%% *}" = S ]; then
       quiet=$((quiet + 1))
-      [ $quiet -ge 3 ] && return 0
+      [ $quiet -ge 5 ] && return 0
     else
       quiet=0
     fi
