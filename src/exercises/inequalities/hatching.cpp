@@ -13,10 +13,6 @@ namespace {
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kSpace = 32;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
 
 constexpr double kFrontierTolerance = 0.1;
 constexpr double kSeedMargin = 2.0;  // pixels between a fill seed and any frontier
@@ -27,17 +23,7 @@ constexpr int kSolutionRegister = 57;  // the register behind colour 9
 // The plane area inside the frame.
 constexpr int kAreaLeft = 5, kAreaTop = 4, kAreaRight = 633, kAreaBottom = 329;
 
-struct Key {
-  uint8_t code = 0;  // 0 for an extended key
-  uint8_t scan = 0;
-};
-
-Key ReadFullKey() {
-  Key key;
-  key.code = ReadKey();
-  if (key.code == 0) key.scan = ReadKey();
-  return key;
-}
+using Key = platform::KeyStroke;
 
 void DrawFrontiers(const HatchSystem& system, int colour) {
   for (int i = 0; i < system.count; ++i)
@@ -82,7 +68,7 @@ enum Action { kActionToggle, kActionEnter, kActionEsc };
 // Arrows move the cross by one unit inside the limits; Space, Enter, Esc end.
 Action ReadKeyboardAction(const HatchSystem& system, HatchState& state) {
   for (;;) {
-    const Key key = ReadFullKey();
+    const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up
     if (key.code == 0) {
       double x = state.pointerX, y = state.pointerY;
@@ -128,7 +114,7 @@ Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
       WaitInput();
     }
     if (!pressed) {
-      const Key key = ReadFullKey();
+      const Key key = ReadWholeKey();
       if (key.code == kEsc) break;
       if (key.code == kEnter) {
         action = kActionEnter;

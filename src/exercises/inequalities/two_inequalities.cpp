@@ -11,10 +11,6 @@ namespace {
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kSpace = 32;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
 
 constexpr int kWrongPauseMs = 700;
 constexpr const char* kSteeringTitle = " Partie 1 :  Tracer les frontières .";
@@ -47,17 +43,7 @@ double SquaredCosine(const InequalityLine& a, const InequalityLine& b) {
   return dot * dot / (na * nb);
 }
 
-struct Key {
-  uint8_t code = 0;
-  uint8_t scan = 0;
-};
-
-Key ReadFullKey() {
-  Key key;
-  key.code = ReadKey();
-  if (key.code == 0) key.scan = ReadKey();
-  return key;
-}
+using Key = platform::KeyStroke;
 
 void DrawSlopeFrontier(const Frontier& f, int colour, int ox, int oy) {
   DrawSlopeLine(f.num, f.den, f.y0, colour, ox, oy);
@@ -143,7 +129,7 @@ bool SteerFrontiers(TwoExercise& ex) {
   ex.selected = 1;
   DrawSteeringScreen(ex);
   for (;;) {
-    const Key key = ReadFullKey();
+    const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up
     if (key.code == 0) {
       switch (key.scan) {

@@ -13,8 +13,6 @@ namespace {
 
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77;
-constexpr uint8_t kScanCtrlLeft = 115, kScanCtrlRight = 116;
 constexpr int kTries = 3;
 
 const char* const kInstruction = " Tracez la droite dont l'équation est donnée.";
@@ -22,23 +20,13 @@ const char* const kPrompt = "  Pressez une touche pour continuer.";
 
 // A key read in full: the character code, or the scan code of a key that
 // comes as 0 and a second code.
-struct Key {
-  uint8_t code = 0;
-  bool extended = false;
+using Key = platform::KeyStroke;
 
-  bool Is(uint8_t c) const { return !extended && code == c; }
-  bool IsScan(uint8_t s) const { return extended && code == s; }
-};
+bool IsScan(const Key& key, uint8_t scan) { return key.code == 0 && key.scan == scan; }
 
-Key ReadFullKey() {
-  Key k;
-  k.code = ReadKey();
-  if (k.code == 0) {
-    k.extended = true;
-    k.code = ReadKey();
-  }
-  return k;
-}
+// The last key as the shell keeps it: the character, or the second code of
+// an extended key.
+uint8_t LastKeyOf(const Key& key) { return key.code != 0 ? key.code : key.scan; }
 
 // Everything one series works with.
 struct LineExercise {
@@ -116,21 +104,21 @@ void RebuildPages(LineExercise& ex, int16_t& page) {
 // Applies one steering key to the current line; false when the key changes
 // nothing.
 bool SteerLine(const Key& key, bool withTranslation, SteeredLine& line) {
-  if (key.Is('-')) {
+  if (key.code == '-') {
     --line.p;
-  } else if (key.Is('+')) {
+  } else if (key.code == '+') {
     ++line.p;
-  } else if (key.IsScan(kScanUp)) {
+  } else if (IsScan(key, kScanUp)) {
     ++line.dy;
-  } else if (key.IsScan(kScanDown)) {
+  } else if (IsScan(key, kScanDown)) {
     --line.dy;
-  } else if (key.IsScan(kScanRight)) {
+  } else if (IsScan(key, kScanRight)) {
     ++line.dx;
-  } else if (key.IsScan(kScanLeft)) {
+  } else if (IsScan(key, kScanLeft)) {
     --line.dx;
-  } else if (withTranslation && key.IsScan(kScanCtrlLeft)) {
+  } else if (withTranslation && IsScan(key, kScanCtrlLeft)) {
     --line.h;
-  } else if (withTranslation && key.IsScan(kScanCtrlRight)) {
+  } else if (withTranslation && IsScan(key, kScanCtrlRight)) {
     ++line.h;
   } else {
     return false;
@@ -142,7 +130,7 @@ bool SteerLine(const Key& key, bool withTranslation, SteeredLine& line) {
 // are dropped, so a held key moves the line one step per redraw.
 Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
   for (;;) {
-    const Key key = ReadFullKey();
+    const Key key = ReadWholeKey();
     SteeredLine next = ex.current;
     if (SteerLine(key, ex.withTranslation, next)) {
       EraseShownLine(ex);
@@ -150,7 +138,7 @@ Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
       ShowCurrentLine(ex, page);
     }
     FlushKeys();
-    if (key.Is(kEnter) || key.Is(kEsc)) return key;
+    if (key.code == kEnter || key.code == kEsc) return key;
   }
 }
 
@@ -291,8 +279,8 @@ void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book)
     for (int tries = 1; more && !over; ++tries) {
       RebuildPages(ex, page);
       const Key steered = SteerUntilEnterOrEsc(ex, page);
-      shell.lastKey = steered.code;
-      if (steered.Is(kEsc)) {
+      shell.lastKey = LastKeyOf(steered);
+      if (steered.code == kEsc) {
         more = false;  // nothing judged
         break;
       }
@@ -325,12 +313,12 @@ void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book)
       SetActivePage(1 - page);
       ShowVerdict(kVerdictWrong, kWrongText, 403, 0);
       if (ex.current.dy != 0 || ex.current.dx != 0) ShowPupilEquation(ex);
-      const Key waited = ReadFullKey();
-      shell.lastKey = waited.code;
+      const Key waited = ReadWholeKey();
+      shell.lastKey = LastKeyOf(waited);
       SetActivePage(page);
       SetTextSize(2);
       CountAttempt(row, ex.level, false);
-      if (waited.Is(kEsc)) {
+      if (waited.code == kEsc) {
         more = false;
       } else if (tries == kTries) {
         // The answer: the target where the pupil's line was.
@@ -351,9 +339,9 @@ void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book)
     }
 
     if (more) {
-      const Key next = ReadFullKey();
-      shell.lastKey = next.code;
-      if (next.Is(kEsc)) more = false;
+      const Key next = ReadWholeKey();
+      shell.lastKey = LastKeyOf(next);
+      if (next.code == kEsc) more = false;
     }
   }
 

@@ -15,10 +15,6 @@ namespace {
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kSpace = 32;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
 
 constexpr double kSolutionTolerance = 0.000001;
 constexpr int kWrongPauseMs = 700;
@@ -108,17 +104,7 @@ void CountSuccess(ScoreRow& row, int level) {
 
 // ---- keys ----
 
-struct Key {
-  uint8_t code = 0;  // 0 for an extended key
-  uint8_t scan = 0;  // its scan code
-};
-
-Key ReadFullKey() {
-  Key key;
-  key.code = ReadKey();
-  if (key.code == 0) key.scan = ReadKey();
-  return key;
-}
+using Key = platform::KeyStroke;
 
 // ---- one exercise ----
 
@@ -216,7 +202,7 @@ bool SteerBothLines(SystemExercise& ex) {
     ex.steered = 0;
     RedrawBothPages(ex);
     for (;;) {
-      const Key key = ReadFullKey();
+      const Key key = ReadWholeKey();
       FlushKeys();  // a held key does not pile up
       if (key.code == 0) {
         switch (key.scan) {
@@ -253,7 +239,7 @@ bool SteerBothLines(SystemExercise& ex) {
 
 // A key at a verdict; it becomes the last key.
 uint8_t WaitVerdictKey(SystemExercise& ex) {
-  ex.shell.lastKey = ReadFullKey().code;
+  ex.shell.lastKey = ReadWholeKey().code;
   return ex.shell.lastKey;
 }
 
@@ -349,7 +335,7 @@ void SolveSystem(SystemExercise& ex) {
       DrawChoiceList(choice);
     }
     wrongJustShown = false;
-    const Key key = ReadFullKey();
+    const Key key = ReadWholeKey();
     if (key.code == 0) {
       if (key.scan == kScanDown) choice = (choice + 1) % 3;
       if (key.scan == kScanUp) choice = (choice + 2) % 3;
