@@ -10,23 +10,6 @@
 
 namespace {
 
-// Keys in a compact form: '<' Backspace, '!' Enter, '~' Esc, any other
-// character typed as itself.
-std::string Script(const std::string& keys) {
-  std::string s;
-  for (char c : keys) {
-    if (c == '<')
-      s += "key Backspace\n";
-    else if (c == '!')
-      s += "key Enter\n";
-    else if (c == '~')
-      s += "key Esc\n";
-    else
-      s += std::string("key ") + c + "\n";
-  }
-  return s;
-}
-
 // The yellow answer box of the exercises, with the editor at anchor (20, 30).
 void DrawBox() {
   SetColor(1);
@@ -44,7 +27,7 @@ struct Edited {
 
 // Runs the editor on a fresh box over the keys.
 Edited Edit(const std::string& keys) {
-  TestPlatform t(Script(keys));
+  TestPlatform t(KeyScript(keys));
   DrawBox();
   Edited e;
   e.status = t.RunUntilExit([&] { EditAnswer(e.cells, e.lastKey, 20, 30); });
@@ -170,7 +153,7 @@ TEST(EditAnswer, GivenAWholeEquationInAnyStateWhenEnterThenDoneAndEscGivesUp) {
 }
 
 TEST(EditAnswer, GivenOldCellsThenAllButTheLeftSideAreClearedAtTheStart) {
-  TestPlatform t(Script("~"));
+  TestPlatform t(KeyScript("~"));
   DrawBox();
   AnswerCells cells;
   cells.leftSide = "y=";
@@ -187,7 +170,7 @@ TEST(EditAnswer, GivenOldCellsThenAllButTheLeftSideAreClearedAtTheStart) {
 }
 
 TEST(EditAnswer, GivenAFractionTypedThenItIsRaisedOverItsBarAtItsCells) {
-  TestPlatform t(Script("y2/3x-5!"));
+  TestPlatform t(KeyScript("y2/3x-5!"));
   DrawBox();
   AnswerCells cells;
   uint8_t lastKey = 0;
@@ -208,7 +191,7 @@ TEST(EditAnswer, GivenAFractionTypedThenItIsRaisedOverItsBarAtItsCells) {
 }
 
 TEST(EditAnswer, GivenATwoDigitInterceptFractionThenBothDigitsOverTheDoubleBar) {
-  TestPlatform t(Script("y-x+12/5!"));
+  TestPlatform t(KeyScript("y-x+12/5!"));
   DrawBox();
   AnswerCells cells;
   uint8_t lastKey = 0;

@@ -80,3 +80,27 @@ int PixelOn(const platform::Graphics& g, int page, int x, int y) {
     return -1;
   return g.Page(page)[y * platform::Graphics::kWidth + x];
 }
+
+std::string KeyScript(const std::string& keys) {
+  std::string s;
+  for (char c : keys) {
+    if (c == '<')
+      s += "key Backspace\n";
+    else if (c == '!')
+      s += "key Enter\n";
+    else if (c == '~')
+      s += "key Esc\n";
+    else if (c == ' ')
+      s += "key Space\n";
+    else
+      s += std::string("key ") + c + "\n";
+  }
+  return s;
+}
+
+TestPlatform::Settings SeededKeys(uint32_t seed, const std::string& keys) {
+  TestPlatform::Settings s;
+  s.seed = seed;
+  s.script = KeyScript(keys);
+  return s;
+}

@@ -58,5 +58,12 @@ class TestPlatform {
   std::unique_ptr<Recorder> recorder_;
 };
 
+// Keys in a compact form, one script line each: '<' Backspace, '!' Enter,
+// '~' Esc, ' ' Space, any other character typed as itself.
+std::string KeyScript(const std::string& keys);
+
+// Settings with a seed and a script of such keys.
+TestPlatform::Settings SeededKeys(uint32_t seed, const std::string& keys);
+
 // The colour of pixel (x, y) on page `page`.
 int PixelOn(const platform::Graphics& g, int page, int x, int y);

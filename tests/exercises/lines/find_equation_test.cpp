@@ -12,35 +12,9 @@
 
 namespace {
 
-// Keys in a compact form: '<' Backspace, '!' Enter, '~' Esc, ' ' Space, any
-// other character typed as itself.
-std::string Script(const std::string& keys) {
-  std::string s;
-  for (char c : keys) {
-    if (c == '<')
-      s += "key Backspace\n";
-    else if (c == '!')
-      s += "key Enter\n";
-    else if (c == '~')
-      s += "key Esc\n";
-    else if (c == ' ')
-      s += "key Space\n";
-    else
-      s += std::string("key ") + c + "\n";
-  }
-  return s;
-}
-
-TestPlatform::Settings Seeded(uint32_t seed, const std::string& keys) {
-  TestPlatform::Settings s;
-  s.seed = seed;
-  s.script = Script(keys);
-  return s;
-}
-
 // The figure the exercise draws first with this seed.
 FindEquationFigure FigureFor(int level, uint32_t seed) {
-  TestPlatform t(Seeded(seed, ""));
+  TestPlatform t(SeededKeys(seed, ""));
   return DrawFindEquationFigure(level);
 }
 
@@ -257,7 +231,7 @@ TEST(FindEquationExercise, GivenEveryFormOfTheRightAnswerThenJusteAndOneSuccess)
       const FindEquationFigure f = FigureFor(level, seed);
       for (const std::string& answer : RightAnswers(f)) {
         SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed << ": " << answer);
-        TestPlatform t(Seeded(seed, answer + "!~"));
+        TestPlatform t(SeededKeys(seed, answer + "!~"));
         ScoreRow row;
         int16_t page = 1;
         EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, level, 320, 180, row); }), -1);
@@ -282,7 +256,7 @@ TEST(FindEquationExercise, GivenEveryFormOfTheRightAnswerThenJusteAndOneSuccess)
 TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseWithOneBeepAndThreeAttempts) {
   for (int level = 0; level < 3; ++level) {
     SCOPED_TRACE(level);
-    TestPlatform t(Seeded(7, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " +
+    TestPlatform t(SeededKeys(7, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " +
                                  kWrongVertical + "!  "));
     ScoreRow row;
     int16_t page = 1;
@@ -311,7 +285,7 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenTheBoxShowsTheReducedEquati
   const uint32_t verticalSeed = SeedWith(0, [](const FindEquationFigure& f) { return f.dx == 0; });
   const FindEquationFigure v = FigureFor(0, verticalSeed);
   {
-    TestPlatform t(Seeded(verticalSeed, "x9! x9! x9! "));
+    TestPlatform t(SeededKeys(verticalSeed, "x9! x9! x9! "));
     ScoreRow row;
     int16_t page = 1;
     t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
@@ -323,7 +297,7 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenTheBoxShowsTheReducedEquati
     return f.dx > 1 && f.dy != 0 && f.dy % f.dx == 0 && std::abs(f.dy / f.dx) > 1 && f.yA != 0;
   });
   const FindEquationFigure f = FigureFor(0, seed);
-  TestPlatform t(Seeded(seed, "x9! x9! x9! "));
+  TestPlatform t(SeededKeys(seed, "x9! x9! x9! "));
   ScoreRow row;
   int16_t page = 1;
   t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
@@ -335,7 +309,7 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenTheBoxShowsTheReducedEquati
 
 TEST(FindEquationExercise, GivenAWrongThenARightAnswerThenTwoAttemptsAndOneSuccess) {
   const FindEquationFigure f = FigureFor(1, 3);
-  TestPlatform t(Seeded(3, std::string(kWrongVertical) + "! " + RightAnswers(f)[0] + "!~"));
+  TestPlatform t(SeededKeys(3, std::string(kWrongVertical) + "! " + RightAnswers(f)[0] + "!~"));
   ScoreRow row;
   int16_t page = 1;
   EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), -1);
@@ -350,7 +324,7 @@ TEST(FindEquationExercise, GivenAWrongThenARightAnswerThenTwoAttemptsAndOneSucce
 
 TEST(FindEquationExercise, GivenEscInTheEditorThenOneAttemptThePromptAndANewExerciseOnTheOtherPage) {
   // Esc in the editor, Space at the prompt; Esc in the editor, Esc at the prompt.
-  TestPlatform t(Seeded(5, "y2~ ~~"));
+  TestPlatform t(SeededKeys(5, "y2~ ~~"));
   ScoreRow row;
   int16_t page = 1;
   EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); }), -1);
@@ -377,7 +351,7 @@ TEST(FindEquationExercise, GivenEscInTheEditorThenOneAttemptThePromptAndANewExer
 }
 
 TEST(FindEquationExercise, GivenEscAtTheWrongVerdictThenNoAnswerIsShownAndThePromptComes) {
-  TestPlatform t(Seeded(11, std::string(kWrongSlanted) + "!~"));
+  TestPlatform t(SeededKeys(11, std::string(kWrongSlanted) + "!~"));
   ScoreRow row;
   int16_t page = 1;
   EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); }), 3);
@@ -394,7 +368,7 @@ TEST(FindEquationExercise, GivenAWrongAnswerThenItsLineShowsUntilAKeyAndLeavesTh
     SCOPED_TRACE(wrong);
     std::vector<int> before, during, after;
     {
-      TestPlatform t(Seeded(21, ""));
+      TestPlatform t(SeededKeys(21, ""));
       ScoreRow row;
       int16_t page = 1;
       EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
@@ -402,7 +376,7 @@ TEST(FindEquationExercise, GivenAWrongAnswerThenItsLineShowsUntilAKeyAndLeavesTh
       before = PageOf(t.graphics(), 1);
     }
     {
-      TestPlatform t(Seeded(21, std::string(wrong) + "!"));
+      TestPlatform t(SeededKeys(21, std::string(wrong) + "!"));
       ScoreRow row;
       int16_t page = 1;
       EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
@@ -417,7 +391,7 @@ TEST(FindEquationExercise, GivenAWrongAnswerThenItsLineShowsUntilAKeyAndLeavesTh
       }
     }
     {
-      TestPlatform t(Seeded(21, std::string(wrong) + "! "));
+      TestPlatform t(SeededKeys(21, std::string(wrong) + "! "));
       ScoreRow row;
       int16_t page = 1;
       EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
@@ -435,7 +409,7 @@ TEST(FindEquationExercise, GivenASlantedLineThenCrossesStandAlongTheUnreducedVec
     return f.dx > 0 && f.dy != 0 && std::gcd(std::abs(f.dy), f.dx) > 1;
   });
   const FindEquationFigure f = FigureFor(0, seed);
-  TestPlatform t(Seeded(seed, ""));
+  TestPlatform t(SeededKeys(seed, ""));
   ScoreRow row;
   int16_t page = 1;
   t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
@@ -466,7 +440,7 @@ TEST(FindEquationExercise, GivenAVerticalOrHorizontalLineThenNoCrosses) {
       return vertical ? f.dx == 0 : (f.dx > 0 && f.dy == 0);
     });
     const FindEquationFigure f = FigureFor(0, seed);
-    TestPlatform t(Seeded(seed, ""));
+    TestPlatform t(SeededKeys(seed, ""));
     ScoreRow row;
     int16_t page = 1;
     t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
@@ -485,7 +459,7 @@ TEST(FindEquationExercise, GivenTheMedianLevelThenTheTriangleAndTheMedianInColou
     SCOPED_TRACE(right);
     const FindEquationFigure f = FigureFor(2, 9);
     const std::string answers = right ? RightAnswers(f)[0] + "!" : "x9! x9! x9! ";
-    TestPlatform t(Seeded(9, answers));
+    TestPlatform t(SeededKeys(9, answers));
     ScoreRow row;
     int16_t page = 1;
     EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); }), 3);
@@ -502,7 +476,7 @@ TEST(FindEquationExercise, GivenTheMedianLevelThenTheTriangleAndTheMedianInColou
   }
   // Before the end the median is not drawn.
   const FindEquationFigure f = FigureFor(2, 9);
-  TestPlatform t(Seeded(9, "x9!"));
+  TestPlatform t(SeededKeys(9, "x9!"));
   ScoreRow row;
   int16_t page = 1;
   t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); });

@@ -19,7 +19,7 @@ using namespace parallels_test;
 // The figures a series draws one after the other with this seed (the
 // editor and the waits draw no random numbers).
 std::vector<ParallelFigure> FiguresFor(int level, uint32_t seed, int n = 1) {
-  TestPlatform t(Seeded(seed, ""));
+  TestPlatform t(SeededKeys(seed, ""));
   std::vector<ParallelFigure> figures;
   for (int i = 0; i < n; ++i) figures.push_back(DrawParallelFigure(level));
   return figures;
@@ -285,7 +285,7 @@ TEST(ParallelLinesExercise, GivenEachLevelThenTheFigureOnBothPagesWithThePointsT
     SCOPED_TRACE(level);
     const uint32_t seed = 4;
     const ParallelFigure f = FigureFor(level, seed);
-    TestPlatform t(Seeded(seed, ""));
+    TestPlatform t(SeededKeys(seed, ""));
     SeriesRun r = Play(t, level);
     EXPECT_EQ(r.status, 3);  // the editor waits
     // Both pages the same picture, the editor's page shown.
@@ -324,7 +324,7 @@ TEST(ParallelLinesExercise, GivenEveryFormOfTheRightAnswerThenJusteAndOneSuccess
       const ParallelFigure f = FigureFor(level, seed);
       for (const std::string& answer : RightAnswers(f)) {
         SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed << ": " << answer);
-        TestPlatform t(Seeded(seed, answer + "!~"));
+        TestPlatform t(SeededKeys(seed, answer + "!~"));
         SeriesRun r = Play(t, level);
         EXPECT_EQ(r.status, -1);
         EXPECT_EQ(Count(t.texts(), kJuste), 1);
@@ -348,7 +348,7 @@ TEST(ParallelLinesExercise, GivenThreeWrongAnswersThenReponseWithoutBeepAndTheRe
     const uint32_t seed = 7;
     const ParallelFigure f = FigureFor(level, seed);
     // The last blank ends FAUX, the next one the answer shown.
-    TestPlatform t(Seeded(seed, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " +
+    TestPlatform t(SeededKeys(seed, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " +
                                     kWrongVertical + "!  "));
     SeriesRun r = Play(t, level);
     EXPECT_EQ(r.status, 3);  // the next exercise waits in the editor
@@ -375,7 +375,7 @@ TEST(ParallelLinesExercise, GivenThreeWrongAnswersThenTheExpectedLineInColour5Th
     return f.Tx > 0 && f.Ty < 0;  // T clear of the answer box
   });
   const ParallelFigure f = FigureFor(1, seed);
-  TestPlatform t(Seeded(seed, "x9! x9! x9! "));
+  TestPlatform t(SeededKeys(seed, "x9! x9! x9! "));
   SeriesRun r = Play(t, 1);
   EXPECT_EQ(r.status, 3);  // the final key
   const int shown = t.graphics().VisualPage();
@@ -385,7 +385,7 @@ TEST(ParallelLinesExercise, GivenThreeWrongAnswersThenTheExpectedLineInColour5Th
 
 TEST(ParallelLinesExercise, GivenAWrongThenARightAnswerThenTwoAttemptsOneSuccessOneExercise) {
   const ParallelFigure f = FigureFor(3, 3);
-  TestPlatform t(Seeded(3, std::string(kWrongSlanted) + "! " + RightAnswers(f)[0] + "!"));
+  TestPlatform t(SeededKeys(3, std::string(kWrongSlanted) + "! " + RightAnswers(f)[0] + "!"));
   SeriesRun r = Play(t, 3);
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(Count(t.texts(), kFaux), 1);
@@ -407,7 +407,7 @@ TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpThroughTheReferences
   const std::vector<ParallelFigure> f = FiguresFor(2, 9, 3);
   const std::string keys = RightAnswers(f[0])[0] + "! " + "x9! x9! x9!  " + "x9! " +
                            RightAnswers(f[2])[0] + "! " + "y2~";
-  TestPlatform t(Seeded(9, keys));
+  TestPlatform t(SeededKeys(9, keys));
   SeriesRun r = Play(t, 2);
   EXPECT_EQ(r.status, -1);
   EXPECT_EQ(r.row.exercises[2], 4);
@@ -422,7 +422,7 @@ TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpThroughTheReferences
   row.attempts[2] = 10;
   row.attemptsTotal = 10;
   row.exercises[2] = 4;
-  TestPlatform again(Seeded(9, RightAnswers(f[0])[0] + "!~"));
+  TestPlatform again(SeededKeys(9, RightAnswers(f[0])[0] + "!~"));
   again.RunUntilExit([&] {
     int16_t page = 1;
     ParallelLinesExercise(2, 320, 180, page, row.exercises, row.attempts, row.attemptsTotal,
@@ -437,7 +437,7 @@ TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpThroughTheReferences
 // ---- Esc ----
 
 TEST(ParallelLinesExercise, GivenEscInTheEditorThenOneAttemptNoVerdictAndBothWorkAreasCleared) {
-  TestPlatform t(Seeded(5, "y2/3~"));
+  TestPlatform t(SeededKeys(5, "y2/3~"));
   SeriesRun r = Play(t, 0);
   EXPECT_EQ(r.status, -1);
   EXPECT_EQ(r.row.attempts[0], 1);
@@ -461,7 +461,7 @@ TEST(ParallelLinesExercise, GivenEscInTheEditorThenOneAttemptNoVerdictAndBothWor
 }
 
 TEST(ParallelLinesExercise, GivenEscAtFauxThenTheSeriesEndsWithoutTheExpectedLine) {
-  TestPlatform t(Seeded(6, std::string(kWrongSlanted) + "!~"));
+  TestPlatform t(SeededKeys(6, std::string(kWrongSlanted) + "!~"));
   SeriesRun r = Play(t, 1);
   EXPECT_EQ(r.status, -1);
   EXPECT_EQ(Count(t.texts(), kFaux), 1);
@@ -473,7 +473,7 @@ TEST(ParallelLinesExercise, GivenEscAtFauxThenTheSeriesEndsWithoutTheExpectedLin
 
 TEST(ParallelLinesExercise, GivenEscAtTheFinalKeyThenTheSeriesEndsAfterOneExercise) {
   const ParallelFigure f = FigureFor(0, 2);
-  TestPlatform t(Seeded(2, RightAnswers(f)[0] + "!~"));
+  TestPlatform t(SeededKeys(2, RightAnswers(f)[0] + "!~"));
   SeriesRun r = Play(t, 0);
   EXPECT_EQ(r.status, -1);
   EXPECT_EQ(r.row.exercises[0], 1);
@@ -490,13 +490,13 @@ TEST(ParallelLinesExercise, GivenAWrongAnswerThenItsLineShowsWithFauxAndAfterThe
     SCOPED_TRACE(wrong);
     std::vector<int> bare;
     {
-      TestPlatform t(Seeded(21, ""));
+      TestPlatform t(SeededKeys(21, ""));
       Play(t, 0);
       bare = PageOf(t.graphics(), 0);
       EXPECT_EQ(PageOf(t.graphics(), 1), bare);
     }
     {
-      TestPlatform t(Seeded(21, std::string(wrong) + "!"));
+      TestPlatform t(SeededKeys(21, std::string(wrong) + "!"));
       SeriesRun r = Play(t, 0);
       EXPECT_EQ(r.status, 3);
       const platform::Graphics& g = t.graphics();
@@ -515,7 +515,7 @@ TEST(ParallelLinesExercise, GivenAWrongAnswerThenItsLineShowsWithFauxAndAfterThe
       t.Shot(wrong == kWrongVertical ? "parallel_faux_vertical" : "parallel_faux");
     }
     {
-      TestPlatform t(Seeded(21, std::string(wrong) + "! "));
+      TestPlatform t(SeededKeys(21, std::string(wrong) + "! "));
       SeriesRun r = Play(t, 0);
       EXPECT_EQ(r.status, 3);  // the editor waits for the second answer
       EXPECT_EQ(t.graphics().VisualPage(), 1);
@@ -529,7 +529,7 @@ TEST(ParallelLinesExercise, GivenAWrongAnswerThenItsLineShowsWithFauxAndAfterThe
 // ---- the shell's entry ----
 
 TEST(ParallelLinesExercise, GivenTheShellRunsItem3ThenTheRowIsCountedAndDrawingTurnsToTheOtherPage) {
-  TestPlatform t(Seeded(8, "y2~"));
+  TestPlatform t(SeededKeys(8, "y2~"));
   ShellState shell;
   shell.topic = kTopicParallels;
   shell.level = 2;

@@ -12,32 +12,6 @@
 
 namespace parallels_test {
 
-// Keys in a compact form: '<' Backspace, '!' Enter, '~' Esc, ' ' Space, any
-// other character typed as itself.
-inline std::string Script(const std::string& keys) {
-  std::string s;
-  for (char c : keys) {
-    if (c == '<')
-      s += "key Backspace\n";
-    else if (c == '!')
-      s += "key Enter\n";
-    else if (c == '~')
-      s += "key Esc\n";
-    else if (c == ' ')
-      s += "key Space\n";
-    else
-      s += std::string("key ") + c + "\n";
-  }
-  return s;
-}
-
-inline TestPlatform::Settings Seeded(uint32_t seed, const std::string& keys) {
-  TestPlatform::Settings s;
-  s.seed = seed;
-  s.script = Script(keys);
-  return s;
-}
-
 struct Fraction {
   int num, den;
 };

@@ -16,7 +16,7 @@ namespace {
 using namespace parallels_test;
 
 PerpendicularFigure FigureFor(int level, uint32_t seed) {
-  TestPlatform t(Seeded(seed, ""));
+  TestPlatform t(SeededKeys(seed, ""));
   return DrawPerpendicularFigure(level);
 }
 
@@ -140,7 +140,7 @@ TEST(PerpendicularLinesExercise, GivenEveryFormOfTheRightAnswerThenJusteAndOneSu
       const PerpendicularFigure f = FigureFor(level, seed);
       for (const std::string& answer : RightAnswers(f)) {
         SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed << ": " << answer);
-        TestPlatform t(Seeded(seed, answer + "!~"));
+        TestPlatform t(SeededKeys(seed, answer + "!~"));
         SeriesRun r = Play(t, level);
         EXPECT_EQ(r.status, -1);
         EXPECT_EQ(Count(t.texts(), kJuste), 1);
@@ -170,7 +170,7 @@ TEST(PerpendicularLinesExercise, GivenAVerticalAltitudeThenOnlyXEqualsItsAbsciss
   } cases[] = {{x, true}, {otherX, false}, {y, false}, {"yx", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    TestPlatform t(Seeded(seed, c.keys + "!"));
+    TestPlatform t(SeededKeys(seed, c.keys + "!"));
     SeriesRun r = Play(t, 1);
     EXPECT_EQ(Count(t.texts(), kJuste), c.right ? 1 : 0);
     EXPECT_EQ(Count(t.texts(), kFaux), c.right ? 0 : 1);
@@ -181,7 +181,7 @@ TEST(PerpendicularLinesExercise, GivenAVerticalAltitudeThenOnlyXEqualsItsAbsciss
 TEST(PerpendicularLinesExercise, GivenThreeWrongAnswersAtAVerticalAltitudeThenXEqualsAndTheVerticalLine) {
   const uint32_t seed = SeedWith(1, [](const PerpendicularFigure& f) { return f.Q == 0; });
   const PerpendicularFigure f = FigureFor(1, seed);
-  TestPlatform t(Seeded(seed, "x9! y2x-1/3! x9! "));
+  TestPlatform t(SeededKeys(seed, "x9! y2x-1/3! x9! "));
   SeriesRun r = Play(t, 1);
   EXPECT_EQ(r.status, 3);  // the final key
   EXPECT_EQ(Count(t.texts(), kFaux), 3);
@@ -201,7 +201,7 @@ TEST(PerpendicularLinesExercise, GivenThreeWrongAnswersAtAVerticalAltitudeThenXE
 TEST(PerpendicularLinesExercise, GivenThreeWrongAnswersAtAHorizontalBisectorThenYEqualsMy) {
   const uint32_t seed = SeedWith(0, [](const PerpendicularFigure& f) { return f.P == 0; });
   const PerpendicularFigure f = FigureFor(0, seed);
-  TestPlatform t(Seeded(seed, "x9! x9! x9! "));
+  TestPlatform t(SeededKeys(seed, "x9! x9! x9! "));
   SeriesRun r = Play(t, 0);
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(Count(t.texts(), kReponse), 1);
@@ -214,7 +214,7 @@ TEST(PerpendicularLinesExercise, GivenThreeWrongAnswersAtAHorizontalBisectorThen
 
 TEST(PerpendicularLinesExercise, GivenAWrongThenARightAnswerAtTheQuarterTurnThenOneSuccess) {
   const PerpendicularFigure f = FigureFor(2, 4);
-  TestPlatform t(Seeded(4, std::string(kWrongSlanted) + "! " + RightAnswers(f)[0] + "!~"));
+  TestPlatform t(SeededKeys(4, std::string(kWrongSlanted) + "! " + RightAnswers(f)[0] + "!~"));
   SeriesRun r = Play(t, 2);
   EXPECT_EQ(r.status, -1);
   EXPECT_EQ(Count(t.texts(), kFaux), 1);
@@ -228,7 +228,7 @@ TEST(PerpendicularLinesExercise, GivenAWrongThenARightAnswerAtTheQuarterTurnThen
 TEST(PerpendicularLinesExercise, GivenEscInTheEditorOrAtFauxThenTheSeriesEndsAndCountsOneAttempt) {
   for (const char* keys : {"y-2~", "x9!~"}) {
     SCOPED_TRACE(keys);
-    TestPlatform t(Seeded(12, keys));
+    TestPlatform t(SeededKeys(12, keys));
     SeriesRun r = Play(t, 0);
     EXPECT_EQ(r.status, -1);
     EXPECT_EQ(r.row.attempts[0], 1);
@@ -260,7 +260,7 @@ TEST(PerpendicularLinesExercise, GivenEachLevelThenItsFigureAndTitleOnBothPages)
       return f.direct == c.direct && f.P != 0;
     });
     const PerpendicularFigure f = FigureFor(c.level, seed);
-    TestPlatform t(Seeded(seed, ""));
+    TestPlatform t(SeededKeys(seed, ""));
     SeriesRun r = Play(t, c.level);
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(PageOf(t.graphics(), 0), PageOf(t.graphics(), 1));
@@ -283,7 +283,7 @@ TEST(PerpendicularLinesExercise, GivenAQuarterTurnOfAVerticalLineThenNoCrossesOn
     return f.P == 0 && f.By > -9 && f.By < 9 && f.By != f.Cy;
   });
   const PerpendicularFigure f = FigureFor(2, seed);
-  TestPlatform t(Seeded(seed, ""));
+  TestPlatform t(SeededKeys(seed, ""));
   Play(t, 2);
   const int px = 320 + 20 * f.Bx, py = 180 - 15 * f.By;
   EXPECT_EQ(PixelOn(t.graphics(), 0, px, 100), 0);  // the vertical line x = Bx in black
@@ -294,7 +294,7 @@ TEST(PerpendicularLinesExercise, GivenAQuarterTurnOfAVerticalLineThenNoCrossesOn
 // ---- the shell's entry ----
 
 TEST(PerpendicularLinesExercise, GivenTheShellRunsItem4ThenTheRowIsCountedAndDrawingTurnsToTheOtherPage) {
-  TestPlatform t(Seeded(8, "y2~"));
+  TestPlatform t(SeededKeys(8, "y2~"));
   ShellState shell;
   shell.topic = kTopicPerpendiculars;
   shell.level = 1;
