@@ -166,6 +166,33 @@ TEST(CourseReminders, IntroductionPageWhileItWaits) {
   t.Shot("course_intro");
 }
 
+TEST(CourseReminders, FromAPresentationScreenThePagesAreOnGreyAndTheOldScreenIsCleared) {
+  // Given a presentation screen shown on page 1 (red here) and colour 10
+  // bright green, as the menus leave it
+  TestPlatform t;
+  SetRGBPalette(58, 9, 63, 9);
+  SetActivePage(1);
+  SetFillStyle(SolidFill, 12);
+  Bar(0, 0, 640, 350);
+  int16_t page = 0;
+  // When the viewer opens on the topic's first page and waits
+  EXPECT_EQ(OpenViewer(t, 3, page), 3);
+  const auto& g = t.graphics();
+  // Then page 5 is shown on the light grey of colour 10
+  EXPECT_EQ(ShownNumber(t), 5);
+  EXPECT_EQ(g.VisualPage(), 0);
+  EXPECT_EQ(PixelOn(g, 0, 620, 20), 10);
+  const platform::Rgb grey = g.Register(58);
+  EXPECT_EQ(grey.r, 50);
+  EXPECT_EQ(grey.g, 50);
+  EXPECT_EQ(grey.b, 50);
+  // and the presentation screen behind it had its work area cleared, its
+  // bottom bar white, the edge outside the work area untouched
+  EXPECT_EQ(PixelOn(g, 1, 620, 20), 7);
+  EXPECT_EQ(PixelOn(g, 1, 300, 337), 15);
+  EXPECT_EQ(PixelOn(g, 1, 1, 1), 12);
+}
+
 TEST(CourseReminders, ColourTenIsBrightGreenAfterLeaving) {
   struct Case {
     int topic;
