@@ -45,8 +45,7 @@ TEST(Program, EscOnAPresentationScreenReopensTheLevelBoxOfTheSameTopic) {
       "key Enter\nkey Enter\n"
       "key Down\nkey Down\nkey Down\nkey Enter\n"
       "key Down\nkey Down\nkey Enter\n"
-      "key Esc\n"
-      "shot dummy.png\n");
+      "key Esc\n");
   EXPECT_EQ(t.RunUntilExit([] { RunProgram(); }), 3);
   // Then the menu came back on the level box of the same topic, after the
   // presentation screen, without the topic list loop in between
