@@ -310,6 +310,65 @@ TEST(LineFromEquationExercise, GivenTheTranslationLevelWhenTheStartPointMovesSid
   }
 }
 
+TEST(LineFromEquationExercise, GivenAWrongLineWhenItsBoxIsShownThenItsEquationIsWrittenInTheFarthestCorner) {
+  struct Piece {
+    const char* text;
+    int x, y;
+  };
+  struct Case {
+    int topic, level;
+    SteeredLine pupil;
+    std::vector<Piece> pieces;
+  } cases[] = {
+      // y = (1/2)x + 1 steered with a reversed vector: both fractions made
+      // positive, the slope stacked, bottom-right corner (440, 280).
+      {0, 0, {-1, -2, 1, 0}, {{"1", 500, 288}, {"_", 500, 290}, {"2", 500, 308}, {"x+1", 525, 296}}},
+      // No limit on p: y = x+20 bottom right, y = x-25 bottom left.
+      {0, 0, {1, 1, 20, 0}, {{"y = x+20", 445, 296}}},
+      {0, 0, {1, 1, -25, 0}, {{"y = x-25", 15, 296}}},
+      // A horizontal line with a reversed vector: its intercept alone.
+      {0, 0, {0, -3, 2, 0}, {{"y = 2", 15, 296}}},
+      // A vertical line moved sideways: x = -2, top-right corner (440, 12).
+      {0, 2, {1, 0, 0, -2}, {{"x = -2", 480, 28}}},
+      // Through (-3, 1): the intercept 5/2 as a fraction.
+      {0, 2, {1, 2, 1, -3}, {{"x+", 525, 296}, {"5", 572, 288}, {"2", 573, 308}}},
+      // The cartesian box of a vertical line, bottom-left corner (10, 280).
+      {2, 1, {3, 0, 0, 2}, {{"x", 45, 300}, {"-2", 61, 300}, {"=0", 93, 300}}},
+  };
+  for (const Case& c : cases) {
+    const SteeredLine pupil = c.pupil;
+    const uint32_t seed =
+        SeedFor(c.topic, c.level, [&](const SteeredLine& t) { return !SameLine(pupil, t); });
+    Series s(c.topic, c.level, seed, Steer(kStartLine, pupil) + "key Enter\n");
+    SCOPED_TRACE(testing::Message() << "topic " << c.topic << " line " << pupil.dy << ","
+                                    << pupil.dx << "," << pupil.p << "," << pupil.h);
+    EXPECT_EQ(s.status, kScriptOut);  // the box waits for a key
+    EXPECT_EQ(s.CountText("   FAUX", 403, 334), 1);
+    for (const Piece& piece : c.pieces)
+      EXPECT_EQ(s.CountText(piece.text, piece.x, piece.y), 1) << piece.text;
+  }
+}
+
+TEST(LineFromEquationExercise, GivenArrowKeysAtTheVerdictWaitsWhenTheyEndTheWaitsThenTheyDoNotSteer) {
+  // Three wrong answers with y = x, each wait ended by an arrow: the line
+  // stays y = x, the answer is shown, and the last arrow, read in full,
+  // leaves nothing that would end the wait after the answer.
+  const uint32_t seed = SeedNotStartLine(0, 0);
+  const std::string arrows = "key Enter\nkey Up\nkey Enter\nkey Down\nkey Enter\nkey Right\n";
+  Series s(0, 0, seed, arrows);
+  EXPECT_EQ(s.status, kScriptOut);
+  EXPECT_EQ(s.CountText("   FAUX", 403, 334), 3);
+  EXPECT_EQ(s.CountText("y = x", 445, 296), 3);
+  EXPECT_EQ(s.CountText("   REPONSE", 400, 334), 1);
+  EXPECT_EQ(s.row().exercises[0], 1);
+  EXPECT_EQ(s.row().attempts[0], 3);
+
+  // An arrow at the wait after the answer starts the next exercise.
+  Series next(0, 0, seed, arrows + "key Left\n");
+  EXPECT_EQ(next.status, kScriptOut);
+  EXPECT_EQ(next.row().exercises[0], 2);
+}
+
 TEST(LineFromEquationExercise, GivenALevelWithoutTranslationWhenCtrlArrowsArePressedThenTheStartPointStays) {
   // The pupil's box then reads y = x; a start point moved to h = -1 would
   // give y = x+1.
