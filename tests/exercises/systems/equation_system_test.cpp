@@ -11,6 +11,7 @@
 
 #include "exercises/contract.h"
 #include "exercises/systems/number_entry.h"
+#include "plane/equations.h"
 #include "plane/plane.h"
 #include "support/test_platform.h"
 
@@ -522,6 +523,43 @@ TEST(EquationSystemExercise, LevelTwoFractions) {
     EXPECT_NEAR(NumberEntryValue(num, den), double(s.xNum) / s.den, 1e-9);
     EXPECT_EQ(Beeps(t), 1);
   }
+}
+
+// The text the answer gives for a level 2 coordinate after three wrong
+// entries, read from what was written at its place.
+std::string AnswerShownAt(const TestPlatform& t, int y, const char* lead) {
+  const std::string place = "at 15 " + std::to_string(y) + " font 0 size 2 colour 1: " + lead;
+  std::string shown;
+  for (const std::string& line : t.texts())
+    if (line.find(place) != std::string::npos) shown = line.substr(line.find(place) + place.size());
+  return shown;
+}
+
+// Given a level 2 system whose solution has a zero coordinate (its
+// denominator even, so that a full reduction would drop it), when three
+// wrong entries are made, then that coordinate reads 0/den with the
+// denominator as drawn, and a whole coordinate has no "/".
+TEST(EquationSystemExercise, LevelTwoAnswerKeepsTheDenominatorOfZero) {
+  const uint32_t seed = SeedFor(1, kOneSolution, [](const EquationSystem& s) {
+    return (s.xNum == 0 || s.yNum == 0) && s.den % 2 == 0;
+  });
+  const EquationSystem s = FirstSystem(seed, 1);
+  const std::string wrong = "type 11\nkey Enter\ntype 0\nkey Enter\nkey Enter\n";
+  TestPlatform t(WithSeed(seed, SteerBoth(s) + "key Enter\n" + wrong + wrong + wrong));
+  RunExerciseOn(t, 1);
+  EXPECT_EQ(Beeps(t), 1);
+  const std::string zeroText = "0/" + std::to_string(s.den);
+  const bool xZero = s.xNum == 0;
+  EXPECT_EQ(AnswerShownAt(t, xZero ? 65 : 86, xZero ? "x = " : "y = "), zeroText);
+  // The other coordinate is worth its value, with a "/" only when the
+  // denominator left by the reduction is not 1.
+  int num = xZero ? s.yNum : s.xNum, den = s.den;
+  ReduceFraction(num, den, 8);
+  const std::string other = AnswerShownAt(t, xZero ? 86 : 65, xZero ? "y = " : "x = ");
+  const size_t slash = other.find('/');
+  EXPECT_EQ(slash == std::string::npos, den == 1) << other;
+  const std::string otherDen = slash == std::string::npos ? "" : other.substr(slash + 1);
+  EXPECT_NEAR(NumberEntryValue(other.substr(0, slash), otherDen), double(num) / den, 1e-9) << other;
 }
 
 // Esc in either entry ends the series at once, without judging.
