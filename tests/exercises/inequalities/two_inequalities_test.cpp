@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/bgi.h"
 #include "support/test_platform.h"
@@ -108,6 +109,32 @@ TEST(WriteReducedInequality, WholeSlopesOnOneLineFractionsStacked) {
   EXPECT_TRUE(t.DrewText("x+2", 78, 38));
 }
 
+TEST(DrawInequalityBox, TheWhiteBandStandsBehindTheSelectedLineOnly) {
+  // Given a system whose lines are short enough to leave the band's right
+  // end free of text
+  TwoInequalitySystem s;
+  s.lines[0] = {1, 1, 0};
+  s.lines[1] = {0, 1, 2};
+  struct Case {
+    int band;
+    int first, second;  // the colours at (120, 20) and (120, 45)
+  } cases[] = {{1, 15, 14}, {2, 14, 15}, {3, 14, 14}};
+  for (const Case& c : cases) {
+    for (int level = 0; level < 2; ++level) {
+      // When the box is drawn with that band
+      TestPlatform t;
+      DrawInequalityBox(s, level, c.band);
+      // Then the band is white, the rest of the box yellow, outlined in blue
+      EXPECT_EQ(PixelOn(t.graphics(), 0, 120, 20), c.first) << "band " << c.band;
+      EXPECT_EQ(PixelOn(t.graphics(), 0, 120, 45), c.second) << "band " << c.band;
+      EXPECT_EQ(PixelOn(t.graphics(), 0, 124, 53), 14);
+      EXPECT_EQ(PixelOn(t.graphics(), 0, 5, 30), 1);
+      EXPECT_EQ(PixelOn(t.graphics(), 0, 125, 30), 1);
+      EXPECT_EQ(PixelOn(t.graphics(), 0, 60, 55), 1);
+    }
+  }
+}
+
 TEST(TwoInequalitiesJudge, OnlyTheThreeOtherRegionsHatched) {
   struct Case {
     int flags[4];
@@ -203,6 +230,33 @@ TEST(TwoInequalitiesExercise, ASeriesCountsEveryJudgementAndSwappedFrontiersAreW
     EXPECT_TRUE(t.DrewText(" Partie 1 :  Tracer les frontières .", 28, 334));
     EXPECT_TRUE(t.DrewText("Partie 2: Hachurer les parties ne convenant pas.", 15, 334));
     EXPECT_EQ(t.graphics().BkColor(), 0);
+  }
+}
+
+TEST(TwoInequalitiesExercise, APupilLineSteeredOntoTheOtherStaysDrawn) {
+  // Given the starting lines y = x and y = x + 2, frontier 2 selected
+  // When frontier 2 is lowered by two units onto y = x
+  TestPlatform t("key Space\nkey -\nkey -\n");
+  std::vector<std::vector<int>> columns;  // column x = 408 near y = x, at each wait
+  t.platform().SetWaitObserver([&] {
+    std::vector<int> column;
+    for (int py = 110; py <= 118; ++py)
+      column.push_back(PixelOn(t.graphics(), t.graphics().VisualPage(), 408, py));
+    columns.push_back(column);
+  });
+  Counters c;
+  const int status = t.RunUntilExit([&] {
+    TwoInequalitiesExercise(0, 320, 180, 1, c.ex1, c.ex2, c.attemptsTotal, c.at1, c.at2,
+                            c.successesTotal, c.su1, c.su2);
+  });
+  ASSERT_EQ(status, 3);
+  // Then the shown page still carries the one line y = x (through
+  // (4.4, 4.4), pixel 408, 114), in black over the grey
+  ASSERT_EQ(columns.size(), 4u);
+  for (size_t wait : {size_t{0}, size_t{3}}) {
+    int black = 0;
+    for (int colour : columns[wait]) black += colour == 0;
+    EXPECT_GT(black, 0) << "wait " << wait;
   }
 }
 
