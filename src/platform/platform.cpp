@@ -173,7 +173,8 @@ bool Platform::KeyPressed() {
 }
 
 uint8_t Platform::ReadKey() {
-  while (!KeyPressed()) WaitInput();
+  // Only a key ends this wait: a press kept meanwhile stays for its reader.
+  while (!KeyPressed()) WaitFor(false);
   const uint8_t c = keys_.front();
   keys_.pop_front();
   return c;
@@ -293,12 +294,14 @@ bool Platform::PlayScriptEvent() {
   return false;
 }
 
-void Platform::WaitInput() {
+void Platform::WaitInput() { WaitFor(true); }
+
+void Platform::WaitFor(bool presses) {
   Present();
   if (waitObserver_) waitObserver_();
   for (;;) {
     Pump();
-    if (!keys_.empty() || pressesPending_ > 0) return;
+    if (!keys_.empty() || (presses && pressesPending_ > 0)) return;
     if (PlayScriptEvent()) continue;
     if (headless_) {
       std::cerr << "vuridi-rezuruz: the script is used up while the program waits for "

@@ -143,6 +143,9 @@ class Platform {
   void Pump();
   void PushKey(const KeyStroke& k);
   bool PlayScriptEvent();
+  // The wait itself: returns when a key waits or, with `presses`, when a
+  // press is kept.
+  void WaitFor(bool presses);
   void Record(const std::string& line);
   void Confine(int& x, int& y) const;
 

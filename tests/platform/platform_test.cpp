@@ -111,6 +111,17 @@ TEST(Platform, WaitObserverSeesEveryWaitBeforeTheNextEventIsPlayed) {
   EXPECT_EQ(left.size(), 4u);
 }
 
+TEST(Platform, ReadingAKeyWaitsForAKeyWhileAPressIsKept) {
+  // Given pointer events on and a click before the key
+  HeadlessBackend backend;
+  Platform p(backend, WithScript("click 10 20\nkey a\n"));
+  p.StartPointerEvents();
+  // When a key is read, the kept press does not end its wait
+  EXPECT_EQ(p.ReadKey(), 'a');
+  // Then the press is still there for the code that reads presses
+  EXPECT_TRUE(p.NextPointerPress());
+}
+
 TEST(Platform, ClosingTheWindowEndsTheRunWithStatus0) {
   HeadlessBackend backend;
   Platform p(backend, WithScript("key Enter\n"));
