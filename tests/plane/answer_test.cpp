@@ -283,6 +283,25 @@ TEST(EditAnswer, GivenKeysThatDoNotFitThenNothingIsDrawn) {
   EXPECT_TRUE(t.DrewText("0", 80, 30));
 }
 
+TEST(EditAnswer, GivenExtendedKeysWhoseScanCodesAreEditorKeysThenEachIsIgnoredWhole) {
+  // Given extended keys with the scan codes of y, -, Enter and Esc, at the
+  // start and after "y=": when they are read, then neither part of them is
+  // taken as a key, and only the plain keys draw and end the entry.
+  TestPlatform t("key Scan+121\nkey Scan+45\nkey Scan+13\nkey Scan+27\nkey y\n"
+                 "key Scan+52\nkey Scan+27\nkey Scan+13\nkey 4\nkey Enter\n");
+  DrawBox();
+  AnswerCells cells;
+  uint8_t lastKey = 0;
+  EXPECT_EQ(t.RunUntilExit([&] { EditAnswer(cells, lastKey, 20, 30); }), -1);
+  EXPECT_EQ(lastKey, 13);
+  const std::vector<std::string> want = {
+      "page 0 at 40 30 font 0 size 2 colour 1: y=",
+      "page 0 at 80 30 font 0 size 2 colour 1: 4",
+  };
+  EXPECT_EQ(t.texts(), want);
+  EXPECT_TRUE(ReadOf(cells) == (Read{0, 1, 4, 1}));
+}
+
 TEST(ReadAnswer, GivenAVerticalAnswerThenTheInterceptNumeratorIsLeftAsItWas) {
   AnswerCells cells;
   cells.leftSide = "x=";

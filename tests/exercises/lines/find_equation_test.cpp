@@ -182,6 +182,60 @@ TEST(FindEquationDraws, GivenLevelThreeThenALongMedianAndNoVertexUnderTheAnswerB
   EXPECT_GT(directions[1], 0);
 }
 
+TEST(FindEquationDraws, GivenASeedThenTheFirstDrawsAreTakenInTheirOrderAndRanges) {
+  // Given the generator's first values for a seed, read with the ranges of
+  // each level in the order dy, dx, yA, xA (then vx, vy): when the first try
+  // already suits, then the figure is made of exactly those values.
+  int checked[3] = {0, 0, 0};
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(seed);
+    for (int level = 0; level < 3; ++level) {
+      FindEquationFigure want;
+      bool suits = true;
+      {
+        TestPlatform t(SeededKeys(seed, ""));
+        if (level == 0) {
+          want.dy = Random(12) - 6;
+          want.dx = Random(6);
+          want.yA = Random(10) - 5;
+          if (want.dx == 0) {
+            want.dy = 1;
+            want.xA = Random(10) - 5;
+          }
+        } else if (level == 1) {
+          want.dy = Random(12) - 6;
+          want.dx = want.dy == 0 ? 1 : Random(7);
+          want.yA = Random(10) - 5;
+          want.xA = Random(8) - 4;
+          suits = want.dx == 0 || (want.dx * want.yA - want.dy * want.xA) % want.dx != 0;
+        } else {
+          want.dy = Random(12) - 6;
+          want.dx = Random(7) + 1;
+          suits = want.dx * want.dx + want.dy * want.dy >= 16;
+          want.yA = Random(10) - 5;
+          want.xA = Random(8) - 4;
+          want.vx = Random(4) + 2;
+          want.vy = (Random(4) + 2) * (want.dy > 0 ? -1 : 1);
+          const int vertices[3][2] = {{want.xA - want.dx, want.yA - want.dy},
+                                      {want.xA + want.vx, want.yA + want.vy},
+                                      {want.xA - want.vx, want.yA - want.vy}};
+          for (const auto& v : vertices) suits = suits && !(v[0] <= -6 && v[1] >= 8);
+        }
+      }
+      if (!suits) continue;
+      ++checked[level];
+      const FindEquationFigure f = FigureFor(level, seed);
+      EXPECT_EQ(f.dy, want.dy) << "level " << level;
+      EXPECT_EQ(f.dx, want.dx) << "level " << level;
+      EXPECT_EQ(f.yA, want.yA) << "level " << level;
+      EXPECT_EQ(f.xA, want.xA) << "level " << level;
+      EXPECT_EQ(f.vx, want.vx) << "level " << level;
+      EXPECT_EQ(f.vy, want.vy) << "level " << level;
+    }
+  }
+  for (int n : checked) EXPECT_GT(n, 50);
+}
+
 // ---- judging ----
 
 TEST(FindEquationAnswerRight, GivenEquivalentAndOtherAnswersThenOnlyTheSameLineIsRight) {
@@ -361,6 +415,34 @@ TEST(FindEquationExercise, GivenEscAtTheWrongVerdictThenNoAnswerIsShownAndThePro
   EXPECT_TRUE(t.backend().Tones().empty());
   EXPECT_EQ(row.attempts[2], 1);
   EXPECT_EQ(row.exercises[2], 0);  // the prompt still waits
+}
+
+TEST(FindEquationExercise, GivenExtendedKeysAtTheWaitsThenEachEndsItsWaitWhole) {
+  // Given extended keys whose scan codes are Esc and Enter at both wrong
+  // verdicts and at the prompt: when they end those waits, then their scan
+  // codes reach neither the editor nor the prompt, so the three answers are
+  // judged and the next exercise waits for its answer.
+  const FindEquationFigure f = FigureFor(1, 21);
+  TestPlatform::Settings s;
+  s.seed = 21;
+  s.script = KeyScript(std::string(kWrongSlanted) + "!") + "key Scan+27\n" +
+             KeyScript(std::string(kWrongVertical) + "!") + "key Scan+13\n" +
+             KeyScript(RightAnswers(f)[0] + "!") + "key Scan+27\n";
+  TestPlatform t(s);
+  ScoreRow row;
+  int16_t page = 1;
+  EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
+  EXPECT_EQ(Count(t.texts(), kFaux), 2);
+  EXPECT_EQ(Count(t.texts(), kJuste), 1);
+  EXPECT_EQ(Count(t.texts(), kPromptLine), 1);
+  EXPECT_EQ(row.attempts[1], 3);
+  EXPECT_EQ(row.successes[1], 1);
+  EXPECT_EQ(row.exercises[1], 1);
+  // The next exercise, on the other page, with its empty answer box shown.
+  EXPECT_EQ(Count(t.texts(), "page 0 at 50 334 font 0 size 1 colour 0:   Equation de la droite tracée."),
+            1);
+  EXPECT_EQ(t.graphics().VisualPage(), 0);
+  EXPECT_EQ(PixelOn(t.graphics(), 0, 100, 30), 14);
 }
 
 TEST(FindEquationExercise, GivenAWrongAnswerThenItsLineShowsUntilAKeyAndLeavesThePageAsItWas) {
