@@ -115,6 +115,10 @@ start() {
     printf '%s\n' "$title" | grep -q '^WM_NAME(UTF8_STRING) = "Tamik Zidu — Vuridi Rezuruz"$' ||
     failed "$run: window title: $title"
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
+  # The title screen drops keys typed while it is drawn, as every wait does:
+  # the first key waits for the program to sit waiting (slow under the
+  # sanitizers, on a small machine).
+  caught_up
 }
 
 # The events the program has recorded, one a line (a burst of keys read
