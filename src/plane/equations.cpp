@@ -31,6 +31,14 @@ int CharCount(const std::string& utf8) {
   return n;
 }
 
+// A stacked fraction in one column: the numerator, the bar under it and the
+// denominator, the numbers as given.
+void WriteStackedFraction(int num, int den, int column, int y) {
+  OutTextXY(column, y + 8, Str(num));
+  OutTextXY(column, y + 10, "_");
+  OutTextXY(column, y + 28, Str(den));
+}
+
 // Horizontal line with a non-integer intercept: y = p/q as a stacked
 // fraction whose bar spans the longer of its numbers.
 void WriteConstantFraction(int pNum, int pDen, int x, int y) {
@@ -136,15 +144,11 @@ void WriteReducedEquation(int mNum, int mDen, int pNum, int pDen, int xVertical,
   OutTextXY(x + 5, y + 16, "y = ");
   int c0;
   if (mNum > 0) {
-    OutTextXY(x + 64, y + 8, Str(mNum));
-    OutTextXY(x + 64, y + 10, "_");
-    OutTextXY(x + 64, y + 28, Str(mDen));
+    WriteStackedFraction(mNum, mDen, x + 64, y);
     c0 = x + 85;
   } else {
     OutTextXY(x + 62, y + 10, "_");
-    OutTextXY(x + 88, y + 8, Str(-mNum));
-    OutTextXY(x + 88, y + 10, "_");
-    OutTextXY(x + 88, y + 28, Str(mDen));
+    WriteStackedFraction(-mNum, mDen, x + 88, y);
     c0 = x + 105;
   }
   WriteInterceptPart(mNum, pNum, pDen, c0, x + 120, y);
@@ -179,15 +183,11 @@ void WriteSimpleReducedEquation(int mNum, int mDen, int p, int x, int y, int lev
   } else {
     OutTextXY(x + 5, y + 16, "y =");
     if (mNum > 0) {
-      OutTextXY(x + 64, y + 8, Str(mNum));
-      OutTextXY(x + 64, y + 10, "_");
-      OutTextXY(x + 64, y + 28, Str(mDen));
+      WriteStackedFraction(mNum, mDen, x + 64, y);
       c0 = x + 85;
     } else {
       OutTextXY(x + 64, y + 10, "_");
-      OutTextXY(x + 90, y + 8, Str(-mNum));
-      OutTextXY(x + 90, y + 10, "_");
-      OutTextXY(x + 90, y + 28, Str(mDen));
+      WriteStackedFraction(-mNum, mDen, x + 90, y);
       c0 = x + 120;
     }
   }

@@ -24,9 +24,9 @@ void ClearWorkArea() {
 
 // ---- frame, panels, buttons ----
 
-void DrawFrame(int a, int b, int c) {
+void DrawFrameBorder(int colour) {
   SetWriteMode(CopyPut);
-  SetColor(0);
+  SetColor(colour);
   SetFillStyle(SolidFill, 7);
   Bar(0, 0, 640, 2);
   Bar(635, 2, 640, 345);
@@ -35,6 +35,10 @@ void DrawFrame(int a, int b, int c) {
   SetFillStyle(SolidFill, 15);
   Rectangle(4, 3, 634, 345);
   Bar3D(4, 330, 634, 345, 0, false);
+}
+
+void DrawFrame(int a, int b, int c) {
+  DrawFrameBorder(0);
   Line(a, 331, a, 344);
   Line(b, 331, b, 344);
   Line(c, 331, c, 344);

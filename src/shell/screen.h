@@ -17,6 +17,9 @@ void ClearWorkArea();
 
 // ---- frame, panels, buttons ----
 
+// The grey margin, the outline of the work area and the white bottom bar,
+// drawn in `colour`. Leaves solid white fill and that colour.
+void DrawFrameBorder(int colour);
 // The outline and the white bottom bar with separators at x = a, b, c.
 // Leaves solid white fill and colour black.
 void DrawFrame(int a, int b, int c);

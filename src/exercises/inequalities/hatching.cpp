@@ -186,16 +186,7 @@ int RegionCode(const Frontier* frontiers, int count, double x, double y) {
 }
 
 void DrawHatchBar(const char* title, int titleX) {
-  SetWriteMode(CopyPut);
-  SetColor(kFrontierColour);
-  SetFillStyle(SolidFill, 7);
-  Bar(0, 0, 640, 2);
-  Bar(635, 2, 640, 345);
-  Bar(0, 346, 640, 350);
-  Bar(0, 3, 3, 345);
-  SetFillStyle(SolidFill, 15);
-  Rectangle(4, 3, 634, 345);
-  Bar3D(4, 330, 634, 345, 0, false);
+  DrawFrameBorder(kFrontierColour);
   // The bar's top edge: without it the white bar would join every region
   // that reaches the bottom of the plane.
   Line(4, 330, 634, 330);

@@ -56,6 +56,19 @@ void DrawBottomBar(const TypedAnswerExercise& ex) {
   SetTextStyle(DefaultFont, HorizDir, 2);
 }
 
+// The bottom bar with a verdict in its cell; leaves the editor's colour and
+// font like DrawBottomBar.
+void DrawVerdictBar(const TypedAnswerExercise& ex, VerdictKind kind, const char* text,
+                    int textColour) {
+  DrawFrame(400, 400, 500);
+  SetColor(0);
+  ex.writeTitle();
+  ShowVerdict(kind, text, kVerdictX, textColour);
+  WriteEscHint();
+  SetColor(1);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+}
+
 // The whole picture of an exercise on the drawing page, with an empty box.
 void DrawExerciseScreen(const TypedAnswerExercise& ex, int& ox, int& oy) {
   SetWriteMode(CopyPut);
@@ -114,13 +127,7 @@ uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int
   XorPupilLine(a, ox, oy);
   DrawEmptyAnswerBox();
   PutImage(kBoxLeft, kBoxTop, box);
-  DrawFrame(400, 400, 500);
-  SetColor(0);
-  ex.writeTitle();
-  ShowVerdict(kVerdictWrong, kWrongText, kVerdictX, 1);
-  WriteEscHint();
-  SetColor(1);
-  SetTextStyle(DefaultFont, HorizDir, 2);
+  DrawVerdictBar(ex, kVerdictWrong, kWrongText, 1);
   ShowPage(page);
   // The page typed on loses the answer while FAUX is shown.
   DrawEmptyAnswerBox();
@@ -205,13 +212,7 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
     }
     DrawExpectedLine(ex, ox, oy);
     if (correct) {
-      SetColor(0);
-      DrawFrame(400, 400, 500);
-      SetColor(0);
-      ex.writeTitle();
-      SetTextStyle(DefaultFont, HorizDir, 1);
-      WriteEscHint();
-      SetColor(1);
+      DrawBottomBar(ex);
       PutImage(kBoxLeft, kBoxTop, box);
       ShowVerdict(kVerdictRight, kRightText, kVerdictX, 1);
       SetTextStyle(DefaultFont, HorizDir, 2);
@@ -219,14 +220,7 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
       ++counters.successes[ex.level];
     } else {
       DrawEmptyAnswerBox();
-      SetColor(0);
-      DrawFrame(400, 400, 500);
-      SetColor(0);
-      ex.writeTitle();
-      ShowVerdict(kVerdictAnswer, kShortAnswerText, kVerdictX, 0);
-      WriteEscHint();
-      SetColor(1);
-      SetTextStyle(DefaultFont, HorizDir, 2);
+      DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0);
       WriteExpectedEquation(ex);
     }
   }
