@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_keys.h"
+#include "support/seeds.h"
 #include "support/test_platform.h"
 
 namespace {
+
+using namespace answer_keys;
 
 // The figure the exercise draws first with this seed.
 FindEquationFigure FigureFor(int level, uint32_t seed) {
@@ -21,59 +25,14 @@ FindEquationFigure FigureFor(int level, uint32_t seed) {
 // The first seed whose figure at `level` satisfies `want`.
 template <typename Want>
 uint32_t SeedWith(int level, Want want) {
-  for (uint32_t seed = 1; seed < 5000; ++seed)
-    if (want(FigureFor(level, seed))) return seed;
-  ADD_FAILURE() << "no seed gives the figure";
-  return 1;
-}
-
-struct Fraction {
-  int num, den;
-};
-
-Fraction Reduced(int num, int den) {
-  const int g = std::gcd(std::abs(num), den);
-  return g == 0 ? Fraction{num, den} : Fraction{num / g, den / g};
-}
-
-// Whether the editor can take y = (m)x + p written with these numbers.
-bool Typable(Fraction m, Fraction p) {
-  if (m.den < 1 || m.den > 9 || p.den < 1 || p.den > 9 || std::abs(m.num) > 9) return false;
-  if (m.num == 0) return std::abs(p.num) <= 9 && (p.num != 0 || p.den == 1);
-  return std::abs(p.num) <= 99;
-}
-
-// The keys of y = (m)x + p, fractions written as given.
-std::string YKeys(Fraction m, Fraction p) {
-  auto number = [](Fraction f) {
-    std::string s = std::to_string(std::abs(f.num));
-    if (f.den != 1) s += "/" + std::to_string(f.den);
-    return s;
-  };
-  std::string k = "y";
-  if (m.num == 0) return k + (p.num < 0 ? "-" : "") + number(p);
-  if (m.num < 0) k += '-';
-  if (!(std::abs(m.num) == 1 && m.den == 1)) k += number(m);
-  k += 'x';
-  if (p.num != 0) k += (p.num < 0 ? "-" : "+") + number(p);
-  return k;
+  return FirstSeedWith(FigureFor, level, want);
 }
 
 // Every form of the right answer the editor can take: reduced, as drawn
 // (unreduced), and with both fractions doubled.
 std::vector<std::string> RightAnswers(const FindEquationFigure& f) {
   if (f.dx == 0) return {"x" + std::string(f.xA < 0 ? "-" : "") + std::to_string(std::abs(f.xA))};
-  const Fraction m = Reduced(f.dy, f.dx);
-  const Fraction p = Reduced(f.dx * f.yA - f.dy * f.xA, f.dx);
-  const Fraction forms[][2] = {
-      {m, p},
-      {{f.dy, f.dx}, {f.dx * f.yA - f.dy * f.xA, f.dx}},
-      {{2 * m.num, 2 * m.den}, {2 * p.num, 2 * p.den}},
-  };
-  std::vector<std::string> keys;
-  for (const auto& form : forms)
-    if (Typable(form[0], form[1])) keys.push_back(YKeys(form[0], form[1]));
-  return keys;
+  return RightKeys(f.dy, f.dx, f.xA, f.yA);
 }
 
 // Never right: the expected vertical lines stand at x = -5..4, and no

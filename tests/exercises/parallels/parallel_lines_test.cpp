@@ -10,6 +10,7 @@
 
 #include "exercises/contract.h"
 #include "exercises/parallels/parallels_test_support.h"
+#include "support/seeds.h"
 #include "support/test_platform.h"
 
 namespace {
@@ -29,10 +30,7 @@ ParallelFigure FigureFor(int level, uint32_t seed) { return FiguresFor(level, se
 
 template <typename Want>
 uint32_t SeedWith(int level, Want want) {
-  for (uint32_t seed = 1; seed < 5000; ++seed)
-    if (want(FigureFor(level, seed))) return seed;
-  ADD_FAILURE() << "no seed gives the figure";
-  return 1;
+  return FirstSeedWith(FigureFor, level, want);
 }
 
 int ExpectedInterceptNumerator(const ParallelFigure& f) { return f.Q * f.Ty - f.P * f.Tx; }

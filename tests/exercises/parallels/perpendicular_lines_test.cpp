@@ -9,6 +9,7 @@
 
 #include "exercises/contract.h"
 #include "exercises/parallels/parallels_test_support.h"
+#include "support/seeds.h"
 #include "support/test_platform.h"
 
 namespace {
@@ -22,10 +23,7 @@ PerpendicularFigure FigureFor(int level, uint32_t seed) {
 
 template <typename Want>
 uint32_t SeedWith(int level, Want want) {
-  for (uint32_t seed = 1; seed < 5000; ++seed)
-    if (want(FigureFor(level, seed))) return seed;
-  ADD_FAILURE() << "no seed gives the figure";
-  return 1;
+  return FirstSeedWith(FigureFor, level, want);
 }
 
 // The keys of every right answer the editor can take.
