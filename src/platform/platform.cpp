@@ -50,7 +50,7 @@ Platform::Platform(Backend& backend, PlatformConfig config)
                                   t.hundredths) ^
             (backend_.NowMs() * 2654435761u);
   }
-  randState_ = seed_;
+  Randomize();
   if (!config.recordPath.empty()) {
     record_.open(config.recordPath, std::ios::binary);
     if (!record_) std::cerr << "cannot write the record " << config.recordPath << "\n";
@@ -337,7 +337,22 @@ LocalTime Platform::Clock() { return backend_.Now(); }
 
 // ---- random numbers ---------------------------------------------------------------
 
-void Platform::Randomize() { randState_ = seed_; }
+// The seed goes through an integer hash (the 32-bit finaliser of MurmurHash3)
+// before it starts the generator: the generator's first numbers move almost
+// linearly with its starting state, so neighbouring seeds would otherwise give
+// nearly the same session. The hash is a bijection, so every seed still gives
+// its own session, and the seed as given (recorded, typed after --seed) still
+// replays it.
+uint32_t MixSeed(uint32_t seed) {
+  seed ^= seed >> 16;
+  seed *= 0x85ebca6bu;
+  seed ^= seed >> 13;
+  seed *= 0xc2b2ae35u;
+  seed ^= seed >> 16;
+  return seed;
+}
+
+void Platform::Randomize() { randState_ = MixSeed(seed_); }
 
 int Platform::Random(int n) {
   randState_ = randState_ * 134775813u + 1u;

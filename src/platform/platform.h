@@ -48,6 +48,10 @@ constexpr int kGrOk = 0;
 constexpr int kGrInvalidDriver = -4;
 constexpr int kGrInvalidFont = -13;
 
+// The run's seed mixed into the generator's starting state, so that
+// neighbouring seeds start unrelated sessions.
+uint32_t MixSeed(uint32_t seed);
+
 class Platform {
  public:
   Platform(Backend& backend, PlatformConfig config);
@@ -111,7 +115,8 @@ class Platform {
   LocalTime Clock();
 
   // ---- random numbers ------------------------------------------------------
-  // Seeds the generator with the run's seed (from --seed, else the clock).
+  // Seeds the generator with the run's seed (from --seed, else the clock),
+  // mixed by MixSeed.
   void Randomize();
   uint32_t Seed() const { return seed_; }
   // An integer in 0..n-1 (0 when n <= 0).

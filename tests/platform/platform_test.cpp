@@ -229,6 +229,62 @@ TEST(Platform, RandomStaysInRangeAndRepeatsForASeed) {
   EXPECT_EQ(p1.Random(1), 0);
 }
 
+// The first numbers a seed draws, as an exercise draws them (a family's case
+// among 15, then coordinates among 14), after Randomize.
+std::vector<int> FirstDraws(uint32_t seed, bool seedGiven = true) {
+  HeadlessBackend backend;
+  PlatformConfig config = WithScript("");
+  config.seedGiven = seedGiven;
+  config.seed = seed;
+  Platform p(backend, std::move(config));
+  p.Randomize();
+  return {p.Random(15), p.Random(14), p.Random(14), p.Random(14)};
+}
+
+TEST(Platform, NeighbouringSeedsStartUnrelatedSessions) {
+  // Seeds a teacher hands to pupils one after the other, and seeds 32 apart
+  // (where an unmixed generator comes back to nearly the same first draw).
+  const struct {
+    uint32_t a, b;
+  } pairs[] = {{1, 2}, {2, 3}, {3, 4}, {12, 13}, {13, 14}, {1, 33}, {100, 101}, {4294967294u, 4294967295u}};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(std::to_string(pair.a) + " and " + std::to_string(pair.b));
+    EXPECT_NE(FirstDraws(pair.a), FirstDraws(pair.b));
+  }
+  // Seeds 1 to 4 do not all start a family on the same case.
+  const int firstCase = FirstDraws(1)[0];
+  EXPECT_FALSE(FirstDraws(2)[0] == firstCase && FirstDraws(3)[0] == firstCase &&
+               FirstDraws(4)[0] == firstCase);
+  // Over many neighbours the first draw among 15 agrees about once in 15,
+  // as for unrelated sessions; a draw that moved slowly with the seed would
+  // agree for most of them.
+  int same = 0;
+  int previous = FirstDraws(0)[0];
+  for (uint32_t seed = 1; seed <= 600; ++seed) {
+    const int first = FirstDraws(seed)[0];
+    if (first == previous) ++same;
+    previous = first;
+  }
+  EXPECT_GT(same, 15);
+  EXPECT_LT(same, 70);
+}
+
+TEST(Platform, TheRecordedSeedReplaysTheSession) {
+  // Whether it came from --seed or from the clock, the seed the record
+  // writes, given again, draws the same numbers.
+  for (const bool given : {true, false}) {
+    SCOPED_TRACE(given);
+    HeadlessBackend backend;
+    PlatformConfig config = WithScript("");
+    config.seedGiven = given;
+    config.seed = 12;
+    Platform p(backend, std::move(config));
+    p.Randomize();
+    const std::vector<int> drawn = {p.Random(15), p.Random(14), p.Random(14), p.Random(14)};
+    EXPECT_EQ(FirstDraws(p.Seed()), drawn);
+  }
+}
+
 TEST(Platform, PrinterIsReadyOnlyWithADestinationAndWhenOnline) {
   HeadlessBackend backend;
   Platform p(backend, WithScript("printer ready\nkey a\nprinter offline\nkey b\n"));

@@ -7,6 +7,8 @@
 #   file:FILE:TEXT       FILE written by the run has a line containing TEXT
 #   last:FILE:TEXT       the last line of FILE contains TEXT
 #   anything else        a line of the text trace contains it
+# The scripts type the answers of the exercises one seed draws: seed 224523276
+# (a .args file may give another), whose mixed starting state is 1.
 set -u
 program=$1 data=$2 out=$3
 fail=0
@@ -19,7 +21,7 @@ for script in "$data"/*.script; do
   args=()
   [ -f "$data/$name.args" ] && read -r -a args < "$data/$name.args"
   want_status=$(head -n 1 "$expect")
-  (cd "$dir" && timeout 120 "$program" --headless --seed 1 --clock "2026-12-22 09:05" \
+  (cd "$dir" && timeout 120 "$program" --headless --seed 224523276 --clock "2026-12-22 09:05" \
       --script "$script" --trace trace.txt "${args[@]}" >stdout.txt 2>stderr.txt)
   status=$?
   bad=0
