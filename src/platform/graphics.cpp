@@ -397,7 +397,9 @@ void Graphics::Ellipse(int x, int y, int startAngle, int endAngle, int xr, int y
 
 void Graphics::Arc(int x, int y, int startAngle, int endAngle, int r) {
   Touch(active_);
-  DrawEllipseArc(x, y, startAngle, endAngle, r, r);
+  // 640x350 pixels shown at 4:3: a pixel is 48/35 times as tall as it is wide.
+  const int yr = (std::abs(r) * 70 + 48) / 96;
+  DrawEllipseArc(x, y, startAngle, endAngle, r, yr);
 }
 
 // ---- images ---------------------------------------------------------------

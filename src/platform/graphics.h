@@ -95,7 +95,9 @@ class Graphics {
   // the border colour. A Line in that colour is a closed boundary.
   void FloodFill(int x, int y, int border);
   // Ellipse: the arc from start to end degrees (counter-clockwise from the
-  // positive x axis) of the ellipse with radii xr, yr; Arc: of the circle r.
+  // positive x axis) of the ellipse with radii xr, yr; Arc: of the circle r
+  // as it looks on the 4:3 screen, whose pixels are taller than wide: r
+  // pixels across, r * 35 / 48 (rounded) pixels up and down.
   void Ellipse(int x, int y, int startAngle, int endAngle, int xr, int yr);
   void Arc(int x, int y, int startAngle, int endAngle, int r);
 

@@ -236,4 +236,55 @@ TEST(CourseSystemsPages, WhenDrawnFiguresHaveTheirRegionsFrontiersAndMarks) {
   }
 }
 
+TEST(CourseSystemsPages, WhenDrawnEachBraceMeetsAtASinglePoint) {
+  // Every brace of the pages, each size they use: (x, y) as given to the
+  // brace, h its half-height, r the radius of its arcs.
+  struct BraceCase {
+    void (*draw)();
+    int x, y, h, r;
+    const char* what;
+  };
+  const BraceCase cases[] = {
+      {CoursePage9, 390, 70, 13, 4, "page 9: the system (S)"},
+      {CoursePage10, 361, 77, 11, 4, "page 10: (S) of example 1"},
+      {CoursePage10, 355, 130, 11, 4, "page 10: (S') of example 1"},
+      {CoursePage10, 361, 222, 11, 4, "page 10: (S) of example 2"},
+      {CoursePage10, 355, 275, 11, 4, "page 10: (S') of example 2"},
+      {CoursePage11, 361, 77, 11, 4, "page 11: (S)"},
+      {CoursePage11, 352, 155, 11, 4, "page 11: (S')"},
+      {CoursePage11, 352, 228, 11, 4, "page 11: (S'')"},
+      {CoursePage13, 360, 266, 20, 4, "page 13: the system of example 2"},
+      {CoursePage15, 360, 135, 22, 4, "page 15: the system of example 4"},
+      {CoursePage15, 360, 265, 22, 4, "page 15: the system of example 5"},
+  };
+  for (const BraceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestPlatform t;
+    DrawShown(t, c.draw);
+    const platform::Graphics& g = t.graphics();
+    const int page = g.ActivePage();
+    auto black = [&](int x, int y) { return PixelOn(g, page, x, y) == 0; };
+    // Then nothing is left of the point, and the point is one pixel: two
+    // arcs that crossed would end one above the other there
+    int point = 0;
+    for (int y = c.y - c.h; y <= c.y + c.h; ++y) {
+      EXPECT_FALSE(black(c.x - c.r - 1, y)) << "left of the point, row " << y;
+      EXPECT_FALSE(black(c.x - c.r - 2, y)) << "left of the point, row " << y;
+      if (black(c.x - c.r, y)) ++point;
+    }
+    EXPECT_EQ(point, 1);
+    // And each row of the brace, from the top hook to the bottom one, holds
+    // one unbroken run of pixels: a cross shows as two pieces on a row
+    for (int y = c.y - c.h - c.r; y <= c.y + c.h + c.r; ++y) {
+      int runs = 0;
+      for (int x = c.x - c.r; x <= c.x + c.r; ++x)
+        if (black(x, y) && !black(x - 1, y)) ++runs;
+      EXPECT_LE(runs, 1) << "row " << y;
+    }
+    // And the brace is there: its two straight strokes at x
+    EXPECT_TRUE(black(c.x, c.y - c.h + 1));
+    EXPECT_TRUE(black(c.x, c.y + c.h - 3));
+  }
+}
+
 }  // namespace

@@ -232,7 +232,9 @@ TEST(Graphics, ArcGoesCounterClockwiseFromThePositiveXAxis) {
   g.SetColor(15);
   g.Arc(100, 100, 0, 90, 20);  // the upper-right quarter
   EXPECT_EQ(g.GetPixel(120, 100), 15);
-  EXPECT_EQ(g.GetPixel(100, 80), 15);
+  // 20 pixels across are 15 up: round on the 4:3 screen, as the plane's units
+  EXPECT_EQ(g.GetPixel(100, 85), 15);
+  EXPECT_EQ(g.GetPixel(100, 84), 0);
   EXPECT_EQ(g.GetPixel(80, 100), 0);
   EXPECT_EQ(g.GetPixel(100, 120), 0);
   for (int y = 101; y < 130; ++y)
