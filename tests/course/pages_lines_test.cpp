@@ -3,6 +3,7 @@
 // drawing order, and a page that leaves nothing of the one before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -111,10 +112,10 @@ TEST(CourseLinesPages, SignsSubscriptsAndWordsWhereTheyBelong) {
       {1, "=", 510, 37, 0, false},
       {1, "=", 514, 37, 0, false},
       {1, "/", 513, 37, 0, false},
-      {1, "A     A                 B     B", 109, 39, 0, true},
-      {1, "A         B", 501, 39, 0, true},
-      {1, "B           A", 485, 54, 14, true},
-      {1, "B           A", 485, 69, 1, true},
+      {1, "A", 109, 39, 0, true},
+      {1, "B", 229, 39, 0, true},
+      {1, "B", 485, 54, 14, true},
+      {1, "A", 533, 69, 1, true},
       {1, " Soient A(x ;y ) et B(x ;y ) deux points distincts telsque x    x .", 20, 37, 0, false},
       {1, "coefficient directeur", 60, 87, 4, false},
       {1, "- -", 470, 242, 0, false},  // -2/3: the sign and a longer bar
@@ -158,6 +159,67 @@ TEST(CourseLinesPages, SignsSubscriptsAndWordsWhereTheyBelong) {
       EXPECT_TRUE(found) << "page " << c.page << line << " colour " << c.colour << ": " << c.text;
     }
   }
+}
+
+// The columns a stroked text inks, from its strokes.
+class InkSpan : public platform::GlyphPainter {
+ public:
+  void Dot(int x, int) override { Take(x); }
+  void Stroke(int x1, int, int x2, int) override {
+    Take(x1);
+    Take(x2);
+  }
+  void Take(int x) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  int left = 1 << 20, right = -(1 << 20);
+};
+
+TEST(CourseLinesPages, EachSubscriptOfPageOneSitsInTheBlankAfterItsLetter) {
+  // Given page 1 drawn
+  TestPlatform t;
+  CoursePage1();
+  const std::vector<Written> texts = BitmapTexts(t);
+  int subscripts = 0;
+  for (const std::string& line : t.texts()) {
+    int page = 0, x = 0, y = 0, font = 0, size = 0, colour = 0, n = 0;
+    if (std::sscanf(line.c_str(), "page %d at %d %d font %d size %d colour %d:%n", &page, &x, &y,
+                    &font, &size, &colour, &n) != 6 ||
+        font != 2 || size != 3 || y > 80)
+      continue;
+    // A Small text of the first rows: a subscript 2 pixels below its row
+    const std::string text = platform::Utf8ToCp437(line.substr(n + 1));
+    InkSpan ink;
+    int pen = x;
+    for (char c : text) {
+      platform::GetFont(2).DrawChar(static_cast<uint8_t>(c), pen, y, size, ink);
+      pen += platform::GetFont(2).CharWidth(static_cast<uint8_t>(c), size);
+    }
+    ++subscripts;
+    SCOPED_TRACE(line);
+    ASSERT_LE(ink.left, ink.right);
+    // Then its ink lies in one cell of its row that every 8x8 text of the
+    // row leaves blank, and that cell follows an x or a y
+    const int cell = ink.left >= 20 ? (ink.left - 20) / 8 : -1;
+    EXPECT_EQ(ink.right >= 20 ? (ink.right - 20) / 8 : -1, cell) << "ink from " << ink.left << " to " << ink.right;
+    bool afterLetter = false;
+    for (const Written& w : texts) {
+      if (w.y != y - 2) continue;
+      const std::string row = platform::Utf8ToCp437(w.text);
+      for (int px = ink.left; px <= ink.right; ++px) {
+        if (px < w.x || (px - w.x) / 8 >= static_cast<int>(row.size())) continue;
+        EXPECT_EQ(row[(px - w.x) / 8], ' ') << "over \"" << w.text << "\" at column " << px;
+      }
+      const int before = (ink.left - w.x) / 8 - 1;
+      if (ink.left >= w.x && before >= 0 && before < static_cast<int>(row.size()) &&
+          (row[before] == 'x' || row[before] == 'y'))
+        afterLetter = true;
+    }
+    EXPECT_TRUE(afterLetter);
+  }
+  // A and B after x and y, twice; B and A under x  -  x and y  -  y
+  EXPECT_EQ(subscripts, 10);
 }
 
 TEST(CourseLinesPages, FiguresSitInTheirBoxesInDrawingOrder) {
