@@ -23,6 +23,28 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+// A tab becomes the blanks up to the next tab stop, every 8 columns; a
+// character takes one column, however many bytes it has in UTF-8. What lies
+// past the columns a line keeps is left out.
+std::string ExpandTabs(const std::string& line, bool utf8) {
+  if (line.find('\t') == std::string::npos) return line;
+  std::string out;
+  size_t column = 0;
+  for (const char c : line) {
+    const bool continuation = utf8 && (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    if (!continuation && column >= TextFile::kLineLength) break;
+    if (c == '\t') {
+      const size_t blanks = 8 - column % 8;
+      out.append(blanks, ' ');
+      column += blanks;
+      continue;
+    }
+    out += c;
+    if (!continuation) ++column;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string FindFile(const std::string& name, const std::string& folders) {
@@ -110,6 +132,7 @@ bool TextFile::Open(const std::string& path) {
     if (end == std::string::npos) end = data.size();
     std::string line = data.substr(pos, end - pos);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = ExpandTabs(line, utf8);
     if (utf8) line = Utf8ToCp437(line);
     if (line.size() > kLineLength) line.resize(kLineLength);
     lines_.push_back(Cp437ToUtf8(line));

@@ -26,7 +26,8 @@ std::vector<std::string> DataFolders();
 // A text file read whole when opened. A file that is valid UTF-8 is decoded
 // as such (a character without a code page 437 form reads as '?'); any other
 // file is taken as code page 437 bytes. Lines end at LF (a CR before it is
-// dropped); characters after the 80th of a line are skipped. A read error
+// dropped); tabs become blanks up to the next stop, every 8 columns;
+// characters after the 80th of a line are skipped. A read error
 // part way keeps the whole lines read before it: they are handed out, then
 // ReadLine fails with IoResult 100, as a file cut short would.
 class TextFile {

@@ -293,6 +293,35 @@ TEST(InformationScreen, PrintedTextIsTheTitlePageThenTheDocumentWithoutFormFeed)
   EXPECT_EQ(MainScreens(t), 2);
 }
 
+TEST(InformationScreen, GivenADocumentWithTabsThenItIsShownAndPrintedWithBlanks) {
+  // Given lines a teacher aligned with tabs
+  const std::string text =
+      "Classe\tSalle\tHoraire\n"
+      "2nde 3\tB12\tlundi 10h\n"
+      "\tRemarque : apporter la calculatrice.\n";
+  const std::vector<std::string> expected = {
+      "Classe  Salle   Horaire",
+      "2nde 3  B12     lundi 10h",
+      "        Remarque : apporter la calculatrice.",
+  };
+  const fs::path dir = FolderWithDocument("tabs", text);
+  // When the document is shown, then printed
+  TestPlatform::Settings s;
+  s.printer = true;
+  s.script = "key Enter\nshot " + (fs::path(VR_TEST_OUTPUT) / "info_tabs.png").string() + "\n" +
+             Repeat("key Enter\n", 17) + "key I\nkey Esc\n";
+  TestPlatform t(s);
+  int16_t page = 0;
+  EXPECT_EQ(RunScreen(t, page, dir.string()), -1);
+  // Then the screen shows the tabs as blanks up to the stops of 8 columns
+  EXPECT_EQ(DocumentLines(t), expected);
+  // And the printer gets the same lines after the title page
+  const std::vector<std::string> lines = Lines(t.printer()->Text());
+  ASSERT_GE(lines.size(), 63u + 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 63, lines.begin() + 66), expected);
+  EXPECT_EQ(t.printer()->Text().find('\t'), std::string::npos);
+}
+
 TEST(InformationScreen, GivenEscTypedWithIThenThePrintingStopsBeforeTheNextLine) {
   const fs::path dir = FolderWithDocument("esc_printing", Document(10));
   TestPlatform::Settings s;

@@ -63,6 +63,42 @@ TEST(TextFile, AFileThatIsNotUtf8IsReadAsCodePage437) {
   EXPECT_EQ(line, "été ╔═╗");
 }
 
+TEST(TextFile, TabsBecomeBlanksUpToTheNextStopEveryEightColumns) {
+  struct Case {
+    const char* bytes;  // one line of the file
+    const char* read;   // as ReadLine gives it
+  };
+  const Case cases[] = {
+      {"\tdebut", "        debut"},
+      {"abc\tx", "abc     x"},
+      {"abcdefgh\tx", "abcdefgh        x"},  // at a stop: a whole stop further
+      {"abcdefg\tx", "abcdefg x"},          // one column before a stop: one blank
+      {"a\t\tb", "a               b"},
+      {"élève\t:", "élève   :"},  // accented letters take one column each
+      {"fin\t", "fin     "},
+      {"\x82l\x8Ave\t:", "élève   :"},  // the same in a code page 437 file
+  };
+  const fs::path dir = Folder("tabs");
+  for (const Case& c : cases) {
+    Write(dir / "t.txt", std::string(c.bytes) + "\n");
+    platform::TextFile f;
+    ASSERT_TRUE(f.Open((dir / "t.txt").string()));
+    std::string line;
+    ASSERT_TRUE(f.ReadLine(line));
+    EXPECT_EQ(line, c.read) << c.bytes;
+  }
+  // A line is cut at 80 columns once its tabs are blanks: ten tabs reach
+  // column 80, and what follows them is not read.
+  Write(dir / "t.txt", std::string(10, '\t') + "perdu\n" + "\t" + std::string(75, 'x') + "\n");
+  platform::TextFile f;
+  ASSERT_TRUE(f.Open((dir / "t.txt").string()));
+  std::string line;
+  ASSERT_TRUE(f.ReadLine(line));
+  EXPECT_EQ(line, std::string(80, ' '));
+  ASSERT_TRUE(f.ReadLine(line));
+  EXPECT_EQ(line, std::string(8, ' ') + std::string(72, 'x'));
+}
+
 TEST(TextFile, AMissingFileSaysSo) {
   platform::TextFile f;
   EXPECT_FALSE(f.Open((Folder("none") / "absent.doc").string()));
