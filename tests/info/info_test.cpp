@@ -460,6 +460,17 @@ TEST(InformationDocument, TheRealDocumentFitsThePagesAndCodePage437) {
   }
   EXPECT_GT(count, 42);
   EXPECT_LE(count, 714);
+  // Each page after the first opens on its heading, underlined on its second
+  // line, and the page before it ends on a blank line: a sentence that grew
+  // without taking a blank line off the end of its page would push every
+  // later page down.
+  std::istringstream again(text);
+  std::vector<std::string> all;
+  while (std::getline(again, line)) all.push_back(line);
+  for (size_t first = 42; first + 1 < all.size(); first += 42) {
+    EXPECT_EQ(all[first + 1].rfind("  ==", 0), 0u) << "line " << first + 2 << ": " << all[first + 1];
+    EXPECT_EQ(all[first - 1].find_first_not_of(' '), std::string::npos) << "line " << first;
+  }
   EXPECT_NE(text.find("A. V. Hershey"), std::string::npos);
   EXPECT_NE(text.find("James Hurt"), std::string::npos);
 }
