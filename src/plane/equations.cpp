@@ -6,6 +6,7 @@
 #include "plane/equations.h"
 
 #include <cstdlib>
+#include <numeric>
 #include <string>
 
 #include "platform/bgi.h"
@@ -121,14 +122,11 @@ std::string IntegerInterceptText(int p) {
 
 }  // namespace
 
-void ReduceFraction(int& num, int& den, int maxDivisor) {
+void ReduceFraction(int& num, int& den) {
   if (num == 0 || den == 0) return;
-  for (int d = maxDivisor; d >= 2; --d) {
-    if (num % d == 0 && den % d == 0) {
-      num /= d;
-      den /= d;
-    }
-  }
+  const int d = std::gcd(num, den);
+  num /= d;
+  den /= d;
 }
 
 void WriteVerticalEquation(int n, int x, int y) { OutTextXY(x + 5, y + 16, "x = " + Str(n)); }
@@ -138,7 +136,7 @@ void WriteReducedEquation(int mNum, int mDen, int pNum, int pDen, int xVertical,
     WriteVerticalEquation(xVertical, x + 35, y);
     return;
   }
-  ReduceFraction(pNum, pDen, 8);
+  ReduceFraction(pNum, pDen);
   if (WriteFlatOrIntegerSlope(mNum, mDen, pNum, pDen, x, y)) return;
 
   OutTextXY(x + 5, y + 16, "y = ");
@@ -318,7 +316,7 @@ void WriteGivenCartesianEquation(int dy, int dx, int p, int h, CartesianSign& si
 }
 
 void WritePupilCartesianEquation(int dy, int dx, int p, int h, int bx, int by) {
-  ReduceFraction(dy, dx, 20);
+  ReduceFraction(dy, dx);
   if (dx == 0) dy = 1;
   if (dy == 0) dx = -1;
   const int c = dx * p - dy * h;

@@ -14,17 +14,17 @@
 // minus) is "─" at row Y+16.
 #pragma once
 
-// Divides num and den by each of maxDivisor, maxDivisor-1, ..., 2 that
-// divides both, each candidate once: 9/27 only becomes 3/9. Nothing happens
-// when num or den is 0. The writers use maxDivisor 8, the pupil's boxes 20.
-void ReduceFraction(int& num, int& den, int maxDivisor);
+// Divides num and den by their greatest common divisor, keeping their signs:
+// 9/27 becomes 1/3, 6/-4 becomes 3/-2. Nothing happens when num or den is 0
+// (a zero slope keeps the length of its vector, a vertical line its 0).
+void ReduceFraction(int& num, int& den);
 
 // "x = " and n at (X+5, Y+16).
 void WriteVerticalEquation(int n, int x, int y);
 
 // y = (mNum/mDen)x + pNum/pDen with stacked fractions; when mDen is 0 the
-// vertical line x = xVertical at (X+40, Y+16). The intercept is reduced here
-// (maxDivisor 8); the slope is written as given.
+// vertical line x = xVertical at (X+40, Y+16). The intercept is reduced here;
+// the slope is written as given.
 void WriteReducedEquation(int mNum, int mDen, int pNum, int pDen, int xVertical, int x, int y);
 
 // y = (mNum/mDen)x + p with an integer intercept. At level index 1 a
@@ -33,8 +33,8 @@ void WriteReducedEquation(int mNum, int mDen, int pNum, int pDen, int xVertical,
 void WriteSimpleReducedEquation(int mNum, int mDen, int p, int x, int y, int level);
 
 // The same as WriteReducedEquation with room for two- and three-digit
-// numbers. The caller has reduced both fractions (maxDivisor 20), made mDen
-// positive and written a vertical line itself.
+// numbers. The caller has reduced both fractions, made mDen positive and
+// written a vertical line itself.
 void WriteWideReducedEquation(int mNum, int mDen, int pNum, int pDen, int x, int y);
 
 // a·x + b·y + c = 0 written piece after piece from (x, y): "2x-3y+3=0",
@@ -56,9 +56,9 @@ struct CartesianSign {
 void WriteGivenCartesianEquation(int dy, int dx, int p, int h, CartesianSign& sign);
 
 // The pupil's line through (h, p) with direction (dx, dy) in the box of
-// corner (bx, by): the direction is reduced here (maxDivisor 20), a vertical
-// one becomes (0, 1) and a horizontal one (-1, 0); no sign change. The start
-// point moves left as the numbers grow.
+// corner (bx, by): the direction is reduced here, a vertical one becomes
+// (0, 1) and a horizontal one (-1, 0); no sign change. The start point moves
+// left as the numbers grow.
 void WritePupilCartesianEquation(int dy, int dx, int p, int h, int bx, int by);
 
 // One equation of a system, the line y = (a/b)x + p written as

@@ -77,36 +77,34 @@ constexpr int Y = 13;
 
 // ---- ReduceFraction ----
 
-TEST(ReduceFraction, EachDivisorFromTheLargestDownIsTriedOnce) {
+TEST(ReduceFraction, DividesByTheGreatestCommonDivisorKeepingTheSigns) {
   struct Case {
-    int num, den, maxDivisor, wantNum, wantDen;
+    int num, den, wantNum, wantDen;
   } cases[] = {
-      {4, 8, 8, 1, 2},
-      {-6, 6, 8, -1, 1},
-      {-9, 12, 8, -3, 4},
-      {36, 48, 8, 3, 4},     // 6, then 2
-      {64, 128, 8, 1, 2},    // 8, 4, 2
-      {-12, -18, 8, -2, -3},
-      {6, -4, 8, 3, -2},     // the remainder is tested whatever the signs
-      {7, 14, 20, 1, 2},
-      {22, 44, 20, 1, 2},    // 11, then 2
-      // Left unreduced by design: a factor is removed once only, and
-      // factors above maxDivisor are not tried.
-      {9, 27, 8, 3, 9},
-      {27, 81, 8, 9, 27},
-      {49, 98, 20, 7, 14},
-      {22, 44, 8, 11, 22},
-      {23, 23, 20, 23, 23},
-      // Nothing happens with a zero.
-      {0, 5, 8, 0, 5},
-      {5, 0, 8, 5, 0},
-      {0, 0, 8, 0, 0},
+      {4, 8, 1, 2},
+      {-6, 6, -1, 1},
+      {-9, 12, -3, 4},
+      {36, 48, 3, 4},
+      {9, 6, 3, 2},       // a correction's 9/6 is 3/2
+      {-22, 11, -2, 1},   // and -22/11 is -2
+      {9, 27, 1, 3},      // a factor met twice
+      {27, 81, 1, 3},
+      {-49, 98, -1, 2},
+      {-12, -18, -2, -3},
+      {6, -4, 3, -2},
+      {23, 23, 1, 1},     // a factor above every small divisor
+      {-105, 17, -105, 17},
+      {391, 45, 391, 45},
+      // Nothing happens with a zero: a zero slope keeps its vector's length.
+      {0, 5, 0, 5},
+      {5, 0, 5, 0},
+      {0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     int num = c.num, den = c.den;
-    ReduceFraction(num, den, c.maxDivisor);
-    EXPECT_EQ(num, c.wantNum) << c.num << "/" << c.den << " max " << c.maxDivisor;
-    EXPECT_EQ(den, c.wantDen) << c.num << "/" << c.den << " max " << c.maxDivisor;
+    ReduceFraction(num, den);
+    EXPECT_EQ(num, c.wantNum) << c.num << "/" << c.den;
+    EXPECT_EQ(den, c.wantDen) << c.num << "/" << c.den;
   }
 }
 
@@ -461,7 +459,7 @@ TEST(WritePupilCartesianEquation, GivenThePupilsLineThenReducedAndStartedByTheLe
       {-12, 7, 15, 0, "-12x-7y+105=0", bx + 5},
       {-120, 7, 15, 0, "-120x-7y+105=0", bx + 5},
       {-120, 17, 15, 0, "-120x-17y+255=0", bx + 1},
-      {46, 69, 1, 0, "46x-69y+69=0", bx + 10},  // 23 is above 20: kept
+      {46, 69, 1, 0, "2x-3y+3=0", bx + 35},  // a common factor 23 too
       // Products beyond 16 bits are written as they are, not wrapped round.
       {1, 300, 200, 0, "x-300y+60000=0", bx + 1},
   };

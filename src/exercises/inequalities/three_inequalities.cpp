@@ -14,7 +14,7 @@ constexpr uint8_t kEsc = 27;
 constexpr const char* kHatchingTitle = " Hachurez les parties ne convenant pas.";
 
 Frontier SideThrough(int num, int den, int x0, int y0) {
-  ReduceFraction(num, den, 8);
+  ReduceFraction(num, den);
   return Frontier{num, den, x0, y0};
 }
 

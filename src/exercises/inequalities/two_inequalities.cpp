@@ -26,7 +26,7 @@ InequalityLine DrawFrontierThrough(int cx, int cy) {
     line.p = Random(16) - 8;
     line.num = cy - line.p;
     line.den = cx;
-    ReduceFraction(line.num, line.den, 8);
+    ReduceFraction(line.num, line.den);
   } while (line.num >= 7 || line.num <= -7);
   if (line.den < 0) {
     line.num = -line.num;

@@ -111,8 +111,8 @@ void WriteExpectedEquation(const FindEquationFigure& f) {
   }
   int mNum = f.dy, mDen = f.dx;
   int pNum = InterceptNumerator(f), pDen = f.dx;
-  ReduceFraction(mNum, mDen, 8);
-  ReduceFraction(pNum, pDen, 8);
+  ReduceFraction(mNum, mDen);
+  ReduceFraction(pNum, pDen);
   WriteReducedEquation(mNum, mDen, pNum, pDen, 0, 20, 14);
 }
 

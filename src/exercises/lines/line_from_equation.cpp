@@ -165,7 +165,7 @@ void ShowPupilEquation(const LineExercise& ex) {
     WriteVerticalEquation(c.h, bx + 35, by);
   } else {
     int mNum = c.dy, mDen = c.dx;
-    ReduceFraction(mNum, mDen, 20);
+    ReduceFraction(mNum, mDen);
     int pNum = c.dx * c.p - c.dy * c.h, pDen = c.dx;
     // A horizontal line is written with its intercept alone, which must be
     // whole: p itself, whatever the length of the vector.
@@ -181,7 +181,7 @@ void ShowPupilEquation(const LineExercise& ex) {
       pNum = -pNum;
       pDen = -pDen;
     }
-    ReduceFraction(pNum, pDen, 20);
+    ReduceFraction(pNum, pDen);
     WriteWideReducedEquation(mNum, mDen, pNum, pDen, bx, by);
   }
   while (!KeyPressed()) WaitInput();
@@ -212,7 +212,7 @@ SteeredLine DrawLineTarget(int topic, int level, TargetHistory& history) {
       if (Random(10) % 4 == 0) t.dx = 0;
     }
     if (t.dy == 0) t.dx = Random(4) + 1;
-    ReduceFraction(t.dy, t.dx, 8);
+    ReduceFraction(t.dy, t.dx);
     t.p = Random(14) - 7;
     t.h = withTranslation ? Random(10) - 5 : 0;
     if (!withTranslation || t.dx == 0) break;

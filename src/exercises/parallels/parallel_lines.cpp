@@ -113,8 +113,8 @@ void WriteExpectedEquation(const TypedAnswerExercise& ex) {
   }
   int mNum = ex.slopeNum, mDen = ex.slopeDen;
   int pNum = InterceptNumerator(ex), pDen = ex.slopeDen;
-  ReduceFraction(mNum, mDen, 8);
-  ReduceFraction(pNum, pDen, 8);
+  ReduceFraction(mNum, mDen);
+  ReduceFraction(pNum, pDen);
   WriteReducedEquation(mNum, mDen, pNum, pDen, 0, 20, 14);
 }
 
@@ -348,7 +348,7 @@ ParallelFigure DrawParallelFigure(int level) {
         f.kNum = -f.kNum;
         f.kDen = -f.kDen;
       }
-      ReduceFraction(f.kNum, f.kDen, 8);
+      ReduceFraction(f.kNum, f.kDen);
       break;
   }
   return f;

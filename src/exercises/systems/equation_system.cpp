@@ -36,7 +36,7 @@ SystemLine DrawLineThroughPoint(const EquationSystem& system) {
     line.c = Random(16) - 8;
     line.a = system.ySol - line.c;
     line.b = system.xSol;
-    ReduceFraction(line.a, line.b, 8);
+    ReduceFraction(line.a, line.b);
   } while (line.a < -6 || line.a > 6);
   return line;
 }
@@ -243,8 +243,10 @@ uint8_t WaitVerdictKey(SystemExercise& ex) {
   return ex.shell.lastKey;
 }
 
+// A coordinate of the answer in lowest terms: "3/2", "-2", "0".
 std::string FractionText(int num, int den) {
-  ReduceFraction(num, den, 8);
+  ReduceFraction(num, den);
+  if (num == 0) den = 1;
   std::string text = std::to_string(num);
   if (den != 1) text += "/" + std::to_string(den);
   return text;

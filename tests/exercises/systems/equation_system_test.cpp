@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -535,31 +536,61 @@ std::string AnswerShownAt(const TestPlatform& t, int y, const char* lead) {
   return shown;
 }
 
-// Given a level 2 system whose solution has a zero coordinate (its
-// denominator even, so that a full reduction would drop it), when three
-// wrong entries are made, then that coordinate reads 0/den with the
-// denominator as drawn, and a whole coordinate has no "/".
-TEST(EquationSystemExercise, LevelTwoAnswerKeepsTheDenominatorOfZero) {
-  const uint32_t seed = SeedFor(1, kOneSolution, [](const EquationSystem& s) {
-    return (s.xNum == 0 || s.yNum == 0) && s.den % 2 == 0;
-  });
-  const EquationSystem s = FirstSystem(seed, 1);
-  const std::string wrong = "type 11\nkey Enter\ntype 0\nkey Enter\nkey Enter\n";
-  TestPlatform t(WithSeed(seed, SteerBoth(s) + "key Enter\n" + wrong + wrong + wrong));
-  RunExerciseOn(t, 1);
-  EXPECT_EQ(Beeps(t), 1);
-  const std::string zeroText = "0/" + std::to_string(s.den);
-  const bool xZero = s.xNum == 0;
-  EXPECT_EQ(AnswerShownAt(t, xZero ? 65 : 86, xZero ? "x = " : "y = "), zeroText);
-  // The other coordinate is worth its value, with a "/" only when the
-  // denominator left by the reduction is not 1.
-  int num = xZero ? s.yNum : s.xNum, den = s.den;
-  ReduceFraction(num, den, 8);
-  const std::string other = AnswerShownAt(t, xZero ? 86 : 65, xZero ? "y = " : "x = ");
-  const size_t slash = other.find('/');
-  EXPECT_EQ(slash == std::string::npos, den == 1) << other;
-  const std::string otherDen = slash == std::string::npos ? "" : other.substr(slash + 1);
-  EXPECT_NEAR(NumberEntryValue(other.substr(0, slash), otherDen), double(num) / den, 1e-9) << other;
+// The shown text N or N/D of a coordinate: its value and whether N/D is in
+// lowest terms with a positive D other than 1.
+struct ShownFraction {
+  double value;
+  bool lowest;
+};
+ShownFraction ReadShownFraction(const std::string& text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos) return {std::stod(text), true};
+  const int num = std::stoi(text.substr(0, slash)), den = std::stoi(text.substr(slash + 1));
+  return {double(num) / den, den > 1 && std::gcd(num, den) == 1};
+}
+
+// Given level 2 systems whose solution, as drawn over the common
+// denominator, has a zero coordinate, a factor met twice (27/18), a factor
+// above 8 or a whole value over a large denominator (-22/11), when three
+// wrong entries are made, then the answer shows each coordinate in lowest
+// terms: "0", "3/2", "-2".
+TEST(EquationSystemExercise, LevelTwoAnswerIsInLowestTerms) {
+  auto hasCoordinate = [](auto want) {
+    return [want](const EquationSystem& s) { return want(s.xNum, s.den) || want(s.yNum, s.den); };
+  };
+  const struct {
+    const char* what;
+    std::function<bool(const EquationSystem&)> want;
+  } cases[] = {
+      {"zero over an even denominator",
+       hasCoordinate([](int num, int den) { return num == 0 && den % 2 == 0; })},
+      {"a common factor 9",
+       hasCoordinate([](int num, int den) { return num != 0 && std::gcd(num, den) % 9 == 0; })},
+      {"a common factor above 8",
+       hasCoordinate([](int num, int den) { return num % den != 0 && std::gcd(num, den) > 8; })},
+      {"a whole value over a denominator above 8",
+       hasCoordinate([](int num, int den) { return num != 0 && num % den == 0 && den > 8; })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t seed = SeedFor(1, kOneSolution, c.want);
+    const EquationSystem s = FirstSystem(seed, 1);
+    const std::string wrong = "type 11\nkey Enter\ntype 0\nkey Enter\nkey Enter\n";
+    TestPlatform t(WithSeed(seed, SteerBoth(s) + "key Enter\n" + wrong + wrong + wrong));
+    RunExerciseOn(t, 1);
+    EXPECT_EQ(Beeps(t), 1);
+    const int nums[2] = {s.xNum, s.yNum};
+    for (int k = 0; k < 2; ++k) {
+      const std::string text = AnswerShownAt(t, k == 0 ? 65 : 86, k == 0 ? "x = " : "y = ");
+      ASSERT_FALSE(text.empty());
+      const ShownFraction shown = ReadShownFraction(text);
+      EXPECT_TRUE(shown.lowest) << text << " for " << nums[k] << "/" << s.den;
+      EXPECT_NEAR(shown.value, double(nums[k]) / s.den, 1e-9) << text;
+      if (nums[k] == 0) {
+        EXPECT_EQ(text, "0");
+      }
+    }
+  }
 }
 
 // Esc in either entry ends the series at once, without judging.
