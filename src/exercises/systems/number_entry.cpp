@@ -1,5 +1,8 @@
 #include "exercises/systems/number_entry.h"
 
+#include <cmath>
+#include <numeric>
+
 #include "platform/bgi.h"
 
 namespace {
@@ -52,7 +55,8 @@ NumberEntryResult NumberEntryKey(NumberEntryState& state, uint8_t code,
                                  const NumberEntryPlace& place) {
   if (code == 0) return NumberEntryResult::kGoOn;  // arrows, function keys
   if (code == kEsc) return NumberEntryResult::kEscape;
-  const char c = static_cast<char>(code);
+  // A French pupil's decimal comma is the point, and shown as the point.
+  const char c = code == ',' ? '.' : static_cast<char>(code);
 
   if (state.cellCount == 0) {
     if (c == '-' || IsDigit(c)) Append(state, state.numeratorText, c, place);
@@ -140,4 +144,25 @@ double NumberTextValue(const std::string& text) {
 
 double NumberEntryValue(const std::string& numeratorText, const std::string& denominatorText) {
   return NumberTextValue(numeratorText) / NumberTextValue(denominatorText);
+}
+
+bool FitsNumberEntry(int num, int den, double tolerance) {
+  if (den == 0) return false;
+  const int g = std::gcd(num, den);
+  if (den < 0) num = -num, den = -den;
+  num /= g;
+  den /= g;
+  std::string fraction = std::to_string(num);
+  if (den != 1) fraction += "/" + std::to_string(den);
+  if (static_cast<int>(fraction.size()) <= kNumberEntryCells) return true;
+  // A decimal: the sign and the whole part, then the point and as many
+  // decimals as the cells left allow.
+  const double value = static_cast<double>(num) / den;
+  const int whole = static_cast<int>(std::to_string(static_cast<long long>(std::fabs(value))).size());
+  const int used = (value < 0 ? 1 : 0) + whole;
+  for (int decimals = 0; used + (decimals > 0 ? 1 + decimals : 0) <= kNumberEntryCells; ++decimals) {
+    const double scale = std::pow(10.0, decimals);
+    if (std::fabs(std::round(value * scale) / scale - value) < tolerance) return true;
+  }
+  return false;
 }

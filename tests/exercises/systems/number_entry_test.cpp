@@ -63,6 +63,15 @@ TEST(NumberEntry, TypedKeysGiveTheirCellsAndValueOrAreRefused) {
       {"type 3/0\nkey Enter\n", false, "3/0", "", "", 0},
       {"type 3/0.0\nkey Enter\n", false, "3/0.0", "", "", 0},
       {"type 3/2.\nkey Enter\n", false, "3/2.", "", "", 0},
+      // The decimal comma is the point, shown as the point, with its rules.
+      {"type 2,5\nkey Enter\n", true, "2.5", "2.5", "", 2.5},
+      {"type -0,75\nkey Enter\n", true, "-0.75", "-0.75", "", -0.75},
+      {"type 3/0,5\nkey Enter\n", true, "3/0.5", "3", "0.5", 6},
+      {"type 3,,5\nkey Enter\n", true, "3.5", "3.5", "", 3.5},
+      {"type 3.5,2\nkey Enter\n", true, "3.52", "3.52", "", 3.52},
+      {"type ,5\nkey Enter\n", true, "5", "5", "", 5},
+      {"type 3,\nkey Enter\n", false, "3.", "", "", 0},
+      {"type 12345,6\nkey Enter\n", true, "12345", "12345", "", 12345},
       // Keys that do not fit are ignored.
       {"type 3..5\nkey Enter\n", true, "3.5", "3.5", "", 3.5},
       {"type 3-4\nkey Enter\n", true, "34", "34", "", 34},
