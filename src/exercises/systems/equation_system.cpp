@@ -29,6 +29,18 @@ void DrawPoint(EquationSystem& system) {
   system.ySol = Random(14) - 7;
 }
 
+// The box that shows the solution entries, (10, 62)-(180, 106), and
+// whether the point (x, y) of the plane, at 20 and 15 pixels a unit from
+// (320, 180), falls in it, its edges included: (-7, 5) and (-7, 6).
+constexpr int kSolutionBoxLeft = 10, kSolutionBoxTop = 62, kSolutionBoxRight = 180,
+              kSolutionBoxBottom = 106;
+
+bool UnderSolutionBox(int x, int y) {
+  const int px = 320 + 20 * x, py = 180 - 15 * y;
+  return px >= kSolutionBoxLeft && px <= kSolutionBoxRight && py >= kSolutionBoxTop &&
+         py <= kSolutionBoxBottom;
+}
+
 // A line through the point with a small reduced slope numerator.
 SystemLine DrawLineThroughPoint(const EquationSystem& system) {
   SystemLine line;
@@ -60,7 +72,9 @@ int DrawNonZero(int n, int shift) {
 }
 
 // Level 2, one solution: two lines of different slopes whose crossing lies
-// strictly inside -10..10 on both axes; the lines are kept unreduced.
+// strictly inside -10..10 on both axes, each coordinate a number the pupil
+// can type in the entry's six cells (not -105/17); the lines are kept
+// unreduced.
 void DrawCrossingLines(EquationSystem& system) {
   SystemLine& l1 = system.lines[0];
   SystemLine& l2 = system.lines[1];
@@ -86,7 +100,9 @@ void DrawCrossingLines(EquationSystem& system) {
     system.den = d;
     const double x = static_cast<double>(xNum) / d;
     const double y = static_cast<double>(yNum) / d;
-    if (x > -10 && x < 10 && y > -10 && y < 10) return;
+    if (x > -10 && x < 10 && y > -10 && y < 10 && FitsNumberEntry(xNum, d, kSolutionTolerance) &&
+        FitsNumberEntry(yNum, d, kSolutionTolerance))
+      return;
   }
 }
 
@@ -255,7 +271,7 @@ std::string FractionText(int num, int den) {
 void ShowSolution(const SystemExercise& ex) {
   SetFillStyle(SolidFill, 14);
   SetColor(1);
-  Bar3D(10, 62, 180, 106, 0, false);
+  Bar3D(kSolutionBoxLeft, kSolutionBoxTop, kSolutionBoxRight, kSolutionBoxBottom, 0, false);
   SetTextStyle(DefaultFont, HorizDir, 2);
   SetColor(1);
   const EquationSystem& s = ex.system;
@@ -281,7 +297,7 @@ void EnterSolution(SystemExercise& ex) {
     if (entryTries == 1) DrawSystemBox(ex, false);  // over the choice list
     SetFillStyle(SolidFill, 14);
     SetColor(1);
-    Bar3D(10, 62, 180, 106, 0, false);
+    Bar3D(kSolutionBoxLeft, kSolutionBoxTop, kSolutionBoxRight, kSolutionBoxBottom, 0, false);
     SetTextStyle(DefaultFont, HorizDir, 2);
     OutTextXY(15, 65, "x = ");
     std::string xNum, xDen, yNum, yDen;
@@ -378,7 +394,10 @@ EquationSystem DrawEquationSystem(int level) {
   switch (system.systemCase) {
     case kOneSolution:
       if (level == 0) {
-        DrawPoint(system);
+        // The crossing stays in view while the pupil types x and y.
+        do {
+          DrawPoint(system);
+        } while (UnderSolutionBox(system.xSol, system.ySol));
         l1 = DrawLineThroughPoint(system);
         do {
           l2 = DrawLineThroughPoint(system);

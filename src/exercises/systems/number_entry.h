@@ -47,3 +47,10 @@ double NumberTextValue(const std::string& text);
 
 // numerator / denominator of an accepted entry.
 double NumberEntryValue(const std::string& numeratorText, const std::string& denominatorText);
+
+// Whether the pupil can type, within the six cells, a number worth num/den
+// within `tolerance`: the fraction in lowest terms ("-61/8", "3"), or a
+// decimal whose sign and point take their cells ("-6.17"). A number that fits
+// no other way fits none of the entry's other forms either (a point or a
+// zero more only lengthens them).
+bool FitsNumberEntry(int num, int den, double tolerance);

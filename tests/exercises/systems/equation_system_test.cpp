@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -135,13 +137,65 @@ void ExpectConsistentRow(const ScoreRow& row) {
 
 // ---- the draws ----
 
+// Whether the pupil can type num/den (den > 0) in the entry's six cells:
+// the keys of its lowest-terms fraction, else of its decimal rounded to the
+// cells left, go through the entry, which must accept them at a value within
+// a millionth.
+bool TypeableInSixCells(int num, int den) {
+  const int g = std::gcd(num, den);
+  std::string text = std::to_string(num / g);
+  if (den / g != 1) text += "/" + std::to_string(den / g);
+  if (text.size() > 6) {
+    const double v = double(num) / den;
+    const int decimals = v < 0 ? 3 : 4;  // "-6.176", "6.1764"
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+    text = buffer;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  TestPlatform t;
+  NumberEntryState state;
+  const NumberEntryPlace place{70, 65, 1, 14};
+  for (char c : text) NumberEntryKey(state, static_cast<uint8_t>(c), place);
+  if (NumberEntryKey(state, 13, place) != NumberEntryResult::kAccepted) return false;
+  return std::fabs(NumberEntryValue(state.numeratorText, state.denominatorText) - double(num) / den) <
+         0.000001;
+}
+
+TEST(EquationSystemDraws, FitsNumberEntryTellsWhatSixCellsCanHold) {
+  const struct {
+    int num, den;
+    bool fits;
+  } cases[] = {
+      {-105, 17, false},  // -6.17647...: seven cells as a fraction, no six-cell decimal
+      {-250, 41, false},
+      {-125, 16, false},  // -7.8125 needs seven cells either way
+      {125, 16, true},    // 125/16
+      {-61, 8, true},
+      {27, 18, true},     // 3/2 in lowest terms
+      {-22, 11, true},    // -2
+      {0, 13, true},
+      {1, 3, true},
+      {-617, 100, true},  // -6.17 as a decimal
+      {-1234, 1000, true},
+      {-12345, 10000, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitsNumberEntry(c.num, c.den, 0.000001), c.fits) << c.num << "/" << c.den;
+    if (c.fits && c.num > -1000) {
+      EXPECT_TRUE(TypeableInSixCells(c.num, c.den)) << c.num << "/" << c.den;
+    }
+  }
+}
+
 // Over many draws at both levels, each case comes about as often as it
 // should, and the lines of each case have the properties it promises.
 TEST(EquationSystemDraws, CasesAndTheirConditionsHoldOverManySeeds) {
   for (int level = 0; level < 2; ++level) {
     SCOPED_TRACE(level);
     int cases[3] = {0, 0, 0};
-    bool zeroCoordinate = false;
+    bool zeroCoordinate = false, leftColumn = false;
     int draws = 0;
     for (uint32_t seed = 1; seed <= 6; ++seed) {
       TestPlatform t(WithSeed(seed, ""));
@@ -168,6 +222,9 @@ TEST(EquationSystemDraws, CasesAndTheirConditionsHoldOverManySeeds) {
           for (const SystemLine* l : {&l1, &l2})
             ASSERT_EQ(l->b * s.yNum, l->a * s.xNum + l->b * l->c * s.den);
           zeroCoordinate = zeroCoordinate || s.xNum == 0 || s.yNum == 0;
+          // Both coordinates can be typed (never -105/17).
+          ASSERT_TRUE(TypeableInSixCells(s.xNum, s.den)) << s.xNum << "/" << s.den;
+          ASSERT_TRUE(TypeableInSixCells(s.yNum, s.den)) << s.yNum << "/" << s.den;
           continue;
         }
         // Every other draw is built on a point of the grid with x not 0.
@@ -177,6 +234,10 @@ TEST(EquationSystemDraws, CasesAndTheirConditionsHoldOverManySeeds) {
         ASSERT_EQ(l1.b * s.ySol, l1.a * s.xSol + l1.b * l1.c);  // line 1 through the point
         switch (s.systemCase) {
           case kOneSolution:
+            // Never where the solution box would hide the crossing while the
+            // pupil types x and y; other points of the column still come.
+            ASSERT_FALSE(s.xSol == -7 && (s.ySol == 5 || s.ySol == 6)) << s.ySol;
+            leftColumn = leftColumn || (s.xSol == -7 && s.ySol == 4);
             ASSERT_TRUE(l2.a >= -6 && l2.a <= 6);
             ASSERT_EQ(l2.b * s.ySol, l2.a * s.xSol + l2.b * l2.c);
             ASSERT_NE(l1.c, l2.c);
@@ -204,6 +265,8 @@ TEST(EquationSystemDraws, CasesAndTheirConditionsHoldOverManySeeds) {
     EXPECT_NEAR(cases[kNoSolution] / double(draws), 2.0 / 15, 0.03);
     if (level == 1) {
       EXPECT_TRUE(zeroCoordinate);
+    } else {
+      EXPECT_TRUE(leftColumn);
     }
   }
 }
