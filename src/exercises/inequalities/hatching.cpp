@@ -72,10 +72,10 @@ Action ReadKeyboardAction(const HatchSystem& system, HatchState& state) {
     FlushKeys();  // a held key does not pile up
     if (key.code == 0) {
       double x = state.pointerX, y = state.pointerY;
-      if (key.scan == kScanLeft && x - 1 > -16) x -= 1;
-      if (key.scan == kScanRight && x + 1 < 16) x += 1;
-      if (key.scan == kScanDown && y - 1 > -10) y -= 1;
-      if (key.scan == kScanUp && y + 1 < 12) y += 1;
+      if (key.scan == kScanLeft && x - 1 >= kCrossMinX) x -= 1;
+      if (key.scan == kScanRight && x + 1 <= kCrossMaxX) x += 1;
+      if (key.scan == kScanDown && y - 1 >= kCrossMinY) y -= 1;
+      if (key.scan == kScanUp && y + 1 <= kCrossMaxY) y += 1;
       if (x != state.pointerX || y != state.pointerY) {
         DrawHatchCross(system, state.pointerX, state.pointerY);
         state.pointerX = x;
@@ -183,6 +183,21 @@ int RegionCode(const Frontier* frontiers, int count, double x, double y) {
     code += side << (count - 1 - i);
   }
   return code;
+}
+
+int RegionsInCrossReach(const Frontier* frontiers, int count) {
+  bool reached[1 << kMaxFrontiers] = {};
+  int regions = 0;
+  for (int x = kCrossMinX; x <= kCrossMaxX; ++x) {
+    for (int y = kCrossMinY; y <= kCrossMaxY; ++y) {
+      const int code = RegionCode(frontiers, count, x, y);
+      if (code != kNoRegion && !reached[code]) {
+        reached[code] = true;
+        ++regions;
+      }
+    }
+  }
+  return regions;
 }
 
 void DrawHatchBar(const char* title, int titleX) {

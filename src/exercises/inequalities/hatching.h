@@ -31,6 +31,14 @@ constexpr int kNoRegion = -1;
 // exactly on a vertical one.
 int RegionCode(const Frontier* frontiers, int count, double x, double y);
 
+// Where the keyboard cross can go: whole numbers from (2, 2), x in -15..15,
+// y in -9..11.
+constexpr int kCrossMinX = -15, kCrossMaxX = 15, kCrossMinY = -9, kCrossMaxY = 11;
+
+// The number of regions that hold a point the keyboard cross can reach,
+// strictly inside them (not on or within 0.1 of a frontier).
+int RegionsInCrossReach(const Frontier* frontiers, int count);
+
 // The frame and bottom bar of the phase, in colour 3: the ENTREE key, the
 // title at (titleX, 334) and "  Esc : Sortie". The frame and the bar's top
 // edge close the plane area for the flood fill. Leaves colour 3, 8x8 font

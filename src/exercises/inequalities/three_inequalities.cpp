@@ -41,11 +41,15 @@ void DrawTriangle(TriangleSystem& s) {
     const int ab = std::abs(s.ay - s.by) + std::abs(s.ax - s.bx);
     const bool placed = ab > 3 && ab < 10 && s.cx > -10 && s.cx < 10 && s.cy > -8 && s.cy < 8;
     const int twiceArea = (s.ax - s.bx) * (s.cy - s.ay) - (s.cx - s.ax) * (s.ay - s.by);
-    if (placed && std::abs(twiceArea) > 12) break;
+    if (!placed || std::abs(twiceArea) <= 12) continue;
+    s.frontiers[0] = SideThrough(s.by - s.ay, s.bx - s.ax, s.ax, s.ay);
+    s.frontiers[1] = SideThrough(s.cy - s.ay, s.cx - s.ax, s.ax, s.ay);
+    s.frontiers[2] = SideThrough(s.cy - s.by, s.cx - s.bx, s.cx, s.cy);
+    // Each of the seven regions holds a whole-number point the keyboard
+    // cross can reach, so that every one can be hatched without a mouse
+    // (not a sliver below y = -9 or one lying along a frontier).
+    if (RegionsInCrossReach(s.frontiers, 3) == 7) break;
   }
-  s.frontiers[0] = SideThrough(s.by - s.ay, s.bx - s.ax, s.ax, s.ay);
-  s.frontiers[1] = SideThrough(s.cy - s.ay, s.cx - s.ax, s.ax, s.ay);
-  s.frontiers[2] = SideThrough(s.cy - s.by, s.cx - s.bx, s.cx, s.cy);
 }
 
 void ChooseTriangleSolution(TriangleSystem& s) {

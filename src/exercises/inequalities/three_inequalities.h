@@ -16,8 +16,10 @@ struct TriangleSystem {
   char relations[3] = {'>', '>', '>'};
 };
 
-// The triangle and its three frontiers, in the order of the draws. The
-// slopes are reduced but their signs are kept: den may be negative or 0.
+// The triangle and its three frontiers, in the order of the draws, drawn
+// again until each of the seven regions holds a point the keyboard cross can
+// reach. The slopes are reduced but their signs are kept: den may be
+// negative or 0.
 void DrawTriangle(TriangleSystem& system);
 // The solution point, drawn until it lies in a region, and the relations.
 void ChooseTriangleSolution(TriangleSystem& system);

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "exercises/inequalities/two_inequalities.h"
 #include "platform/bgi.h"
+#include "support/seeds.h"
 #include "support/test_platform.h"
 
 namespace {
@@ -64,6 +68,44 @@ TEST(TriangleDraw, EveryTriangleKeepsItsConditions) {
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(s.relations[i], ((s.solution >> (2 - i)) & 1) ? '<' : '>');
     EXPECT_TRUE(s.sx >= -5 && s.sx <= 4 && s.sy >= -5 && s.sy <= 4);
+  }
+}
+
+// The whole-number points of a region that the keyboard cross can reach
+// from (2, 2): x in -15..15, y in -9..11.
+std::vector<std::pair<int, int>> CrossPointsOf(const Frontier* f, int code) {
+  std::vector<std::pair<int, int>> points;
+  for (int x = -15; x <= 15; ++x)
+    for (int y = -9; y <= 11; ++y)
+      if (RegionCode(f, 3, x, y) == code) points.push_back({x, y});
+  return points;
+}
+
+int RegionsWithCrossPoints(const Frontier* f) {
+  int regions = 0;
+  for (int code = 0; code < 8; ++code) regions += !CrossPointsOf(f, code).empty();
+  return regions;
+}
+
+TEST(TriangleDraw, EveryRegionHoldsAPointTheKeyboardCrossReaches) {
+  // -5x+15 > 0, x-3y-9 < 0, 2x-y-13 < 0: the region below the triangle
+  // between x = 3 and 2x-y-13 = 0 is a sliver that only meets whole-number
+  // points below y = -9 or on a frontier.
+  const Frontier sliver[3] = {{-5, 0, 3, 0}, {1, 3, 0, -3}, {2, 1, 0, -13}};
+  EXPECT_EQ(RegionsWithCrossPoints(sliver), 6);
+  EXPECT_EQ(RegionsInCrossReach(sliver, 3), 6);
+  // A wide triangle about the origin: all seven.
+  const Frontier wide[3] = {{0, 1, 0, -3}, {2, 1, 0, 3}, {-2, 1, 0, 3}};
+  EXPECT_EQ(RegionsWithCrossPoints(wide), 7);
+  EXPECT_EQ(RegionsInCrossReach(wide, 3), 7);
+  // Every drawn triangle has all seven regions within the cross's reach.
+  for (uint32_t seed = 1; seed <= 3000; ++seed) {
+    TestPlatform::Settings settings;
+    settings.seed = seed;
+    TestPlatform t(settings);
+    TriangleSystem s;
+    DrawTriangle(s);
+    ASSERT_EQ(RegionsWithCrossPoints(s.frontiers), 7) << "seed " << seed;
   }
 }
 
@@ -172,6 +214,61 @@ TEST(ThreeInequalitiesExercise, ASeriesByClicksCountsAndColoursTheSolution) {
   EXPECT_GT(solutionColour, 500);
   EXPECT_TRUE(t.DrewText(" Hachurez les parties ne convenant pas.", 25, 334));
   EXPECT_EQ(t.graphics().Register(57).b, 63);
+}
+
+// Given triangles without a mouse, among them one with a region of very few
+// reachable points, when the cross is steered onto a point of each region
+// to hatch and Space pressed there, then Enter is judged right.
+TEST(ThreeInequalitiesExercise, WithoutAMouseEveryTriangleCanBeSolved) {
+  auto drawn = [](int, uint32_t seed) {
+    TestPlatform::Settings settings;
+    settings.seed = seed;
+    TestPlatform t(settings);
+    TriangleSystem s;
+    DrawTriangle(s);
+    ChooseTriangleSolution(s);
+    return s;
+  };
+  auto thinnest = [](const TriangleSystem& s) {
+    size_t fewest = 1000;
+    for (int code = 0; code < 8; ++code) {
+      const size_t n = CrossPointsOf(s.frontiers, code).size();
+      if (n > 0 && code != s.solution) fewest = std::min(fewest, n);
+    }
+    return fewest;
+  };
+  const uint32_t seeds[] = {1, 2, 3,
+                            FirstSeedWith(drawn, 0, [&](const TriangleSystem& s) {
+                              return thinnest(s) <= 2;
+                            })};
+  for (const uint32_t seed : seeds) {
+    SCOPED_TRACE(seed);
+    const TriangleSystem s = drawn(0, seed);
+    std::string script;
+    int x = 2, y = 2;
+    for (int code = 0; code < 8; ++code) {
+      const auto points = CrossPointsOf(s.frontiers, code);
+      if (code == s.solution || points.empty()) continue;
+      const auto [tx, ty] = points.front();
+      for (; x < tx; ++x) script += "key Right\n";
+      for (; x > tx; --x) script += "key Left\n";
+      for (; y < ty; ++y) script += "key Up\n";
+      for (; y > ty; --y) script += "key Down\n";
+      script += "key Space\n";
+    }
+    script += "key Enter\nkey Esc\n";
+    TestPlatform::Settings settings;
+    settings.seed = seed;
+    settings.noMouse = true;
+    settings.script = script;
+    TestPlatform t(settings);
+    int16_t ex = 0, attemptsTotal = 0, attempts = 0, successesTotal = 0, successes = 0;
+    t.RunUntilExit([&] {
+      ThreeInequalitiesExercise(0, 0, 1, ex, attemptsTotal, attempts, successesTotal, successes);
+    });
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(attempts, 1);
+  }
 }
 
 }  // namespace
