@@ -18,6 +18,10 @@ constexpr int kTries = 3;
 
 // The answer box and where the editor writes in it.
 constexpr int kBoxLeft = 10, kBoxTop = 12, kBoxRight = 210, kBoxBottom = 60;
+// The plane's origin pixel, where the figures are drawn, and its lowest
+// line of whole numbers above the bottom bar.
+constexpr int kOriginX = 320, kOriginY = 180;
+constexpr int kLowestVisibleY = -9;
 constexpr int kAnswerX = 20, kAnswerY = 30;
 
 const char* const kLineTitle = "  Equation de la droite tracée.";
@@ -118,6 +122,24 @@ void WriteExpectedEquation(const FindEquationFigure& f) {
 
 }  // namespace
 
+bool MedianTriangleInView(const FindEquationFigure& f) {
+  const int xs[3] = {f.xA - f.dx, f.xA + f.vx, f.xA - f.vx};
+  const int ys[3] = {f.yA - f.dy, f.yA + f.vy, f.yA - f.vy};
+  TriangleLabel labels[3];
+  TriangleLabels(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], kOriginX, kOriginY, labels);
+  auto inBox = [](int left, int top, int right, int bottom) {
+    return left <= kBoxRight && right >= kBoxLeft && top <= kBoxBottom && bottom >= kBoxTop;
+  };
+  for (int i = 0; i < 3; ++i) {
+    // Above the bottom bar, whose edge is the line y = -10.
+    if (ys[i] < kLowestVisibleY) return false;
+    const int px = kOriginX + 20 * xs[i], py = kOriginY - 15 * ys[i];
+    if (inBox(px, py, px, py)) return false;
+    if (inBox(labels[i].x, labels[i].y, labels[i].x + 7, labels[i].y + 7)) return false;
+  }
+  return true;
+}
+
 FindEquationFigure DrawFindEquationFigure(int level) {
   FindEquationFigure f;
   if (level == 0) {
@@ -137,8 +159,6 @@ FindEquationFigure DrawFindEquationFigure(int level) {
       f.xA = Random(8) - 4;
     } while (f.dx != 0 && InterceptNumerator(f) % f.dx == 0);
   } else {
-    // A vertex at x <= -6 and y >= 8 would stand under the answer box.
-    auto underTheBox = [](int x, int y) { return x <= -6 && y >= 8; };
     do {
       do {
         f.dy = Random(12) - 6;
@@ -149,8 +169,7 @@ FindEquationFigure DrawFindEquationFigure(int level) {
       f.vx = Random(4) + 2;
       f.vy = Random(4) + 2;
       if (f.dy > 0) f.vy = -f.vy;
-    } while (underTheBox(f.xA - f.dx, f.yA - f.dy) || underTheBox(f.xA + f.vx, f.yA + f.vy) ||
-             underTheBox(f.xA - f.vx, f.yA - f.vy));
+    } while (!MedianTriangleInView(f));
   }
   return f;
 }

@@ -24,8 +24,13 @@ struct FindEquationFigure {
 // calls of the exercise. Level 0: a line through a point of the y axis,
 // sometimes vertical. Level 1: a line through an integer point with an
 // intercept that is not an integer, sometimes vertical, never horizontal.
-// Level 2: a median whose triangle keeps clear of the answer box.
+// Level 2: a median whose triangle is in view (MedianTriangleInView).
 FindEquationFigure DrawFindEquationFigure(int level);
+
+// Whether every vertex of the level 2 triangle, drawn from the origin
+// (320, 180), lies above the bottom bar (y >= -9) and neither it nor its name
+// touches the answer box (10, 12)-(210, 60).
+bool MedianTriangleInView(const FindEquationFigure& figure);
 
 // Whether a typed answer (ReadAnswer's left side and integers) is the line:
 // the same slope and intercept as exact values for a slanted or horizontal

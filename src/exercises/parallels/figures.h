@@ -4,6 +4,16 @@
 // plane points; (ox, oy) is the origin pixel of the plane.
 #pragma once
 
+// The top-left pixel of a vertex name of DrawTriangle; each name is one 8x8
+// character at size 1.
+struct TriangleLabel {
+  int x = 0, y = 0;
+};
+
+// Where DrawTriangle writes "A", "B" and "C" (in that order in `labels`).
+void TriangleLabels(int ax, int ay, int bx, int by, int cx, int cy, int ox, int oy,
+                    TriangleLabel labels[3]);
+
 // The segment [AB] in black, a black cross at A and at B, and the names "A"
 // and "B" beside them (A on the left of the segment when it is the leftmost
 // end). Leaves the 8x8 font at size 2.

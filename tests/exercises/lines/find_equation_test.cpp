@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "exercises/parallels/figures.h"
+#include "platform/bgi.h"
 #include "support/answer_keys.h"
 #include "support/seeds.h"
 #include "support/test_platform.h"
@@ -134,7 +137,10 @@ TEST(FindEquationDraws, GivenLevelThreeThenALongMedianAndNoVertexUnderTheAnswerB
     const int vertices[3][2] = {{f.xA - f.dx, f.yA - f.dy},
                                 {f.xA + f.vx, f.yA + f.vy},
                                 {f.xA - f.vx, f.yA - f.vy}};
-    for (const auto& v : vertices) EXPECT_FALSE(v[0] <= -6 && v[1] >= 8) << v[0] << "," << v[1];
+    for (const auto& v : vertices) {
+      EXPECT_FALSE(v[0] <= -6 && v[1] >= 8) << v[0] << "," << v[1];
+      EXPECT_GE(v[1], -9) << v[0] << "," << v[1];  // above the bottom bar's edge y = -10
+    }
     ++directions[f.dy > 0];
   }
   EXPECT_GT(directions[0], 0);
@@ -175,10 +181,7 @@ TEST(FindEquationDraws, GivenASeedThenTheFirstDrawsAreTakenInTheirOrderAndRanges
           want.xA = Random(8) - 4;
           want.vx = Random(4) + 2;
           want.vy = (Random(4) + 2) * (want.dy > 0 ? -1 : 1);
-          const int vertices[3][2] = {{want.xA - want.dx, want.yA - want.dy},
-                                      {want.xA + want.vx, want.yA + want.vy},
-                                      {want.xA - want.vx, want.yA - want.vy}};
-          for (const auto& v : vertices) suits = suits && !(v[0] <= -6 && v[1] >= 8);
+          suits = suits && MedianTriangleInView(want);
         }
       }
       if (!suits) continue;
@@ -522,6 +525,64 @@ TEST(FindEquationExercise, GivenTheMedianLevelThenTheTriangleAndTheMedianInColou
   int16_t page = 1;
   t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); });
   EXPECT_FALSE(ColourNear(t.graphics(), 1, 320 + 20 * f.xA, 180 - 15 * f.yA, 5));
+}
+
+// Given median triangles, among them ones with a vertex near the bottom bar
+// or a name near the answer box, when the exercise shows its figure and
+// waits for the answer, then every vertex name shows whole in red, its
+// letter pixel for pixel, and the sides reach every vertex above the bar.
+TEST(FindEquationExercise, GivenTheMedianLevelThenEveryVertexAndNameIsInView) {
+  // The pixels of each letter at size 1, from a clean page.
+  std::vector<std::pair<int, int>> glyphs[3];
+  {
+    TestPlatform t;
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    SetColor(4);
+    const char* letters[3] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+      OutTextXY(100 + 20 * i, 100, letters[i]);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          if (PixelOn(t.graphics(), 0, 100 + 20 * i + x, 100 + y) == 4) glyphs[i].push_back({x, y});
+    }
+  }
+  auto vertexY = [](const FindEquationFigure& f, int i) {
+    return i == 0 ? f.yA - f.dy : i == 1 ? f.yA + f.vy : f.yA - f.vy;
+  };
+  auto vertexX = [](const FindEquationFigure& f, int i) {
+    return i == 0 ? f.xA - f.dx : i == 1 ? f.xA + f.vx : f.xA - f.vx;
+  };
+  std::vector<uint32_t> seeds = {
+      SeedWith(2, [&](const FindEquationFigure& f) { return vertexY(f, 1) == -9 || vertexY(f, 2) == -9; }),
+      SeedWith(2, [&](const FindEquationFigure& f) {
+        for (int i = 0; i < 3; ++i)
+          if (vertexX(f, i) == -5 && vertexY(f, i) >= 7) return true;
+        return false;
+      })};
+  for (uint32_t seed = 1; seed <= 150; ++seed) seeds.push_back(seed);
+  for (const uint32_t seed : seeds) {
+    SCOPED_TRACE(seed);
+    const FindEquationFigure f = FigureFor(2, seed);
+    TestPlatform t(SeededKeys(seed, ""));
+    ScoreRow row;
+    int16_t page = 1;
+    EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); }), 3);
+    const int shown = t.graphics().VisualPage();
+    TriangleLabel labels[3];
+    TriangleLabels(vertexX(f, 0), vertexY(f, 0), vertexX(f, 1), vertexY(f, 1), vertexX(f, 2),
+                   vertexY(f, 2), 320, 180, labels);
+    for (int i = 0; i < 3; ++i) {
+      int missing = 0;
+      for (const auto& [x, y] : glyphs[i])
+        missing += PixelOn(t.graphics(), shown, labels[i].x + x, labels[i].y + y) != 4;
+      EXPECT_EQ(missing, 0) << "name " << i << " at " << labels[i].x << "," << labels[i].y;
+      // The vertex itself, where two black sides meet, above the bar (y < 330).
+      const int px = 320 + 20 * vertexX(f, i), py = 180 - 15 * vertexY(f, i);
+      EXPECT_LT(py, 330);
+      EXPECT_TRUE(ColourNear(t.graphics(), shown, px, py, 0)) << px << "," << py;
+    }
+    if (seed == seeds[0]) t.Shot("find_equation_median_low_vertex");
+  }
 }
 
 }  // namespace
