@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "platform/bgi.h"
 
@@ -259,35 +260,46 @@ void WriteWideReducedEquation(int mNum, int mDen, int pNum, int pDen, int x, int
   OutTextXY(denX, y + 28, Str(pDen));
 }
 
-void WriteCartesianEquation(int a, int b, int c, int x, int y) {
-  MoveTo(x, y);
+namespace {
+
+// The pieces of a x + b y + c = 0, in the order they are written.
+std::vector<std::string> CartesianPieces(int a, int b, int c) {
+  std::vector<std::string> pieces;
   if (a == 1) {
-    OutText("x");
+    pieces.push_back("x");
   } else if (a == -1) {
-    OutText("-x");
+    pieces.push_back("-x");
   } else if (a != 0) {
-    OutText(Str(a));
-    OutText("x");
+    pieces.push_back(Str(a));
+    pieces.push_back("x");
   }
   if (b == 1) {
-    OutText(a != 0 ? "+y" : "y");
+    pieces.push_back(a != 0 ? "+y" : "y");
   } else if (b == -1) {
-    OutText("-y");
+    pieces.push_back("-y");
   } else if (b > 1) {
-    if (a != 0) OutText("+");
-    OutText(Str(b));
-    OutText("y");
+    if (a != 0) pieces.push_back("+");
+    pieces.push_back(Str(b));
+    pieces.push_back("y");
   } else if (b < -1) {
-    OutText(Str(b));
-    OutText("y");
+    pieces.push_back(Str(b));
+    pieces.push_back("y");
   }
   if (c > 0) {
-    OutText("+");
-    OutText(Str(c));
+    pieces.push_back("+");
+    pieces.push_back(Str(c));
   } else if (c < 0) {
-    OutText(Str(c));
+    pieces.push_back(Str(c));
   }
-  OutText("=0");
+  pieces.push_back("=0");
+  return pieces;
+}
+
+}  // namespace
+
+void WriteCartesianEquation(int a, int b, int c, int x, int y) {
+  MoveTo(x, y);
+  for (const std::string& piece : CartesianPieces(a, b, c)) OutText(piece);
 }
 
 void WriteGivenCartesianEquation(int dy, int dx, int p, int h, CartesianSign& sign) {
@@ -312,6 +324,14 @@ void WriteGivenCartesianEquation(int dy, int dx, int p, int h, CartesianSign& si
     startX = 26;
   else
     startX = 16;
+  // A long equation whose start the rules above put too far right (p = 0
+  // with a large c, as in -5x-2y-15=0) starts at the next place left that
+  // keeps it inside the box, whose right edge is x = 200.
+  std::string text;
+  for (const std::string& piece : CartesianPieces(a, b, c)) text += piece;
+  const int width = TextWidth(text);
+  for (const int further : {36, 26, 16})
+    if (startX > further && startX + width > 200) startX = further;
   WriteCartesianEquation(a, b, c, startX, 28);
 }
 

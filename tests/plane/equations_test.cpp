@@ -390,6 +390,9 @@ TEST(WriteGivenCartesianEquation, GivenTheTargetAndSignWhenWrittenThenRowAndStar
       {3, 2, 4, -3, false, "3x-2y+17=0", 26},
       {2, 3, 5, 0, true, "-2x+3y-15=0", 16},     // none of these
       {-6, 0, 2, 3, false, "-6x+18=0", 16},      // vertical x = 3
+      // p = 0 with a large c: further left, to stay inside the box.
+      {-5, 2, 0, -3, false, "-5x-2y-15=0", 16},
+      {5, 2, 0, 3, true, "-5x+2y+15=0", 16},
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -405,6 +408,32 @@ TEST(WriteGivenCartesianEquation, GivenTheTargetAndSignWhenWrittenThenRowAndStar
     EXPECT_EQ(drawn[0].y, 28) << c.text;
     EXPECT_EQ(sign.negateSign, c.negate);
     EXPECT_FALSE(sign.signPending);
+  }
+}
+
+// Given the longest given equations, when written in the answer box
+// (10, 12)-(200, 60), then every pixel of the text lies inside the box.
+TEST(WriteGivenCartesianEquation, GivenALongEquationThenItsPixelsStayInsideTheBox) {
+  const struct {
+    int dy, dx, p, h;
+  } cases[] = {{-5, 2, 0, -3}, {-7, 6, 0, -5}, {-7, 6, 7, 5}, {2, 3, 0, -5}};
+  for (const auto& c : cases) {
+    TestPlatform t;
+    EquationFont();
+    SetColor(1);
+    CartesianSign sign;
+    sign.signPending = false;
+    sign.negateSign = false;
+    WriteGivenCartesianEquation(c.dy, c.dx, c.p, c.h, sign);
+    int lit = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (PixelOn(t.graphics(), 0, x, y) == 1) {
+          ++lit;
+          outside += x <= 10 || x >= 200 || y <= 12 || y >= 60;
+        }
+    EXPECT_GT(lit, 100) << Joined(Drawn(t));
+    EXPECT_EQ(outside, 0) << Joined(Drawn(t));
   }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint8_t kEsc = 27;
 constexpr const char* kHatchingTitle = " Hachurez les parties ne convenant pas.";
+constexpr int kBoxRight = 135;  // the right edge of the box of the system
 
 Frontier SideThrough(int num, int den, int x0, int y0) {
   ReduceFraction(num, den);
@@ -78,11 +79,12 @@ void DrawTriangleBox(const TriangleSystem& s) {
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetFillStyle(SolidFill, 14);
   SetColor(1);
-  Bar3D(5, 3, 135, 50, 0, false);
+  Bar3D(5, 3, kBoxRight, 50, 0, false);
   static const int kRows[3] = {13, 25, 37};
   for (int i = 0; i < 3; ++i) {
     const Frontier& f = s.frontiers[i];
-    WriteCartesianInequality(f.num, f.den, f.den * f.y0 - f.num * f.x0, s.relations[i], kRows[i]);
+    WriteCartesianInequality(f.num, f.den, f.den * f.y0 - f.num * f.x0, s.relations[i], kRows[i],
+                             kBoxRight);
   }
 }
 

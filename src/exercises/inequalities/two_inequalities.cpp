@@ -1,5 +1,9 @@
 #include "exercises/inequalities/two_inequalities.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/verdict.h"
@@ -276,36 +280,43 @@ void WriteReducedInequality(int num, int den, int p, char relation, int x, int y
   }
 }
 
-void WriteCartesianInequality(int num, int den, int k, char relation, int row) {
-  MoveTo(10, row);
+void WriteCartesianInequality(int num, int den, int k, char relation, int row, int boxRight) {
+  std::vector<std::string> pieces;
   if (num == 1) {
-    OutText("x");
+    pieces.push_back("x");
   } else if (num == -1) {
-    OutText("-x");
+    pieces.push_back("-x");
   } else if (num != 0) {
-    OutText(S(num) + "x");
+    pieces.push_back(S(num) + "x");
   }
   if (den == -1) {
-    OutText(num != 0 ? "+ y" : " y");
+    pieces.push_back(num != 0 ? "+ y" : " y");
   } else if (den == 1) {
-    OutText("- y");
+    pieces.push_back("- y");
   } else if (den < -1) {
-    OutText(num != 0 ? "+ " + S(-den) + "y" : S(-den) + "y");
+    pieces.push_back(num != 0 ? "+ " + S(-den) + "y" : S(-den) + "y");
   } else if (den > 1) {
-    OutText(S(-den) + "y");
+    pieces.push_back(S(-den) + "y");
   }
   if (k > 0) {
-    OutText("+" + S(k));
+    pieces.push_back("+" + S(k));
   } else if (k < 0) {
-    OutText(S(k));
+    pieces.push_back(S(k));
   }
   // The expression is below zero above the line when the y coefficient is
   // negative (den > 0), above zero there when it is positive.
   if (den >= 0) {
-    OutText(relation == '<' ? " > 0" : " < 0 ");
+    pieces.push_back(relation == '<' ? " > 0" : " < 0 ");
   } else {
-    OutText(relation == '<' ? " < 0" : " > 0");
+    pieces.push_back(relation == '<' ? " < 0" : " > 0");
   }
+  // From x = 10, or further left when the text would reach the box's right
+  // edge (-10x+ 11y-13 < 0); a trailing blank shows nothing.
+  std::string text;
+  for (const std::string& piece : pieces) text += piece;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  MoveTo(std::min(10, boxRight - TextWidth(text)), row);
+  for (const std::string& piece : pieces) OutText(piece);
 }
 
 void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band) {
@@ -328,8 +339,8 @@ void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band) {
     WriteReducedInequality(f1.num, f1.den, f1.p, system.relations[0], 15, 2);
     WriteReducedInequality(f2.num, f2.den, f2.p, system.relations[1], 15, 25);
   } else {
-    WriteCartesianInequality(f1.num, f1.den, f1.den * f1.p, system.relations[0], 13);
-    WriteCartesianInequality(f2.num, f2.den, f2.den * f2.p, system.relations[1], 36);
+    WriteCartesianInequality(f1.num, f1.den, f1.den * f1.p, system.relations[0], 13, 125);
+    WriteCartesianInequality(f2.num, f2.den, f2.den * f2.p, system.relations[1], 36, 125);
   }
 }
 

@@ -40,8 +40,9 @@ void TwoFrontiers(const TwoInequalitySystem& system, Frontier out[2]);
 void WriteReducedInequality(int num, int den, int p, char relation, int x, int y);
 
 // num x - den y + k compared with 0, from (10, row), the relation written so
-// that it states the side of the solutions: " > 0", " < 0" or " < 0 ".
-void WriteCartesianInequality(int num, int den, int k, char relation, int row);
+// that it states the side of the solutions: " > 0", " < 0" or " < 0 ". A
+// text that would reach boxRight, the box's right edge, starts further left.
+void WriteCartesianInequality(int num, int den, int k, char relation, int row, int boxRight);
 
 // The yellow box of the system; band 1 or 2 puts a white band behind that
 // line, 3 none.

@@ -126,7 +126,7 @@ TEST(TriangleBox, EveryBranchOfTheWriterForNegativeAndZeroDenominators) {
   };
   for (const Case& c : cases) {
     TestPlatform t;
-    WriteCartesianInequality(c.num, c.den, c.k, c.r, 25);
+    WriteCartesianInequality(c.num, c.den, c.k, c.r, 25, 135);
     EXPECT_EQ(TextsFrom(t, 0), c.text);
   }
   // The box writes the three sides on rows 13, 25 and 37, with k computed
@@ -144,6 +144,35 @@ TEST(TriangleBox, EveryBranchOfTheWriterForNegativeAndZeroDenominators) {
   EXPECT_TRUE(t.DrewText("6x", 10, 13));
   EXPECT_TRUE(t.DrewText("3x", 10, 25));
   EXPECT_TRUE(t.DrewText("-4y", 10, 37));
+}
+
+// Given the longest texts the triangles give, when the box is drawn, then
+// every text pixel lies inside the box (5, 3)-(135, 50), the shorter texts
+// still from x = 10.
+TEST(TriangleBox, GivenTheLongestTextsThenTheyStayInsideTheBox) {
+  TestPlatform t;
+  TriangleSystem s;
+  s.frontiers[0] = {-10, -11, 2, 3};  // -10x+ 11y-13, the longest
+  s.frontiers[1] = {-13, -12, 0, 7};  // -13x+ 12y-84
+  s.frontiers[2] = {1, 2, 0, 1};      // x-2y+2
+  s.relations[0] = '<';
+  s.relations[1] = '>';
+  s.relations[2] = '<';
+  DrawTriangleBox(s);
+  EXPECT_EQ(TextsFrom(t, 0), "-10x|+ 11y|-13| < 0|-13x|+ 12y|-84| > 0|x|-2y|+2| > 0|");
+  EXPECT_TRUE(t.DrewText("x", 10, 37));
+  // Text pixels (colour 1) only inside the box's edges, the edges
+  // themselves in colour 1 all along.
+  int outside = 0;
+  for (int y = 13; y < 45; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const bool edge = x == 5 || x == 135;
+      if (PixelOn(t.graphics(), 0, x, y) == 1 && !edge && (x < 5 || x > 135)) ++outside;
+    }
+    EXPECT_EQ(PixelOn(t.graphics(), 0, 135, y), 1) << y;
+  }
+  EXPECT_EQ(outside, 0);
+  t.Shot("triangle_box_longest");
 }
 
 TEST(ThreeInequalitiesJudge, SixRegionsWithoutTheSolution) {

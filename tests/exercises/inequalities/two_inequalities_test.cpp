@@ -74,7 +74,7 @@ TEST(WriteCartesianInequality, TheRelationStatesTheSideOfTheSolutions) {
   };
   for (const Case& c : cases) {
     TestPlatform t;
-    WriteCartesianInequality(c.num, c.den, c.k, c.r, 13);
+    WriteCartesianInequality(c.num, c.den, c.k, c.r, 13, 125);
     EXPECT_EQ(TextsFrom(t, 0), c.text);
     EXPECT_TRUE(t.DrewText(t.texts()[0].substr(t.texts()[0].find(": ") + 2), 10, 13));
   }
