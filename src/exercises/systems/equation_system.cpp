@@ -259,10 +259,10 @@ uint8_t WaitVerdictKey(SystemExercise& ex) {
   return ex.shell.lastKey;
 }
 
-// A coordinate of the answer in lowest terms: "3/2", "-2", "0".
+// A coordinate of the answer in lowest terms: "3/2", "-2"; a zero keeps the
+// denominator it was drawn with: "0/13".
 std::string FractionText(int num, int den) {
   ReduceFraction(num, den);
-  if (num == 0) den = 1;
   std::string text = std::to_string(num);
   if (den != 1) text += "/" + std::to_string(den);
   return text;

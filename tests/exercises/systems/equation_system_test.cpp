@@ -600,7 +600,8 @@ std::string AnswerShownAt(const TestPlatform& t, int y, const char* lead) {
 }
 
 // The shown text N or N/D of a coordinate: its value and whether N/D is in
-// lowest terms with a positive D other than 1.
+// lowest terms with a positive D other than 1 (a zero is shown over the
+// denominator it was drawn with).
 struct ShownFraction {
   double value;
   bool lowest;
@@ -609,14 +610,14 @@ ShownFraction ReadShownFraction(const std::string& text) {
   const size_t slash = text.find('/');
   if (slash == std::string::npos) return {std::stod(text), true};
   const int num = std::stoi(text.substr(0, slash)), den = std::stoi(text.substr(slash + 1));
-  return {double(num) / den, den > 1 && std::gcd(num, den) == 1};
+  return {double(num) / den, den > 1 && (num == 0 || std::gcd(num, den) == 1)};
 }
 
 // Given level 2 systems whose solution, as drawn over the common
 // denominator, has a zero coordinate, a factor met twice (27/18), a factor
 // above 8 or a whole value over a large denominator (-22/11), when three
 // wrong entries are made, then the answer shows each coordinate in lowest
-// terms: "0", "3/2", "-2".
+// terms: "3/2", "-2", and a zero over the denominator as drawn: "0/18".
 TEST(EquationSystemExercise, LevelTwoAnswerIsInLowestTerms) {
   auto hasCoordinate = [](auto want) {
     return [want](const EquationSystem& s) { return want(s.xNum, s.den) || want(s.yNum, s.den); };
@@ -650,7 +651,7 @@ TEST(EquationSystemExercise, LevelTwoAnswerIsInLowestTerms) {
       EXPECT_TRUE(shown.lowest) << text << " for " << nums[k] << "/" << s.den;
       EXPECT_NEAR(shown.value, double(nums[k]) / s.den, 1e-9) << text;
       if (nums[k] == 0) {
-        EXPECT_EQ(text, "0");
+        EXPECT_EQ(text, "0/" + std::to_string(s.den));
       }
     }
   }
