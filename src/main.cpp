@@ -1,8 +1,5 @@
 // Entry of vuridi-rezuruz: reads the command line, builds the platform with
 // its backend (a window, or none with --headless) and runs the program.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -18,24 +15,6 @@
 #ifndef VR_VERSION
 #define VR_VERSION "0"
 #endif
-
-namespace {
-
-// Whether `path` can take printings as a file: an existing file (or device)
-// that may be written, or a new file in an existing folder that may be
-// written. Nothing is created here.
-bool WritablePath(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0) return !S_ISDIR(st.st_mode) && access(path.c_str(), W_OK) == 0;
-  const std::string::size_type slash = path.find_last_of('/');
-  if (slash + 1 == path.size()) return false;  // names a folder
-  const std::string folder =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-         access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace platform;
@@ -74,22 +53,39 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // The printer: the queue or file --printer names (a queue first; a name
-  // with a slash is a path), else the system's default queue. Headless runs
-  // without --printer print nowhere but where their script says ("printer
-  // ready" gives a memory printer), never on the machine's printer.
-  const std::string& printer = options.printerPath;
-  if (printer.empty()) {
+  // The printer: the file or queue --printer names, else the system's
+  // default queue. Headless runs without --printer print nowhere but where
+  // their script says ("printer ready" gives a memory printer), never on
+  // the machine's printer.
+  if (options.printerPath.empty()) {
     if (!options.headless) config.printer = CreateQueuePrinter("");
-  } else if (printer.find('/') == std::string::npos && QueueExists(printer)) {
-    config.printer = CreateQueuePrinter(printer);
-  } else if (WritablePath(printer)) {
-    config.printer = CreateFilePrinter(printer);
   } else {
-    std::cerr << "vuridi-rezuruz: --printer " << printer
-              << " : ce n'est ni une file d'impression connue ni un fichier où "
-                 "l'on peut écrire\n";
-    return 2;
+    const PrinterTarget target = ParsePrinterTarget(options.printerPath);
+    if (target.file) {
+      if (!CheckPrinterFile(target.name, error)) {
+        std::cerr << "vuridi-rezuruz: --printer " << options.printerPath << " : " << error
+                  << "\n";
+        return 2;
+      }
+      config.printer = CreateFilePrinter(target.name);
+    } else {
+      // A queue the server does not know is a mistyped name; a server that
+      // does not answer now may later: the queue is kept, and each printing
+      // then shows the printer problem until it answers.
+      const QueueLookup lookup = LookUpQueue(target.name);
+      if (lookup == QueueLookup::kUnknown) {
+        std::cerr << "vuridi-rezuruz: --printer " << target.name
+                  << " : le serveur d'impression ne connaît pas cette file (un fichier "
+                     "s'écrit file:"
+                  << target.name << " ou ./" << target.name << ")\n";
+        return 2;
+      }
+      if (lookup == QueueLookup::kUnreachable)
+        std::cerr << "vuridi-rezuruz: --printer " << target.name
+                  << " : le serveur d'impression ne répond pas ; il sera demandé à "
+                     "chaque impression\n";
+      config.printer = CreateQueuePrinter(target.name);
+    }
   }
 
   std::unique_ptr<Backend> backend;

@@ -2,7 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -14,11 +13,76 @@ namespace {
 // The printer-state of a stopped queue (IPP: idle 3, processing 4, stopped 5).
 constexpr int kQueueStopped = 5;
 
-// The destination `queue` names (empty: the default one), or null. The
-// caller frees it with cupsFreeDests.
-cups_dest_t* FindDestination(const std::string& queue) {
-  return cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(),
-                          nullptr);
+// Every wait that outlasts the bound gives up at once.
+int GiveUp(http_t*, void*) { return 0; }
+
+// No password is ever asked for on the terminal: the job is refused instead.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+// One connection to the print server, each wait on it bounded by
+// kPrintServerWaitMs; null when the server cannot be reached in that time.
+class Connection {
+ public:
+  Connection() {
+    cupsSetPasswordCB2(NoPassword, nullptr);
+    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                         kPrintServerWaitMs, nullptr);
+    if (http_) httpSetTimeout(http_, kPrintServerWaitMs / 1000.0, GiveUp, nullptr);
+  }
+  ~Connection() {
+    if (http_) httpClose(http_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  http_t* get() const { return http_; }
+
+ private:
+  http_t* http_ = nullptr;
+};
+
+struct QueueAnswer {
+  QueueLookup lookup = QueueLookup::kUnreachable;
+  std::string name;    // the queue's name (the default one's, when asked for it)
+  bool ready = false;  // not stopped, accepting jobs
+};
+
+// Asks the server about `queue` (empty: the default destination).
+QueueAnswer AskQueue(http_t* http, const std::string& queue) {
+  QueueAnswer answer;
+  if (!http) return answer;
+  answer.name = queue;
+  if (queue.empty()) {
+    const char* name = cupsGetDefault2(http);
+    if (!name) {
+      if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) answer.lookup = QueueLookup::kUnknown;
+      return answer;
+    }
+    answer.name = name;
+  }
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                   "/printers/%s", answer.name.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  static const char* const kAttributes[] = {"printer-state", "printer-is-accepting-jobs"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                kAttributes);
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  const ipp_status_t status = cupsLastError();
+  if (status == IPP_STATUS_ERROR_NOT_FOUND) {
+    answer.lookup = QueueLookup::kUnknown;
+  } else if (response && status <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+    answer.lookup = QueueLookup::kFound;
+    // A value the server did not give is no reason to refuse; a refused job
+    // still fails at Close.
+    ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* accepting =
+        ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    answer.ready = !(state && ippGetInteger(state, 0) == kQueueStopped) &&
+                   !(accepting && !ippGetBoolean(accepting, 0));
+  }
+  ippDelete(response);
+  return answer;
 }
 
 class QueuePrinter : public PrinterDevice {
@@ -26,17 +90,11 @@ class QueuePrinter : public PrinterDevice {
   explicit QueuePrinter(std::string queue) : queue_(std::move(queue)) {}
 
   bool Ready() override {
-    cups_dest_t* dest = FindDestination(queue_);
-    if (!dest) return false;
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-    const char* accepting =
-        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    // A value the server did not give is no reason to refuse; a refused job
-    // still fails at Close.
-    const bool ready = !(state && std::atoi(state) == kQueueStopped) &&
-                       !(accepting && std::strcmp(accepting, "false") == 0);
-    cupsFreeDests(1, dest);
-    return ready;
+    // During a printing its lines wait in memory: the server is asked again
+    // when they are submitted at Close.
+    if (open_) return true;
+    Connection connection;
+    return AskQueue(connection.get(), queue_).ready;
   }
 
   bool Open(const std::string& title) override {
@@ -63,25 +121,25 @@ class QueuePrinter : public PrinterDevice {
 
  private:
   // Sends the gathered text as one job; false, with the job cancelled, when
-  // any step is refused.
+  // any step is refused or not answered in time.
   bool Submit() {
-    cups_dest_t* dest = FindDestination(queue_);
-    if (!dest) return false;
-    const std::string name = dest->name;
-    cupsFreeDests(1, dest);
-
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title_.c_str(), 0, nullptr);
+    Connection connection;
+    http_t* http = connection.get();
+    const QueueAnswer queue = AskQueue(http, queue_);
+    // A stopped queue would hold the job: the pupil is told instead.
+    if (queue.lookup != QueueLookup::kFound || !queue.ready) return false;
+    const char* name = queue.name.c_str();
+    const int job = cupsCreateJob(http, name, title_.c_str(), 0, nullptr);
     if (job == 0) return false;
-    bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, "document",
-                                CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
+    bool ok = cupsStartDocument(http, name, job, "document", CUPS_FORMAT_TEXT, 1) ==
+              HTTP_STATUS_CONTINUE;
     if (ok) {
-      ok = cupsWriteRequestData(CUPS_HTTP_DEFAULT, text_.data(), text_.size()) ==
-           HTTP_STATUS_CONTINUE;
+      ok = cupsWriteRequestData(http, text_.data(), text_.size()) == HTTP_STATUS_CONTINUE;
       // The document is ended in every case: the request must be read back.
-      const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str());
+      const ipp_status_t finished = cupsFinishDocument(http, name);
       ok = ok && finished <= IPP_STATUS_OK_EVENTS_COMPLETE;
     }
-    if (!ok) cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+    if (!ok) cupsCancelJob2(http, name, job, 0);
     return ok;
   }
 
@@ -97,12 +155,10 @@ std::unique_ptr<PrinterDevice> CreateQueuePrinter(const std::string& queue) {
   return std::make_unique<QueuePrinter>(queue);
 }
 
-bool QueueExists(const std::string& queue) {
-  if (queue.empty()) return false;
-  cups_dest_t* dest = FindDestination(queue);
-  if (!dest) return false;
-  cupsFreeDests(1, dest);
-  return true;
+QueueLookup LookUpQueue(const std::string& queue) {
+  if (queue.empty()) return QueueLookup::kUnknown;
+  Connection connection;
+  return AskQueue(connection.get(), queue).lookup;
 }
 
 }  // namespace platform

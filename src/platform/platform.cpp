@@ -362,13 +362,18 @@ int Platform::Random(int n) {
 
 // ---- printer ----------------------------------------------------------------------
 
+// Asking a printer and ending a printing may take a few seconds (a print
+// queue, a slow device): what was drawn before, the printing box, is shown
+// first.
 int Platform::PrinterStatus() {
   if (!printer_ || printerOffline_) return kPrinterOfflineStatus;
+  Present();
   return printer_->Ready() ? kPrinterReadyStatus : kPrinterOfflineStatus;
 }
 
 bool Platform::PrinterOpen(const std::string& title) {
   if (!printer_ || printerOffline_) return false;
+  Present();
   return printer_->Open(title);
 }
 
@@ -379,6 +384,7 @@ bool Platform::PrinterWriteLine(const std::string& utf8) {
 
 bool Platform::PrinterClose() {
   if (!printer_) return false;
+  Present();
   return printer_->Close();
 }
 

@@ -26,8 +26,29 @@ class PrinterDevice {
   virtual bool Close() = 0;
 };
 
-// Appends each printing to a file, in UTF-8, lines ending with CR LF.
+// Appends each printing to a file, in UTF-8, lines ending with CR LF. A
+// printing is gathered from Open to Close and appended at Close in one go;
+// when the file will not take it whole (a full disk), the file is cut back
+// to the size it had before, so that a printing is in the file entire or
+// not at all, and the next printing starts afresh. The file must be a
+// regular file or a character device (opened without blocking: a device
+// that takes nothing for a few seconds fails the printing).
 std::unique_ptr<PrinterDevice> CreateFilePrinter(const std::string& path);
+
+// What the value of --printer names: a file when it holds a '/' or is
+// written file:PATH, else a print queue.
+struct PrinterTarget {
+  bool file = false;
+  std::string name;  // the path, or the queue
+};
+PrinterTarget ParsePrinterTarget(const std::string& value);
+
+// Whether printings may go into the file `path`: an existing regular file
+// or character device that may be written, or a new file in a folder that
+// may be written. False, with `why` in French, for a folder, a FIFO, a
+// socket, a block device or a place that cannot be written. Creates
+// nothing.
+bool CheckPrinterFile(const std::string& path, std::string& why);
 
 // Keeps the printings in memory (UTF-8, CR LF), for tests and for headless
 // runs without a printer file.

@@ -143,12 +143,12 @@ void ReportScreen(ShellState& shell, const ScoreBook& book) {
       // Print until it goes through or the pupil gives up with Esc. A
       // printing that fails half-way is met like a printer not ready.
       do {
-        bool printed = false;
-        if (PrinterReady()) {
-          DrawPrintingBox();
-          printed = PrintReport(shell, book);
-          if (printed) Delay(3000);
-        }
+        // The printing box is up while the printer is asked: a print queue
+        // may take a few seconds to answer. When the printer is not ready
+        // the problem box covers it.
+        DrawPrintingBox();
+        const bool printed = PrinterReady() && PrintReport(shell, book);
+        if (printed) Delay(3000);
         problem = !printed;
         if (problem) {
           DrawPrinterProblemBox();

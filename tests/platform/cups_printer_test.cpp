@@ -7,6 +7,12 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,7 +23,8 @@ namespace {
 
 using platform::CreateQueuePrinter;
 using platform::PrinterDevice;
-using platform::QueueExists;
+using platform::LookUpQueue;
+using platform::QueueLookup;
 
 // The newest job of the queue (all states), or id 0 when there is none.
 struct Job {
@@ -168,15 +175,31 @@ TEST_F(CupsPrinterTest, GivenAStoppedQueue_WhenAPrintingIsOpenedAndClosedWithout
   const int before = NewestJob().id;
   ASSERT_TRUE(Admin(IPP_OP_PAUSE_PRINTER));
   ASSERT_TRUE(printer->Open("Tamik Zidu — Bilan"));
-  EXPECT_FALSE(printer->Ready());
   printer->Close();
   EXPECT_EQ(NewestJob().id, before);
 }
 
+// A queue stopped after the printing began: the job is not left held on
+// the queue, the printing fails, and once the queue is enabled the same
+// device prints it.
+TEST_F(CupsPrinterTest, GivenAQueueStoppedDuringAPrinting_WhenItCloses_ThenItFailsAndNothingIsQueued) {
+  auto printer = CreateQueuePrinter(queue_);
+  const int before = NewestJob().id;
+  ASSERT_TRUE(printer->Ready());
+  ASSERT_TRUE(printer->Open("Tamik Zidu — Bilan"));
+  ASSERT_TRUE(printer->WriteLine("arr\x88t"));
+  ASSERT_TRUE(Admin(IPP_OP_PAUSE_PRINTER));
+  EXPECT_FALSE(printer->Close());
+  EXPECT_EQ(NewestJob().id, before);
+  ASSERT_TRUE(Admin(IPP_OP_RESUME_PRINTER));
+  EXPECT_TRUE(Print(*printer, "Tamik Zidu — Bilan", {"repris"}));
+  EXPECT_EQ(Document(NewestJob().id), "repris\r\n");
+}
+
 TEST_F(CupsPrinterTest, GivenNoQueueOfThatName_ThenItIsUnknownNeverReadyAndCannotPrint) {
-  EXPECT_TRUE(QueueExists(queue_));
-  EXPECT_FALSE(QueueExists("vr-no-such-queue"));
-  EXPECT_FALSE(QueueExists(""));
+  EXPECT_EQ(LookUpQueue(queue_), QueueLookup::kFound);
+  EXPECT_EQ(LookUpQueue("vr-no-such-queue"), QueueLookup::kUnknown);
+  EXPECT_EQ(LookUpQueue(""), QueueLookup::kUnknown);
   auto printer = CreateQueuePrinter("vr-no-such-queue");
   EXPECT_FALSE(printer->Ready());
   EXPECT_FALSE(Print(*printer, "Tamik Zidu — Bilan", {"perdu"}));
@@ -186,6 +209,71 @@ TEST_F(CupsPrinterTest, GivenNoOpenPrinting_ThenLinesAndCloseAreRefused) {
   auto printer = CreateQueuePrinter(queue_);
   EXPECT_FALSE(printer->WriteLine("hors impression"));
   EXPECT_FALSE(printer->Close());
+}
+
+// A print server that cannot be reached, or that takes the connection and
+// never answers (a server stopped or hung): every question gives up within
+// the bound, the queue is not ready and a printing fails. These need no
+// test server: the test stands in for it.
+class UnansweringServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener_, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    port_ = ntohs(address.sin_port);
+  }
+  void TearDown() override {
+    cupsSetServer(nullptr);
+    if (listener_ >= 0) close(listener_);
+  }
+  // Points the print system at the test's socket: listening (connections
+  // are taken by the system and never answered) or not (refused).
+  void Serve(bool listening) {
+    if (listening) {
+      ASSERT_EQ(listen(listener_, 8), 0);
+    }
+    cupsSetServer(("127.0.0.1:" + std::to_string(port_)).c_str());
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(UnansweringServerTest, GivenNoAnswer_WhenAsked_ThenEachQuestionGivesUpWithinTheBound) {
+  using Clock = std::chrono::steady_clock;
+  // The longest one step may take: the bound, and some slack for a busy
+  // machine. Without a bound a hung server holds each question for a minute.
+  const auto limit = std::chrono::milliseconds(platform::kPrintServerWaitMs + 3000);
+  struct Case {
+    const char* what;
+    bool listening;
+  };
+  const Case cases[] = {{"a server that never answers", true},
+                        {"no server listening", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Serve(c.listening);
+    auto start = Clock::now();
+    EXPECT_EQ(LookUpQueue("vrtest"), QueueLookup::kUnreachable);
+    EXPECT_LT(Clock::now() - start, limit);
+
+    auto printer = CreateQueuePrinter("vrtest");
+    start = Clock::now();
+    EXPECT_FALSE(printer->Ready());
+    EXPECT_LT(Clock::now() - start, limit);
+
+    ASSERT_TRUE(printer->Open("Tamik Zidu — Bilan"));
+    ASSERT_TRUE(printer->WriteLine("jamais"));
+    start = Clock::now();
+    EXPECT_FALSE(printer->Close());
+    EXPECT_LT(Clock::now() - start, limit);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ tests=$1
 trap cups_stop EXIT
 trap "exit 143" INT TERM
 cups_start || exit $?
-VR_CUPS_QUEUE=vrtest VR_CUPS_REQUESTS="$CUPS_REQUESTS" "$tests"
+VR_CUPS_QUEUE=vrtest VR_CUPS_REQUESTS="$CUPS_REQUESTS" "$tests" --gtest_filter="CupsPrinterTest.*"
 status=$?
 [ $status = 0 ] || cups_log
 exit $status

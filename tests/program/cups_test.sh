@@ -8,9 +8,13 @@
 #      and submits nothing; Esc gives up and Esc leaves;
 #   3. printer offline, then ready again: I shows the problem box, Enter
 #      prints on the queue;
-#   4. start-up: a --printer that is neither a queue nor a file that can be
-#      written is refused with status 2; a queue is chosen before a file of
-#      the same name.
+#   4. start-up: a --printer that names a file that cannot be written, a
+#      folder, a FIFO, or a queue the server does not know is refused with
+#      status 2; a name without '/' is a queue even beside a file of that
+#      name;
+#   5. a server stopped or absent: the queue is kept, and printing the
+#      report or INFO.DOC gives the problem box (again after Enter) within
+#      a few seconds, nothing printed, no file named like the queue.
 # Usage: cups_test.sh PROGRAM OUTPUT_FOLDER
 set -u
 program=$1 out=$2
@@ -48,7 +52,7 @@ newest_job() { ls "$CUPS_REQUESTS" | sed -n 's/^d0*\([0-9]*\)-001$/\1/p' | sort 
 
 # The report as the same run prints it into a file, to compare the job with.
 script "key I" >"$out/print.script"
-run file 0 --script "$out/print.script" --printer report.txt
+run file 0 --script "$out/print.script" --printer file:report.txt
 [ -s "$out/file/report.txt" ] || failed "file: no report printed into the file"
 
 # 1. Queue enabled; a file named like the queue lies in the folder: the
@@ -99,13 +103,68 @@ else
   cmp -s "$doc" "$out/file/report.txt" || failed "retry: the document differs from the report printed into a file"
 fi
 
-# 4. Start-up: neither a queue nor a file that can be written.
-for bad in "vr-no-such-folder/report.txt" "/" "$out"; do
+# 4. Start-up: --printer names what cannot take printings, or a queue the
+#    server does not know (a mistyped name): refused with status 2 and the
+#    reason; nothing is created, above all no file named like the queue.
+mkfifo "$out/fifo"
+while IFS='|' read -r bad reason; do
   run refused 2 --script "$out/print.script" --printer "$bad"
-  grep -q "ni une file d'impression" "$out/refused/stderr.txt" ||
+  grep -q "^vuridi-rezuruz: --printer .*$reason" "$out/refused/stderr.txt" ||
     failed "refused: no clear message for --printer $bad: $(cat "$out/refused/stderr.txt")"
+  [ -z "$(ls "$out/refused" | grep -v -e '^stdout.txt$' -e '^stderr.txt$' -e '^trace.txt$')" ] ||
+    failed "refused: --printer $bad left $(ls "$out/refused")"
+done <<CASES
+vr-no-such-folder/report.txt|n'existe pas
+/|dossier
+$out|dossier
+$out/fifo|FIFO
+file:|vide
+vrtset|ne connaît pas cette file
+CASES
+
+# 5. A print server that does not answer (stopped), or none at all: the
+#    queue is kept at start-up with a warning, and printing the report or
+#    INFO.DOC shows the printing box, then the problem box within a few
+#    seconds, again after Enter; nothing is printed anywhere, no file named
+#    like the queue appears.
+info_script() {
+  printf 'key Enter\nkey Enter\n'
+  printf 'key Down\n%.0s' 1 2 3 4 5 6 7 8 9
+  printf 'key Enter\nkey I\nkey Enter\nkey Esc\nkey Esc\nkey Down\nkey Enter\nkey Esc\n'
+}
+info_script >"$out/info.script"
+script "key I" "key Enter" "key Esc" >"$out/unanswered.script"
+for server in stopped absent; do
+  for what in report info; do
+    name="$server-$what"
+    mkdir -p "$out/$name" && cp "$(dirname "$0")/../../data/INFO.DOC" "$out/$name/"
+    before=$(documents)
+    saved=$CUPS_SERVER
+    case $server in
+      stopped) kill -STOP "$CUPS_PID" ;;
+      absent) export CUPS_SERVER=127.0.0.1:1 ;;
+    esac
+    start=$(date +%s)
+    if [ $what = report ]; then
+      run "$name" 0 --script "$out/unanswered.script" --printer vrtest
+      printing="    Impression du bilan en cours:"
+    else
+      run "$name" 0 --script "$out/info.script" --printer vrtest
+      printing="        Impression en cours:"
+    fi
+    took=$(( $(date +%s) - start ))
+    kill -CONT "$CUPS_PID"
+    export CUPS_SERVER=$saved
+    grep -q "ne répond pas" "$out/$name/stderr.txt" || failed "$name: no warning at start-up"
+    boxes=$(grep -cF -- "        Problème d'imprimante:" "$out/$name/trace.txt")
+    [ "$boxes" -ge 2 ] || failed "$name: the printer-problem box was drawn $boxes times, expected after I and after Enter"
+    grep -qF -- "$printing" "$out/$name/trace.txt" || failed "$name: no printing box while the server was asked"
+    [ -e "$out/$name/vrtest" ] && failed "$name: a file named like the queue was written"
+    [ "$took" -le 40 ] || failed "$name: the run took $took s"
+    [ "$(documents)" = "$before" ] || failed "$name: a job was submitted"
+  done
 done
 
 [ $fail = 0 ] || cups_log
-[ $fail = 0 ] && echo "ok: report printed on the queue, problem box on a stopped queue, retry prints"
+[ $fail = 0 ] && echo "ok: report printed on the queue, problem box on a stopped queue or server, retry prints, bad --printer refused"
 exit $fail

@@ -167,7 +167,14 @@ TEST(ReportScreen, WithoutAPrinterTheProblemBoxClosesOnEscAndTheReportComesBack)
     EXPECT_TRUE(t.DrewText(" ENTREE :Poursuivre l'impres. ", 200, 334)) << script;
     EXPECT_EQ(PixelOn(t.graphics(), 1, 160, 160), 12) << script;
     EXPECT_EQ(PixelOn(t.graphics(), 1, 230, 331), 14) << script;  // ENTREE button
-    EXPECT_FALSE(t.DrewText(kPrintingLine, 170, 170)) << script;
+    // The printing box shown while the printer was asked is covered by the
+    // problem box each time: no printing box is drawn after the last one.
+    int lastPrinting = -1, lastProblem = -1;
+    for (int i = 0; i < static_cast<int>(t.texts().size()); ++i) {
+      if (t.texts()[i].find(kPrintingLine) != std::string::npos) lastPrinting = i;
+      if (t.texts()[i].find(kProblemLine) != std::string::npos) lastProblem = i;
+    }
+    EXPECT_LT(lastPrinting, lastProblem) << script;
     EXPECT_EQ(t.graphics().VisualPage(), 0) << script;
     EXPECT_EQ(shell.page, 1) << script;
   }
