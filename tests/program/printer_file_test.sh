@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The real program printing the final report and INFO.DOC into files that
+# fail part-way, run headless:
+#   1. a file on a small disk (tmpfs) that fills part-way through the
+#      printing: the problem box, again after Enter; after Esc the file
+#      holds what it held before, nothing of the failed copy; a later run,
+#      once space is freed, appends exactly one whole copy;
+#   2. /dev/full: the problem box, again after Enter; nothing hangs.
+# The small disk needs root (mount); without it part 1 is skipped, saying
+# so. Usage: printer_file_test.sh PROGRAM OUTPUT_FOLDER
+set -u
+program=$1 out=$2
+here=$(dirname "$0")
+rm -rf "$out" && mkdir -p "$out"
+fail=0
+failed() { echo "FAIL $*"; fail=1; }
+mnt=""
+cleanup() { [ -n "$mnt" ] && umount "$mnt" 2>/dev/null; }
+trap cleanup EXIT
+trap "exit 143" INT TERM
+
+# The scripts: title and notice, then the final report or the information
+# screen; I prints; with "fails", Enter tries again and Esc gives up.
+script() {
+  local what=$1 outcome=$2
+  printf 'key Enter\nkey Enter\n'
+  if [ "$what" = report ]; then
+    printf 'key Up\nkey Enter\nkey I\n'
+    [ "$outcome" = fails ] && printf 'key Enter\nkey Esc\n'
+    printf 'key Esc\n'
+  else
+    printf 'key Down\n%.0s' 1 2 3 4 5 6 7 8 9
+    printf 'key Enter\nkey I\n'
+    [ "$outcome" = fails ] && printf 'key Enter\nkey Esc\n'
+    printf 'key Esc\nkey Down\nkey Enter\nkey Esc\n'
+  fi
+}
+
+# run NAME SCRIPT PRINTER: the program headless in $out/NAME, wanting status 0.
+run() {
+  local name=$1 script=$2 printer=$3
+  mkdir -p "$out/$name"
+  cp "$here/../../data/INFO.DOC" "$out/$name/"
+  (cd "$out/$name" && timeout 60 "$program" --headless --seed 1 --clock "2026-12-22 09:05" \
+      --script "$script" --trace trace.txt --printer "$printer" >stdout.txt 2>stderr.txt)
+  local status=$?
+  [ "$status" = 0 ] || { failed "$name: status $status, expected 0"; cat "$out/$name/stderr.txt"; }
+}
+
+problem_boxes() { grep -cF -- "        Problème d'imprimante:" "$out/$1/trace.txt"; }
+
+for what in report info; do
+  script "$what" prints >"$out/$what-prints.script"
+  script "$what" fails >"$out/$what-fails.script"
+  # The copy a printing leaves in a file that takes it all.
+  run "$what-reference" "$out/$what-prints.script" "file:copy.txt"
+  [ -s "$out/$what-reference/copy.txt" ] || failed "$what-reference: nothing printed"
+
+  # 2. A device that is always full.
+  run "$what-dev-full" "$out/$what-fails.script" /dev/full
+  [ "$(problem_boxes "$what-dev-full")" -ge 2 ] ||
+    failed "$what-dev-full: the printer-problem box was not drawn after I and after Enter"
+done
+
+# 1. A small disk that fills part-way.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP (small disk): mounting a tmpfs needs root"
+elif ! mkdir -p "$out/disk" || ! mount -t tmpfs -o size=256k tmpfs "$out/disk" 2>"$out/mount.txt"; then
+  echo "SKIP (small disk): tmpfs cannot be mounted here: $(cat "$out/mount.txt")"
+else
+  mnt="$out/disk"
+  # What the printer file held: earlier printings, most of one page of the
+  # disk, so that only the first lines of a printing fit.
+  for i in $(seq 1 30); do printf '%0100d\r\n' "$i"; done >"$out/before.txt"
+  for what in report info; do
+    rm -f "$mnt"/*
+    cp "$out/before.txt" "$mnt/printer.txt"
+    dd if=/dev/zero of="$mnt/filler" bs=4k 2>/dev/null  # fills the disk
+    run "$what-disk-full" "$out/$what-fails.script" "$mnt/printer.txt"
+    [ "$(problem_boxes "$what-disk-full")" -ge 2 ] ||
+      failed "$what-disk-full: the printer-problem box was not drawn after I and after Enter"
+    cmp -s "$mnt/printer.txt" "$out/before.txt" ||
+      failed "$what-disk-full: the file does not hold what it held before ($(stat -c %s "$mnt/printer.txt") bytes, not $(stat -c %s "$out/before.txt"))"
+    rm -f "$mnt/filler"  # space freed
+    run "$what-disk-freed" "$out/$what-prints.script" "$mnt/printer.txt"
+    cat "$out/before.txt" "$out/$what-reference/copy.txt" >"$out/$what-expected.txt"
+    cmp -s "$mnt/printer.txt" "$out/$what-expected.txt" ||
+      failed "$what-disk-freed: the file is not what it held plus one whole copy"
+    [ "$(problem_boxes "$what-disk-freed")" = 0 ] || failed "$what-disk-freed: a printer-problem box"
+  done
+fi
+
+[ $fail = 0 ] && echo "ok: printings into a full file or device show the problem box and leave no partial copy"
+exit $fail
