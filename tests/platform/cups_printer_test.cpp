@@ -12,6 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +205,37 @@ TEST_F(CupsPrinterTest, GivenNoQueueOfThatName_ThenItIsUnknownNeverReadyAndCanno
   auto printer = CreateQueuePrinter("vr-no-such-queue");
   EXPECT_FALSE(printer->Ready());
   EXPECT_FALSE(Print(*printer, "Tamik Zidu — Bilan", {"perdu"}));
+}
+
+// A server that stops answering (its process stopped): the queue is not
+// ready and a printing fails, each within the bound; once it answers
+// again, the same device is ready and prints, as Enter in the problem box
+// then finds.
+TEST_F(CupsPrinterTest, GivenTheServerStopsAnswering_WhenItAnswersAgain_ThenTheSameDevicePrints) {
+  const char* pid = std::getenv("VR_CUPS_PID");
+  if (!pid) GTEST_SKIP() << "the server's process is not known";
+  const pid_t server = static_cast<pid_t>(std::atoi(pid));
+  using Clock = std::chrono::steady_clock;
+  const auto limit = std::chrono::milliseconds(platform::kPrintServerWaitMs + 3000);
+  auto printer = CreateQueuePrinter(queue_);
+  const int before = NewestJob().id;
+  ASSERT_EQ(kill(server, SIGSTOP), 0);
+  auto start = Clock::now();
+  const bool readyWhileStopped = printer->Ready();
+  const auto readyTook = Clock::now() - start;
+  start = Clock::now();
+  const bool printedWhileStopped = Print(*printer, "Tamik Zidu — Bilan", {"perdu"});
+  const auto printTook = Clock::now() - start;
+  ASSERT_EQ(kill(server, SIGCONT), 0);
+  EXPECT_FALSE(readyWhileStopped);
+  EXPECT_LT(readyTook, limit);
+  EXPECT_FALSE(printedWhileStopped);
+  EXPECT_LT(printTook, limit);
+  EXPECT_TRUE(printer->Ready());
+  ASSERT_TRUE(Print(*printer, "Tamik Zidu — Bilan", {"repris"}));
+  const Job job = NewestJob();
+  EXPECT_EQ(job.id, before + 1);  // nothing of the printing that failed
+  EXPECT_EQ(Document(job.id), "repris\r\n");
 }
 
 TEST_F(CupsPrinterTest, GivenNoOpenPrinting_ThenLinesAndCloseAreRefused) {
