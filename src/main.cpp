@@ -60,32 +60,13 @@ int main(int argc, char** argv) {
   if (options.printerPath.empty()) {
     if (!options.headless) config.printer = CreateQueuePrinter("");
   } else {
-    const PrinterTarget target = ParsePrinterTarget(options.printerPath);
-    if (target.file) {
-      if (!CheckPrinterFile(target.name, error)) {
-        std::cerr << "vuridi-rezuruz: --printer " << options.printerPath << " : " << error
-                  << "\n";
-        return 2;
-      }
-      config.printer = CreateFilePrinter(target.name);
-    } else {
-      // A queue the server does not know is a mistyped name; a server that
-      // does not answer now may later: the queue is kept, and each printing
-      // then shows the printer problem until it answers.
-      const QueueLookup lookup = LookUpQueue(target.name);
-      if (lookup == QueueLookup::kUnknown) {
-        std::cerr << "vuridi-rezuruz: --printer " << target.name
-                  << " : le serveur d'impression ne connaît pas cette file (un fichier "
-                     "s'écrit file:"
-                  << target.name << " ou ./" << target.name << ")\n";
-        return 2;
-      }
-      if (lookup == QueueLookup::kUnreachable)
-        std::cerr << "vuridi-rezuruz: --printer " << target.name
-                  << " : le serveur d'impression ne répond pas ; il sera demandé à "
-                     "chaque impression\n";
-      config.printer = CreateQueuePrinter(target.name);
+    std::string warning;
+    config.printer = CreateOptionPrinter(options.printerPath, error, warning);
+    if (!config.printer) {
+      std::cerr << "vuridi-rezuruz: " << error << "\n";
+      return 2;
     }
+    if (!warning.empty()) std::cerr << "vuridi-rezuruz: " << warning << "\n";
   }
 
   std::unique_ptr<Backend> backend;

@@ -58,6 +58,8 @@ QueueAnswer AskQueue(http_t* http, const std::string& queue) {
       return answer;
     }
     answer.name = name;
+    // A default of the user's options may name an instance: "queue/instance".
+    answer.name = answer.name.substr(0, answer.name.find('/'));
   }
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   char uri[HTTP_MAX_URI];
@@ -159,6 +161,34 @@ QueueLookup LookUpQueue(const std::string& queue) {
   if (queue.empty()) return QueueLookup::kUnknown;
   Connection connection;
   return AskQueue(connection.get(), queue).lookup;
+}
+
+std::unique_ptr<PrinterDevice> CreateOptionPrinter(const std::string& value, std::string& error,
+                                                   std::string& warning) {
+  warning.clear();
+  const PrinterTarget target = ParsePrinterTarget(value);
+  if (target.file) {
+    std::string why;
+    if (!CheckPrinterFile(target.name, why)) {
+      error = "--printer " + value + " : " + why;
+      return nullptr;
+    }
+    return CreateFilePrinter(target.name);
+  }
+  const std::string asFile = " (un fichier s'écrit file:" + value + " ou ./" + value + ")";
+  switch (LookUpQueue(target.name)) {
+    case QueueLookup::kUnknown:
+      error = "--printer " + value + " : le serveur d'impression ne connaît pas cette file" + asFile;
+      return nullptr;
+    case QueueLookup::kUnreachable:
+      warning = "--printer " + value +
+                " : le serveur d'impression ne répond pas ; il sera demandé à chaque impression" +
+                asFile;
+      break;
+    case QueueLookup::kFound:
+      break;
+  }
+  return CreateQueuePrinter(target.name);
 }
 
 }  // namespace platform

@@ -31,4 +31,13 @@ enum class QueueLookup {
 };
 QueueLookup LookUpQueue(const std::string& queue);
 
+// The printer the value of --printer names (ParsePrinterTarget): a file
+// that CheckPrinterFile accepts, or a queue the server knows. A queue whose
+// server does not answer now is kept, with `warning` saying so: each
+// printing then shows the printer problem until the server answers. Null,
+// with `error`, when the value is refused: a file that cannot take
+// printings, or a queue the server does not know (a mistyped name).
+std::unique_ptr<PrinterDevice> CreateOptionPrinter(const std::string& value, std::string& error,
+                                                   std::string& warning);
+
 }  // namespace platform

@@ -238,6 +238,29 @@ TEST_F(CupsPrinterTest, GivenTheServerStopsAnswering_WhenItAnswersAgain_ThenTheS
   EXPECT_EQ(Document(job.id), "repris\r\n");
 }
 
+// --printer with the server answering: a known queue is taken, a mistyped
+// one refused, without anything written anywhere.
+TEST_F(CupsPrinterTest, GivenTheServerAnswers_WhenTheOptionNamesAQueue_ThenAnUnknownOneIsRefused) {
+  struct Case {
+    std::string value;
+    bool taken;
+    const char* error;  // a piece of the reason when refused
+  };
+  const Case cases[] = {
+      {queue_, true, ""},
+      {queue_ + "x", false, "ne connaît pas cette file"},
+      {"file:", false, "vide"},
+  };
+  for (const Case& c : cases) {
+    std::string error, warning;
+    auto printer = platform::CreateOptionPrinter(c.value, error, warning);
+    EXPECT_EQ(printer != nullptr, c.taken) << c.value;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.value << ": " << error;
+    EXPECT_EQ(warning, "") << c.value;
+  }
+  EXPECT_FALSE(std::ifstream(queue_ + "x").good());  // no stray file
+}
+
 TEST_F(CupsPrinterTest, GivenNoOpenPrinting_ThenLinesAndCloseAreRefused) {
   auto printer = CreateQueuePrinter(queue_);
   EXPECT_FALSE(printer->WriteLine("hors impression"));
@@ -306,6 +329,12 @@ TEST_F(UnansweringServerTest, GivenNoAnswer_WhenAsked_ThenEachQuestionGivesUpWit
     start = Clock::now();
     EXPECT_FALSE(printer->Close());
     EXPECT_LT(Clock::now() - start, limit);
+
+    // As --printer: the queue is kept, with a warning, never taken for a file.
+    std::string error, warning;
+    EXPECT_NE(platform::CreateOptionPrinter("vrtest", error, warning), nullptr);
+    EXPECT_NE(warning.find("ne répond pas"), std::string::npos) << warning;
+    EXPECT_FALSE(std::ifstream("vrtest").good());
   }
 }
 
