@@ -8,10 +8,8 @@
 #      and submits nothing; Esc gives up and Esc leaves;
 #   3. printer offline, then ready again: I shows the problem box, Enter
 #      prints on the queue;
-#   4. start-up: a --printer that names a file that cannot be written, a
-#      folder, a FIFO, or a queue the server does not know is refused with
-#      status 2; a name without '/' is a queue even beside a file of that
-#      name;
+#   4. start-up: a --printer naming a queue the server does not know is
+#      refused with status 2, and no file of that name appears;
 #   5. a server stopped or absent: the queue is kept, and printing the
 #      report or INFO.DOC gives the problem box (again after Enter) within
 #      a few seconds, nothing printed, no file named like the queue.
@@ -103,24 +101,15 @@ else
   cmp -s "$doc" "$out/file/report.txt" || failed "retry: the document differs from the report printed into a file"
 fi
 
-# 4. Start-up: --printer names what cannot take printings, or a queue the
-#    server does not know (a mistyped name): refused with status 2 and the
-#    reason; nothing is created, above all no file named like the queue.
-mkfifo "$out/fifo"
-while IFS='|' read -r bad reason; do
-  run refused 2 --script "$out/print.script" --printer "$bad"
-  grep -q "^vuridi-rezuruz: --printer .*$reason" "$out/refused/stderr.txt" ||
-    failed "refused: no clear message for --printer $bad: $(cat "$out/refused/stderr.txt")"
-  [ -z "$(ls "$out/refused" | grep -v -e '^stdout.txt$' -e '^stderr.txt$' -e '^trace.txt$')" ] ||
-    failed "refused: --printer $bad left $(ls "$out/refused")"
-done <<CASES
-vr-no-such-folder/report.txt|n'existe pas
-/|dossier
-$out|dossier
-$out/fifo|FIFO
-file:|vide
-vrtset|ne connaît pas cette file
-CASES
+# 4. Start-up: a queue the server does not know (a mistyped name) is
+#    refused with status 2 and the reason; nothing is created, above all no
+#    file named like the queue. (Files that cannot take printings are
+#    refused in printer_file_test.sh.)
+run mistyped 2 --script "$out/print.script" --printer vrtset
+grep -q "^vuridi-rezuruz: --printer vrtset : le serveur d'impression ne connaît pas cette file" \
+    "$out/mistyped/stderr.txt" ||
+  failed "mistyped: no clear message: $(cat "$out/mistyped/stderr.txt")"
+[ -e "$out/mistyped/vrtset" ] && failed "mistyped: a file named like the queue was written"
 
 # 5. A print server that does not answer (stopped), or none at all: the
 #    queue is kept at start-up with a warning, and printing the report or

@@ -5,7 +5,10 @@
 #      printing: the problem box, again after Enter; after Esc the file
 #      holds what it held before, nothing of the failed copy; a later run,
 #      once space is freed, appends exactly one whole copy;
-#   2. /dev/full: the problem box, again after Enter; nothing hangs.
+#   2. /dev/full: the problem box, again after Enter; nothing hangs;
+#   3. start-up: a --printer file that cannot take printings (a missing
+#      folder, a folder, a FIFO, a socket, an empty path) is refused at once
+#      with status 2 and the reason, and nothing is created.
 # The small disk needs root (mount); without it part 1 is skipped, saying
 # so. Usage: printer_file_test.sh PROGRAM OUTPUT_FOLDER
 set -u
@@ -36,15 +39,16 @@ script() {
   fi
 }
 
-# run NAME SCRIPT PRINTER: the program headless in $out/NAME, wanting status 0.
+# run NAME SCRIPT PRINTER [STATUS]: the program headless in $out/NAME,
+# wanting status STATUS (0 when not given).
 run() {
-  local name=$1 script=$2 printer=$3
+  local name=$1 script=$2 printer=$3 want=${4:-0}
   mkdir -p "$out/$name"
   cp "$here/../../data/INFO.DOC" "$out/$name/"
   (cd "$out/$name" && timeout 60 "$program" --headless --seed 1 --clock "2026-12-22 09:05" \
       --script "$script" --trace trace.txt --printer "$printer" >stdout.txt 2>stderr.txt)
   local status=$?
-  [ "$status" = 0 ] || { failed "$name: status $status, expected 0"; cat "$out/$name/stderr.txt"; }
+  [ "$status" = "$want" ] || { failed "$name: status $status, expected $want"; cat "$out/$name/stderr.txt"; }
 }
 
 problem_boxes() { grep -cF -- "        Problème d'imprimante:" "$out/$1/trace.txt"; }
@@ -61,6 +65,31 @@ for what in report info; do
   [ "$(problem_boxes "$what-dev-full")" -ge 2 ] ||
     failed "$what-dev-full: the printer-problem box was not drawn after I and after Enter"
 done
+
+# 3. Start-up refusals.
+mkfifo "$out/fifo"
+socket=""
+if command -v python3 >/dev/null; then
+  socket="$out/socket"
+  python3 -c "import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])" "$socket"
+fi
+while IFS='|' read -r bad reason; do
+  [ -n "$bad" ] || continue
+  rm -rf "$out/refused"
+  run refused "$out/report-prints.script" "$bad" 2
+  grep -q "^vuridi-rezuruz: --printer .*$reason" "$out/refused/stderr.txt" ||
+    failed "refused: no clear message for --printer $bad: $(cat "$out/refused/stderr.txt")"
+  [ -z "$(ls "$out/refused" | grep -v -e '^stdout.txt$' -e '^stderr.txt$' -e '^INFO.DOC$')" ] ||
+    failed "refused: --printer $bad left $(ls "$out/refused")"
+done <<CASES
+vr-no-such-folder/report.txt|n'existe pas
+/|dossier
+$out|dossier
+$out/fifo|FIFO
+${socket}|socket
+file:|vide
+CASES
+[ -e "$out/vr-no-such-folder" ] && failed "refused: a folder was created"
 
 # 1. A small disk that fills part-way.
 if [ "$(id -u)" -ne 0 ]; then
