@@ -54,6 +54,10 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+// The result of cutting a file back: when even that fails, the printing
+// has already failed and nothing more can be done.
+void CutBack(int /*result*/) {}
+
 class FilePrinter : public PrinterDevice {
  public:
   explicit FilePrinter(std::string path) : path_(std::move(path)) {}
@@ -88,11 +92,12 @@ class FilePrinter : public PrinterDevice {
     struct stat st {};
     const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     bool ok = WriteAll(fd, text);
-    // A printing the file did not take whole is taken back off it.
-    if (!ok && regular) (void)ftruncate(fd, st.st_size);
+    // A printing the file did not take whole is taken back off it (a device
+    // cannot be: what it took is out of reach).
+    if (!ok && regular) CutBack(ftruncate(fd, st.st_size));
     if (close(fd) != 0 && ok) {
       ok = false;
-      if (regular) (void)truncate(path_.c_str(), st.st_size);
+      if (regular) CutBack(truncate(path_.c_str(), st.st_size));
     }
     return ok;
   }
