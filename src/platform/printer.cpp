@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "platform/cp437.h"
 
@@ -54,6 +55,24 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+// For its life, a file size limit met by a write fails the write instead of
+// ending the program (SIGXFSZ); the previous handling is put back after.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &previous_);
+  }
+  ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
 // The result of cutting a file back: when even that fails, the printing
 // has already failed and nothing more can be done.
 void CutBack(int /*result*/) {}
@@ -91,7 +110,11 @@ class FilePrinter : public PrinterDevice {
     if (fd < 0) return false;
     struct stat st {};
     const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    bool ok = WriteAll(fd, text);
+    bool ok;
+    {
+      FileSizeSignalIgnored noSignal;
+      ok = WriteAll(fd, text);
+    }
     // A printing the file did not take whole is taken back off it (a device
     // cannot be: what it took is out of reach).
     if (!ok && regular) CutBack(ftruncate(fd, st.st_size));

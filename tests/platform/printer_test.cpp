@@ -11,7 +11,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,13 +38,12 @@ fs::path Folder(const std::string& name) {
 
 // The files of this process may not grow past `bytes` while it lives, as
 // on a disk that is full from there on (a write crossing it is cut short,
-// the next fails); SIGXFSZ is ignored meanwhile, as it is when the limit is
-// met in a file printing.
+// the next fails). The signal the limit raises keeps its default, ending
+// the process: the file printer must not let it reach the program.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
     getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit = saved_;
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -55,13 +53,11 @@ class FileSizeLimit {
   void Lift() {
     if (lifted_) return;
     setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
     lifted_ = true;
   }
 
  private:
   rlimit saved_{};
-  void (*oldHandler_)(int) = SIG_DFL;
   bool lifted_ = false;
 };
 
