@@ -106,6 +106,7 @@ cups_log() {
 
 cups_stop() {
   if [ -n "$CUPS_PID" ]; then
+    kill -CONT "$CUPS_PID" 2>/dev/null  # a test may have stopped it
     kill "$CUPS_PID" 2>/dev/null
     wait "$CUPS_PID" 2>/dev/null
     CUPS_PID=""
