@@ -1,20 +1,27 @@
 // Entry of vuridi-rezuruz: reads the command line, builds the platform with
 // its backend (a window, or none with --headless) and runs the program.
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <vector>
 
 #include "platform/cups_printer.h"
 #include "platform/headless_backend.h"
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/sdl_backend.h"
+#include "platform/textfile.h"
 #include "shell/program.h"
 
 #ifndef VR_VERSION
 #define VR_VERSION "0"
 #endif
+
+namespace {
+
+// A script longer than this is no script a run could play.
+constexpr size_t kMaxScriptBytes = 64u << 20;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace platform;
@@ -38,20 +45,29 @@ int main(int argc, char** argv) {
   config.noMouse = options.noMouse;
   config.seedGiven = options.seedGiven;
   config.seed = options.seed;
-  config.recordPath = options.recordPath;
-  config.tracePath = options.tracePath;
+  config.endOnSignals = options.headless;
+  // The start clock is checked in a window run too, though only a run
+  // without a window uses it.
+  LocalTime start = SystemLocalTime();
+  if (!options.clock.empty() && !ParseClock(options.clock, start)) {
+    std::cerr << "vuridi-rezuruz: --clock : date attendue sous la forme "
+                 "\"AAAA-MM-JJ HH:MM\"\n";
+    return 2;
+  }
+  // The script is read whole before anything is written.
+  std::vector<FileIdentity> inUse;
   if (!options.scriptPath.empty()) {
-    std::ifstream in(options.scriptPath, std::ios::binary);
-    if (!in) {
-      std::cerr << "vuridi-rezuruz: cannot read the script " << options.scriptPath << "\n";
+    std::string text;
+    FileIdentity script;
+    if (!ReadRegularFile(options.scriptPath, kMaxScriptBytes, text, script, error)) {
+      std::cerr << "vuridi-rezuruz: --script " << options.scriptPath << " : " << error << "\n";
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!ParseScript(text.str(), config.script, error)) {
+    if (!ParseScript(text, config.script, error)) {
       std::cerr << "vuridi-rezuruz: " << options.scriptPath << ", " << error << "\n";
       return 2;
     }
+    inUse.push_back(script);
   }
   // The printer: the file or queue --printer names, else the system's
   // default queue. Headless runs without --printer print nowhere but where
@@ -69,14 +85,26 @@ int main(int argc, char** argv) {
     if (!warning.empty()) std::cerr << "vuridi-rezuruz: " << warning << "\n";
   }
 
-  std::unique_ptr<Backend> backend;
-  if (options.headless) {
-    LocalTime start = SystemLocalTime();
-    if (!options.clock.empty() && !ParseClock(options.clock, start)) {
-      std::cerr << "vuridi-rezuruz: --clock : date attendue sous la forme "
-                   "\"AAAA-MM-JJ HH:MM\"\n";
+  // The record and the trace are opened last, so that a run that could not
+  // keep them does not start, and neither may be the script or the other;
+  // they are emptied only once everything could be opened.
+  if (!options.recordPath.empty()) {
+    config.record = LineFile::Create(options.recordPath, "l'enregistrement", inUse, error);
+    if (!config.record) {
+      std::cerr << "vuridi-rezuruz: --record " << options.recordPath << " : " << error << "\n";
       return 2;
     }
+    inUse.push_back(config.record->Identity());
+  }
+  if (!options.tracePath.empty()) {
+    config.trace = LineFile::Create(options.tracePath, "la trace", inUse, error);
+    if (!config.trace) {
+      std::cerr << "vuridi-rezuruz: --trace " << options.tracePath << " : " << error << "\n";
+      return 2;
+    }
+  }
+  std::unique_ptr<Backend> backend;
+  if (options.headless) {
     backend = std::make_unique<HeadlessBackend>(start);
   } else {
     backend = CreateSdlBackend(error);
@@ -85,6 +113,11 @@ int main(int argc, char** argv) {
                 << " (--headless lance le programme sans fenêtre)\n";
       return 1;
     }
+  }
+  if ((config.record && !config.record->Start(error)) ||
+      (config.trace && !config.trace->Start(error))) {
+    std::cerr << "vuridi-rezuruz: " << error << "\n";
+    return 2;
   }
 
   int status = 0;
@@ -96,6 +129,7 @@ int main(int argc, char** argv) {
     } catch (const ProgramExit& exit) {
       status = exit.status;
     }
+    if (platform.OutputFailed()) status = kOutputFailedStatus;
   }
   return status;
 }

@@ -17,22 +17,29 @@ Platform* gBound = nullptr;
 
 constexpr size_t kKeyBufferSize = 64;
 
+// The signal that asked a headless run to stop, 0 when none did. Set by
+// the handler only; each platform that catches signals clears it when built.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void NoteStopSignal(int signal) { gStopSignal = signal; }
+
 }  // namespace
 
 // Writes one line per text drawn: page, position, font, size, colour, text.
 class Platform::FileTracer : public TextTracer {
  public:
-  explicit FileTracer(const std::string& path) : out_(path, std::ios::binary) {}
-  bool ok() const { return static_cast<bool>(out_); }
+  explicit FileTracer(std::unique_ptr<LineFile> out) : out_(std::move(out)) {}
+  bool Failed() const { return out_->Failed(); }
+  const FileIdentity& Identity() const { return out_->Identity(); }
   void Text(int page, int x, int y, int font, int size, int colour,
             const std::string& utf8) override {
-    out_ << "page " << page << " at " << x << ' ' << y << " font " << font << " size "
-         << size << " colour " << colour << ": " << utf8 << '\n';
-    out_.flush();
+    out_->Write("page " + std::to_string(page) + " at " + std::to_string(x) + ' ' +
+                std::to_string(y) + " font " + std::to_string(font) + " size " +
+                std::to_string(size) + " colour " + std::to_string(colour) + ": " + utf8);
   }
 
  private:
-  std::ofstream out_;
+  std::unique_ptr<LineFile> out_;
 };
 
 Platform::Platform(Backend& backend, PlatformConfig config)
@@ -51,16 +58,47 @@ Platform::Platform(Backend& backend, PlatformConfig config)
             (backend_.NowMs() * 2654435761u);
   }
   Randomize();
-  if (!config.recordPath.empty()) {
-    record_.open(config.recordPath, std::ios::binary);
-    if (!record_) std::cerr << "cannot write the record " << config.recordPath << "\n";
-    Record("# seed " + std::to_string(seed_) + " (replay with --seed " +
-           std::to_string(seed_) + " --script)");
+  // A record or trace given by path only (tests) is opened here; one that
+  // cannot be is a failed output, and the run ends at its first wait.
+  auto open = [this](const std::string& path, const char* what,
+                     const std::vector<FileIdentity>& keep) {
+    std::string error;
+    std::unique_ptr<LineFile> file = LineFile::Create(path, what, keep, error);
+    if (!file) {
+      std::cerr << "vuridi-rezuruz: " << path << " : " << error << "\n";
+      openFailed_ = true;
+    }
+    return file;
+  };
+  record_ = std::move(config.record);
+  if (!record_ && !config.recordPath.empty())
+    record_ = open(config.recordPath, "l'enregistrement", {});
+  std::unique_ptr<LineFile> trace = std::move(config.trace);
+  if (!trace && !config.tracePath.empty()) {
+    std::vector<FileIdentity> keep;
+    if (record_) keep.push_back(record_->Identity());
+    trace = open(config.tracePath, "la trace", keep);
   }
-  if (!config.tracePath.empty()) {
-    tracer_ = std::make_unique<FileTracer>(config.tracePath);
-    if (!tracer_->ok()) std::cerr << "cannot write the trace " << config.tracePath << "\n";
+  if (trace) {
+    tracer_ = std::make_unique<FileTracer>(std::move(trace));
     graphics.SetTracer(tracer_.get());
+  }
+  Record("# seed " + std::to_string(seed_) + " (replay with --seed " + std::to_string(seed_) +
+         " --script)");
+  if (config.endOnSignals) {
+    endOnSignals_ = true;
+    gStopSignal = 0;
+    struct sigaction note {};
+    note.sa_handler = NoteStopSignal;
+    sigemptyset(&note.sa_mask);
+    note.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &note, &oldTerm_);
+    sigaction(SIGHUP, &note, &oldHup_);
+    sigaction(SIGINT, &note, &oldSigInt_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &oldPipe_);
   }
   pointerX_ = kScreenWidth / 2;
   pointerY_ = kScreenHeight / 2;
@@ -69,7 +107,25 @@ Platform::Platform(Backend& backend, PlatformConfig config)
 Platform::~Platform() {
   graphics.SetTracer(nullptr);
   if (trapInstalled_) LiftErrorTrap();
+  if (endOnSignals_) {
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+    sigaction(SIGHUP, &oldHup_, nullptr);
+    sigaction(SIGINT, &oldSigInt_, nullptr);
+    sigaction(SIGPIPE, &oldPipe_, nullptr);
+  }
   backend_.Tone(0);
+}
+
+bool Platform::OutputFailed() const {
+  return openFailed_ || (record_ && record_->Failed()) || (tracer_ && tracer_->Failed());
+}
+
+void Platform::CheckRunGoesOn() {
+  if (OutputFailed()) throw ProgramExit{kOutputFailedStatus};
+  if (endOnSignals_ && gStopSignal != 0) {
+    const int signal = gStopSignal;
+    throw ProgramExit{128 + signal};
+  }
 }
 
 // ---- registration and graphics ------------------------------------------------
@@ -123,6 +179,7 @@ void Platform::PushKey(const KeyStroke& k) {
 }
 
 void Platform::Pump() {
+  CheckRunGoesOn();
   InputEvent ev;
   pumped_.clear();
   while (backend_.PollEvent(ev)) {
@@ -165,6 +222,7 @@ void Platform::Pump() {
     keys.keys = pumped_;
     Record(ScriptLine(keys));
   }
+  CheckRunGoesOn();  // an event the record could not keep is not acted on
 }
 
 bool Platform::KeyPressed() {
@@ -316,6 +374,7 @@ void Platform::WaitFor(bool presses) {
 
 void Platform::Delay(int ms) {
   Present();
+  CheckRunGoesOn();
   if (ms <= 0) return;
   if (headless_) {
     backend_.WaitEvent(ms);
@@ -417,9 +476,7 @@ bool Platform::Shot(const std::string& path, std::string& error) {
 }
 
 void Platform::Record(const std::string& line) {
-  if (!record_.is_open()) return;
-  record_ << line << '\n';
-  record_.flush();
+  if (record_) record_->Write(line);
 }
 
 // ---- binding -----------------------------------------------------------------------

@@ -21,14 +21,19 @@
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "platform/script.h"
+#include "platform/textfile.h"
 
 namespace platform {
 
 // Thrown from a wait when the run must end at once: the window was closed
-// (status 0) or a headless script is used up (status 3). Caught by main.
+// (status 0), a headless script is used up (status 3), the record or the
+// trace could not be written (status 4), or a headless run was asked to
+// stop by a signal (status 128 + its number). Caught by main.
 struct ProgramExit {
   int status;
 };
+
+constexpr int kOutputFailedStatus = 4;
 
 struct PlatformConfig {
   bool headless = false;
@@ -38,6 +43,15 @@ struct PlatformConfig {
   std::vector<ScriptEvent> script;
   std::string recordPath;
   std::string tracePath;
+  // The record and the trace already opened (the program opens them at
+  // start-up, to refuse the run when they cannot be); when null, they are
+  // opened here from the paths above.
+  std::unique_ptr<LineFile> record;
+  std::unique_ptr<LineFile> trace;
+  // SIGTERM, SIGHUP and SIGINT (when the error trap does not ignore it)
+  // end the run at its next wait, files whole, with status 128 + the
+  // signal's number; SIGPIPE is ignored (a write to a closed pipe fails).
+  bool endOnSignals = false;
   std::unique_ptr<PrinterDevice> printer;  // none: no printer is ready
   // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.
   std::string failRegistration;
@@ -142,6 +156,10 @@ class Platform {
   // Script events not yet played.
   size_t ScriptLeft() const { return script_.size() - scriptNext_; }
 
+  // Whether writing the record or the trace failed (the run then ends with
+  // kOutputFailedStatus).
+  bool OutputFailed() const;
+
  private:
   class FileTracer;
   void Present();
@@ -152,6 +170,8 @@ class Platform {
   // press is kept.
   void WaitFor(bool presses);
   void Record(const std::string& line);
+  // Ends the run when the record or the trace failed, or a signal came.
+  void CheckRunGoesOn();
   void Confine(int& x, int& y) const;
 
   Backend& backend_;
@@ -176,8 +196,11 @@ class Platform {
   struct sigaction oldInt_ {}, oldQuit_ {};
   std::string failRegistration_;
   int graphResult_ = kGrOk;
-  std::ofstream record_;
+  std::unique_ptr<LineFile> record_;
   std::unique_ptr<FileTracer> tracer_;
+  bool openFailed_ = false;  // a record or trace path that could not be opened
+  bool endOnSignals_ = false;
+  struct sigaction oldTerm_ {}, oldHup_ {}, oldSigInt_ {}, oldPipe_ {};
   std::function<void()> waitObserver_;
 };
 

@@ -1,9 +1,11 @@
 #include "platform/textfile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -98,45 +100,280 @@ std::vector<std::string> DataFolders() {
   return folders;
 }
 
-bool TextFile::Open(const std::string& path) {
+int OpenRegularFile(const std::string& path, int& ioResult, FileIdentity* identity) {
+  auto refuse = [&](int err) {
+    ioResult = err == ENOENT || err == ENOTDIR ? 2 : err == EACCES || err == EPERM ? 5 : 100;
+    return -1;
+  };
+  // A look before opening: a device or a FIFO is not even opened (opening
+  // some devices does something); the look after opening settles a file
+  // changed in between.
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return refuse(errno);
+  if (!S_ISREG(st.st_mode)) {
+    ioResult = 5;
+    return -1;
+  }
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return refuse(errno);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    ioResult = 5;
+    return -1;
+  }
+  if (identity != nullptr) {
+    identity->known = true;
+    identity->device = static_cast<unsigned long long>(st.st_dev);
+    identity->inode = static_cast<unsigned long long>(st.st_ino);
+  }
+  ioResult = 0;
+  return fd;
+}
+
+std::string FileErrorText(int error) {
+  switch (error) {
+    case ENOENT:
+      return "fichier ou dossier introuvable";
+    case ENOTDIR:
+      return "un élément du chemin n'est pas un dossier";
+    case EACCES:
+    case EPERM:
+      return "accès refusé";
+    case EISDIR:
+      return "c'est un dossier";
+    case ENXIO:
+      return "aucun programme ne lit ce tube";
+    case EROFS:
+      return "disque en lecture seule";
+    case ENOSPC:
+    case EDQUOT:
+      return "disque plein";
+    case EFBIG:
+      return "fichier trop grand";
+    case EPIPE:
+      return "le lecteur du tube s'est arrêté";
+    case EIO:
+      return "erreur d'entrée-sortie";
+    default:
+      return "erreur système " + std::to_string(error);
+  }
+}
+
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes,
+                     FileIdentity& identity, std::string& error) {
+  bytes.clear();
+  int ioResult = 0;
+  const int fd = OpenRegularFile(path, ioResult, &identity);
+  if (fd < 0) {
+    struct stat st {};
+    error = ioResult == 2   ? "fichier introuvable"
+            : ioResult == 5 && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
+                ? (S_ISDIR(st.st_mode) ? "c'est un dossier, pas un fichier"
+                                       : "ce n'est pas un fichier ordinaire")
+            : ioResult == 5 ? "accès refusé"
+                            : "lecture impossible";
+    return false;
+  }
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "lecture impossible (" + FileErrorText(errno) + ")";
+      close(fd);
+      bytes.clear();
+      return false;
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+      error = "fichier trop long (plus de " + std::to_string(maxBytes >> 20) + " Mo)";
+      close(fd);
+      bytes.clear();
+      return false;
+    }
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  return true;
+}
+
+// ---- files of whole lines ----------------------------------------------------
+
+LineFile::LineFile(int fd, std::string path, std::string what, bool regular, bool created,
+                   FileIdentity id)
+    : fd_(fd),
+      path_(std::move(path)),
+      what_(std::move(what)),
+      regular_(regular),
+      created_(created),
+      identity_(id) {}
+
+LineFile::~LineFile() {
+  close(fd_);
+  if (created_ && !started_) unlink(path_.c_str());
+}
+
+bool LineFile::Start(std::string& error) {
+  if (started_) return true;
+  if (regular_ && ftruncate(fd_, 0) != 0) {
+    error = path_ + " : " + FileErrorText(errno);
+    return false;
+  }
+  started_ = true;
+  return true;
+}
+
+std::unique_ptr<LineFile> LineFile::Create(const std::string& path, const std::string& what,
+                                           const std::vector<FileIdentity>& keep,
+                                           std::string& error) {
+  // Not emptied on opening: a file that must be kept is only known once
+  // opened. O_NONBLOCK: a FIFO nobody reads is refused instead of waited on.
+  bool created = true;
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  }
+  if (fd < 0) {
+    error = FileErrorText(errno);
+    return nullptr;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    error = FileErrorText(errno);
+    close(fd);
+    return nullptr;
+  }
+  FileIdentity id;
+  id.known = true;
+  id.device = static_cast<unsigned long long>(st.st_dev);
+  id.inode = static_cast<unsigned long long>(st.st_ino);
+  const bool regular = S_ISREG(st.st_mode);
+  if (regular) {
+    for (const FileIdentity& other : keep) {
+      if (other == id) {
+        error = "ce fichier sert déjà à ce lancement (script ou enregistrement) ; il serait écrasé";
+        close(fd);
+        if (created) unlink(path.c_str());
+        return nullptr;
+      }
+    }
+  }
+  // From now on a write waits as usual for a slow reader of a FIFO.
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return std::unique_ptr<LineFile>(new LineFile(fd, path, what, regular, created, id));
+}
+
+bool LineFile::Write(const std::string& line) {
+  if (failed_) return false;
+  std::string error;
+  if (!started_ && !Start(error)) {
+    failed_ = true;
+    std::fprintf(stderr, "vuridi-rezuruz: %s\n", error.c_str());
+    return false;
+  }
+  const std::string whole = line + '\n';
+  ssize_t n;
+  do {
+    n = write(fd_, whole.data(), whole.size());
+  } while (n < 0 && errno == EINTR);
+  if (n == static_cast<ssize_t>(whole.size())) {
+    size_ += whole.size();
+    return true;
+  }
+  // A part of the line went in (the disk filled on the way): cut it back off.
+  const int why = n < 0 ? errno : ENOSPC;
+  if (n > 0 && regular_) {
+    if (ftruncate(fd_, static_cast<off_t>(size_)) == 0)
+      lseek(fd_, static_cast<off_t>(size_), SEEK_SET);
+  }
+  failed_ = true;
+  std::fprintf(stderr, "vuridi-rezuruz: écriture impossible dans %s %s (%s) ; le programme s'arrête\n",
+               what_.c_str(), path_.c_str(), FileErrorText(why).c_str());
+  return false;
+}
+
+// ---- text files read as the screens show them ----------------------------------
+
+namespace {
+
+// A UTF-8 text cut at a byte count may end in the middle of a character:
+// that piece is dropped, as the rest of the line is.
+void DropCutCharacter(std::string& bytes) {
+  const size_t n = bytes.size();
+  for (size_t back = 1; back <= 3 && back <= n; ++back) {
+    const unsigned char c = static_cast<unsigned char>(bytes[n - back]);
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (length > back) bytes.resize(n - back);
+    return;
+  }
+}
+
+}  // namespace
+
+bool TextFile::Open(const std::string& path, size_t maxLines) {
   lines_.clear();
   next_ = 0;
   readError_ = false;
   ioResult_ = 0;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    ioResult_ = errno == ENOENT ? 2 : errno == EACCES ? 5 : 100;
-    return false;
+  const int fd = OpenRegularFile(path, ioResult_);
+  if (fd < 0) return false;
+
+  // The bytes of each line as far as 80 characters can reach (4 bytes each
+  // at most in UTF-8); the rest of a longer line is skipped.
+  constexpr size_t kKept = kLineLength * 4;
+  std::vector<std::string> raw;
+  std::string line;
+  bool cut = false, pending = false;
+  size_t total = 0;
+  auto endLine = [&] {
+    if (cut) DropCutCharacter(line);
+    else if (!line.empty() && line.back() == '\r') line.pop_back();
+    raw.push_back(line);
+    line.clear();
+    cut = pending = false;
+  };
+  char buf[65536];
+  while (raw.size() < maxLines && total < kMaxBytes) {
+    const size_t want = std::min(sizeof buf, kMaxBytes - total);
+    const ssize_t n = read(fd, buf, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      readError_ = true;  // only the whole lines before the failure count
+      pending = false;
+      break;
+    }
+    if (n == 0) break;
+    total += static_cast<size_t>(n);
+    for (ssize_t i = 0; i < n && raw.size() < maxLines; ++i) {
+      const char c = buf[i];
+      if (c == '\n') {
+        endLine();
+      } else if (line.size() < kKept) {
+        line.push_back(c);
+        pending = true;
+      } else {
+        cut = true;
+      }
+    }
   }
-  struct stat st {};
-  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(f);
-    ioResult_ = 5;
-    return false;
-  }
-  std::string data;
-  char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-  readError_ = std::ferror(f) != 0;
-  std::fclose(f);
-  if (readError_) {
-    // Only the whole lines before the failure were read.
-    const size_t lastEnd = data.rfind('\n');
-    data.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
-  }
-  const bool utf8 = IsValidUtf8(data);
-  size_t pos = 0;
-  while (pos < data.size()) {
-    size_t end = data.find('\n', pos);
-    if (end == std::string::npos) end = data.size();
-    std::string line = data.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    line = ExpandTabs(line, utf8);
-    if (utf8) line = Utf8ToCp437(line);
-    if (line.size() > kLineLength) line.resize(kLineLength);
-    lines_.push_back(Cp437ToUtf8(line));
-    pos = end + 1;
+  if (pending && raw.size() < maxLines) endLine();  // the last line, without its line end
+  close(fd);
+
+  bool utf8 = true;
+  for (const std::string& r : raw)
+    if (!IsValidUtf8(r)) {
+      utf8 = false;
+      break;
+    }
+  lines_.reserve(raw.size());
+  for (std::string& r : raw) {
+    r = ExpandTabs(r, utf8);
+    if (utf8) r = Utf8ToCp437(r);
+    if (r.size() > kLineLength) r.resize(kLineLength);
+    lines_.push_back(Cp437ToUtf8(r));
   }
   return true;
 }

@@ -1,8 +1,10 @@
 // Text files: finding one along a list of folders and reading it line by
 // line, as the screens show them (code page 437 characters, at most 80 a
-// line), handed over in UTF-8.
+// line), handed over in UTF-8; reading a whole file safely; writing files
+// of whole lines (the record and the trace).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,20 +25,91 @@ std::string ProgramFolder();
 // the build did not say.
 std::vector<std::string> DataFolders();
 
-// A text file read whole when opened. A file that is valid UTF-8 is decoded
-// as such (a character without a code page 437 form reads as '?'); any other
-// file is taken as code page 437 bytes. Lines end at LF (a CR before it is
-// dropped); tabs become blanks up to the next stop, every 8 columns;
-// characters after the 80th of a line are skipped. A read error
-// part way keeps the whole lines read before it: they are handed out, then
-// ReadLine fails with IoResult 100, as a file cut short would.
+// Where a file lies once opened: its device and inode. Two names of one
+// file have the same identity.
+struct FileIdentity {
+  bool known = false;
+  unsigned long long device = 0, inode = 0;
+  bool operator==(const FileIdentity& o) const {
+    return known && o.known && device == o.device && inode == o.inode;
+  }
+};
+
+// Opens `path` for reading when it is a regular file, without ever waiting
+// (a FIFO with no writer, a device). Returns the descriptor, or -1 with
+// `ioResult` 2 (not found), 5 (access denied, or a folder, a FIFO, a device)
+// or 100 (any other failure).
+int OpenRegularFile(const std::string& path, int& ioResult, FileIdentity* identity = nullptr);
+
+// The whole of a regular file of at most `maxBytes` bytes. False with
+// `error`, in French, when it is missing, is no regular file, is longer or
+// cannot be read.
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes,
+                     FileIdentity& identity, std::string& error);
+
+// Why a file operation failed, in French, from the system's error number.
+std::string FileErrorText(int error);
+
+// A file of text lines, written a whole line at a time: each line is
+// written in one go or not at all (a line cut short by a full disk is cut
+// back off), so the file never holds a part of a line. After a failed
+// write nothing more is written; the failure is told once on the error
+// output, naming the file by `what` ("l'enregistrement", "la trace").
+class LineFile {
+ public:
+  // Opens `path` for writing without waiting (a FIFO nobody reads is
+  // refused). A regular file that is one of `keep` (files the run reads or
+  // writes otherwise) is refused. Null with `error`, in French, when it
+  // cannot be opened. Nothing is changed until Start: a file dropped before
+  // is left as it was (one created by the opening is removed again).
+  static std::unique_ptr<LineFile> Create(const std::string& path, const std::string& what,
+                                          const std::vector<FileIdentity>& keep,
+                                          std::string& error);
+  ~LineFile();
+  LineFile(const LineFile&) = delete;
+  LineFile& operator=(const LineFile&) = delete;
+
+  // Empties a regular file, for the lines to come. False with `error`.
+  bool Start(std::string& error);
+  // Writes `line` and a line end (starting the file when not yet done).
+  // False when it failed, now or before.
+  bool Write(const std::string& line);
+  bool Failed() const { return failed_; }
+  const FileIdentity& Identity() const { return identity_; }
+
+ private:
+  LineFile(int fd, std::string path, std::string what, bool regular, bool created,
+           FileIdentity id);
+  int fd_;
+  std::string path_, what_;
+  bool regular_;
+  bool created_;
+  bool started_ = false;
+  FileIdentity identity_;
+  unsigned long long size_ = 0;  // bytes of whole lines written (regular files)
+  bool failed_ = false;
+};
+
+// A text file read when opened, as far as it is used: at most `maxLines`
+// lines and at most kMaxBytes bytes (what lies beyond is as if the file
+// ended there), so that a huge file costs no more than its first lines.
+// Only a regular file opens. When the lines read are valid UTF-8 they are
+// decoded as such (a character without a code page 437 form reads as '?');
+// otherwise the bytes are taken as code page 437. Lines end at LF (a CR
+// before it is dropped); tabs become blanks up to the next stop, every 8
+// columns; characters after the 80th of a line are skipped.
+// A read error part way keeps the whole lines read before it: they are
+// handed out, then ReadLine fails with IoResult 100, as a file cut short
+// would.
 class TextFile {
  public:
   static constexpr size_t kLineLength = 80;
+  static constexpr size_t kMaxLines = 4096;
+  static constexpr size_t kMaxBytes = 8u << 20;
 
-  // False when the file cannot be opened (a folder cannot); IoResult() then
-  // says why.
-  bool Open(const std::string& path);
+  // False when the file cannot be opened (a folder, a FIFO or a device
+  // cannot); IoResult() then says why.
+  bool Open(const std::string& path, size_t maxLines = kMaxLines);
   // The next line in UTF-8; false at the end of the file (IoResult 0) or at
   // a read error (IoResult 100).
   bool ReadLine(std::string& utf8);
