@@ -129,10 +129,13 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
       if (rest.empty()) return fail("type needs a text");
       if (!IsValidUtf8(rest)) return fail("the text is not UTF-8");
       // Control codes are keys with names (key Tab, key Esc); a NUL would
-      // even read as an extended key without a scan code.
+      // even read as an extended key without a scan code. What counts is
+      // the code each character becomes: ♪ would type Enter, ← Esc.
       for (unsigned char c : rest)
         if (c < 32 || c == 127) return fail("type takes no control code (use key with its name)");
       const std::string cp = Utf8ToCp437(rest);
+      for (unsigned char c : cp)
+        if (c < 32 || c == 127) return fail("type takes no control code (use key with its name)");
       for (unsigned char c : cp) {
         ScriptEvent one = ev;
         one.kind = ScriptEvent::kKeys;

@@ -107,9 +107,13 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
 
 TEST(Script, TypeRefusesControlCodesWhichGoByTheirNames) {
   // Given texts to type holding a control code (a NUL would type an
-  // extended key without a scan code, which no line can write back)
+  // extended key without a scan code, which no line can write back), as a
+  // byte or as a character whose code page 437 code is one: ♪ is Enter,
+  // ← Esc, ◘ Backspace, ○ Tab, ⌂ code 127
   const std::string texts[] = {std::string("type y=\0\0x\n", 12), "type a\x01\n",
-                               "type 1\x7f\n", "type \t2\n", "type \x1b\n"};
+                               "type 1\x7f\n", "type \t2\n", "type \x1b\n",
+                               "type 2♪\n", "type ←\n", "type x◘y\n", "type ○\n",
+                               "type ⌂\n"};
   for (const std::string& text : texts) {
     std::vector<ScriptEvent> events;
     std::string error;
