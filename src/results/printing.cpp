@@ -50,7 +50,7 @@ std::string RowLine(int topic, const ScoreRow& row) {
   const int levels = LevelCount(topic);
   std::string line = kRowLabels[topic];
   for (int l = 0; l < levels; ++l) {
-    line += RightAligned(row.exercises[l], 3);
+    line += CountText(row.exercises[l], 3);
     line += l + 1 < levels ? " │" : CountCellsEnd(levels);
   }
   for (int l = 0; l < levels; ++l) {

@@ -40,7 +40,7 @@ void DrawRow(int topic, const ScoreRow& row) {
   OutTextXY(10, y, kScreenLabels[topic]);
   const int levels = LevelCount(topic);
   for (int l = 0; l < levels; ++l)
-    OutTextXY(kCountX + kCellStep * l, y, Width4(row.exercises[l]));
+    OutTextXY(kCountX + kCellStep * l, y, CountText(row.exercises[l], 4));
   for (int l = 0; l < levels; ++l)
     OutTextXY(kLevelRateX + kCellStep * l, y,
               LevelRateText(SuccessRate(row.successes[l], row.attempts[l])));

@@ -7,6 +7,14 @@ int SuccessRate(int successes, int attempts) {
   return static_cast<int>(static_cast<long>(successes) * 100 / attempts);
 }
 
+std::string CountText(int count, int width) {
+  std::string text = std::to_string(count);
+  if (static_cast<int>(text.size()) > width) text = std::to_string(count / 1000) + "k";
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+  return text;
+}
+
 int GlobalRate(const ScoreBook& book) {
   long attempts = 0, successes = 0;
   for (const ScoreRow& row : book.rows) {
@@ -19,15 +27,15 @@ int GlobalRate(const ScoreBook& book) {
 
 void CountAttempt(ScoreRow& row, int level, bool right) {
   if (level < 0 || level >= kMaxLevels) return;
-  ++row.attempts[level];
-  ++row.attemptsTotal;
+  CountOne(row.attempts[level]);
+  CountOne(row.attemptsTotal);
   if (right) {
-    ++row.successes[level];
-    ++row.successesTotal;
+    CountOne(row.successes[level]);
+    CountOne(row.successesTotal);
   }
 }
 
 void CountExercise(ScoreRow& row, int level) {
   if (level < 0 || level >= kMaxLevels) return;
-  ++row.exercises[level];
+  CountOne(row.exercises[level]);
 }

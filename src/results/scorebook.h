@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr int kMaxLevels = 4;
 
@@ -18,6 +19,15 @@ struct ScoreBook {
   ScoreRow rows[7];
 };
 
+// The largest count a counter holds: one more leaves it there, so a very
+// long run shows its counts at the limit, never negative.
+constexpr int16_t kCountLimit = 32767;
+
+// Adds one to a counter of the book, up to kCountLimit.
+inline void CountOne(int16_t& counter) {
+  if (counter < kCountLimit) ++counter;
+}
+
 // Every counter back to 0.
 void ZeroScoreBook(ScoreBook& book);
 
@@ -25,10 +35,16 @@ void ZeroScoreBook(ScoreBook& book);
 // (no rate).
 int SuccessRate(int successes, int attempts);
 
+// A count as the report writes it, right-aligned in `width` characters; a
+// count with more digits than that is written in thousands, with a k
+// ("32k" for 32767 in 3 characters), so the report's columns stay aligned.
+std::string CountText(int count, int width);
+
 // The global rate over the seven rows, or -1 when nothing was judged.
 int GlobalRate(const ScoreBook& book);
 
 // Counting, as the exercises do it: one judged answer, right or not. Keeps
-// the totals equal to the sums of their levels.
+// the totals equal to the sums of their levels (until a total reaches the
+// limit).
 void CountAttempt(ScoreRow& row, int level, bool right);
 void CountExercise(ScoreRow& row, int level);

@@ -138,6 +138,52 @@ TEST(PrintReport, CountsAndRatesPrintTheGoldenText) {
   ExpectSameLines(t.printer()->Text(), ReadData("report_counts.txt"));
 }
 
+// The characters of a UTF-8 line, one string each.
+std::vector<std::string> Characters(const std::string& utf8) {
+  std::vector<std::string> chars;
+  for (const char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) chars.emplace_back();
+    chars.back() += c;
+  }
+  return chars;
+}
+
+TEST(PrintReport, CountsAtTheLimitKeepTheColumnsOfTheTable) {
+  // Given a book whose every counter stands at the limit
+  TestPlatform t(ReadyPrinter());
+  ShellState shell = StartedAt(22, 8, 47);
+  ScoreBook book;
+  for (int topic = 0; topic < kExerciseTopicCount; ++topic) {
+    ScoreRow& row = book.rows[topic];
+    for (int l = 0; l < LevelCount(topic); ++l)
+      row.exercises[l] = row.attempts[l] = row.successes[l] = kCountLimit;
+    row.attemptsTotal = row.successesTotal = kCountLimit;
+  }
+  book.rows[3].successes[2] = 32766;  // a rate just under 100
+  // When the report is printed
+  ASSERT_TRUE(PrintReport(shell, book));
+  const std::vector<std::string> lines = SplitCrLf(t.printer()->Text());
+  ASSERT_EQ(lines.size(), 40u);
+  // Then each row has the separator's width, its rules under the
+  // separator's crossings, and its counts in thousands
+  const std::vector<std::string> rule = Characters(lines[25]);
+  for (int topic = 0; topic < kExerciseTopicCount; ++topic) {
+    const std::string& line = lines[24 + 2 * topic];
+    const std::vector<std::string> chars = Characters(line);
+    ASSERT_EQ(chars.size(), rule.size()) << line;
+    for (size_t i = 0; i < rule.size(); ++i) {
+      const bool crossing = rule[i] == "╫" || rule[i] == "┼" || rule[i] == "╟" || rule[i] == "╢";
+      const bool upright = chars[i] == "║" || chars[i] == "│";
+      EXPECT_EQ(crossing, upright) << line << " at " << i;
+    }
+    EXPECT_NE(line.find("║32k │"), std::string::npos) << line;
+    EXPECT_NE(line.find("100%"), std::string::npos) << line;
+    EXPECT_EQ(line.find('-'), std::string::npos) << line;
+  }
+  EXPECT_NE(lines[30].find(" 99%"), std::string::npos) << lines[30];
+  EXPECT_EQ(lines[39], "                                                          Taux global : 100%");
+}
+
 TEST(PrintReport, EachPrintingShowsItsOwnEndTime) {
   // Given a run started at 8:47, printed at 9:05 and again a minute later
   TestPlatform t(ReadyPrinter());

@@ -139,6 +139,40 @@ TEST(ReportScreen, RatesSitInTheirCellsAndTheGridFramesThem) {
   for (const Pixel& p : pixels) EXPECT_EQ(PixelOn(g, 1, p.x, p.y), p.colour) << p.what;
 }
 
+TEST(ReportScreen, CountsAtTheLimitShowInTheirCells) {
+  // Given a book whose every counter stands at the limit, with one rate just
+  // under 100 and one count that still fits its cell
+  TestPlatform t("key Esc\n");
+  ShellState shell;
+  ScoreBook book;
+  for (int topic = 0; topic < 7; ++topic) {
+    ScoreRow& row = book.rows[topic];
+    for (int l = 0; l < kLevels[topic]; ++l)
+      row.exercises[l] = row.attempts[l] = row.successes[l] = kCountLimit;
+    row.attemptsTotal = row.successesTotal = kCountLimit;
+  }
+  book.rows[3].successes[2] = 32766;
+  book.rows[5].exercises[1] = 9999;
+  SetMenuPalette();
+  t.RunUntilExit([&] { ReportScreen(shell, book); });
+  t.Shot("report_full");
+  // Then each count is in thousands within its four characters, each rate
+  // reads 100 (99 for the one below), and no count is negative
+  for (int r = 0; r < 7; ++r) {
+    for (int i = 0; i < kLevels[r]; ++i) {
+      const bool fits = r == 5 && i == 1;
+      EXPECT_EQ(TextsAt(t, 220 + 40 * i, kRowY[r]),
+                std::vector<std::string>{fits ? "9999" : " 32k"})
+          << "row " << r << " level " << i;
+      EXPECT_EQ(TextsAt(t, 370 + 40 * i, kRowY[r]),
+                std::vector<std::string>{r == 3 && i == 2 ? "   99%" : "  100%"})
+          << "row " << r << " level " << i;
+    }
+    EXPECT_EQ(TextsAt(t, 545, kRowY[r]), std::vector<std::string>{"  100 %"}) << "row " << r;
+  }
+  EXPECT_EQ(TextsAt(t, 545, 310), std::vector<std::string>{"  100 %"});
+}
+
 TEST(ReportScreen, WithoutAPrinterTheProblemBoxClosesOnEscAndTheReportComesBack) {
   // Given no printer, when printing is asked in each way the report takes,
   // then the problem box shows over the report; Esc closes it, the report

@@ -86,4 +86,47 @@ TEST(Counting, ZeroingClearsEveryCounter) {
   }
 }
 
+TEST(Counting, CountsStopAtTheLimitInsteadOfTurningNegative) {
+  // Given a row whose counters of level 2 stand at or next to the limit
+  struct Case {
+    int16_t before;
+    int16_t after;
+  } cases[] = {{32765, 32766}, {32766, 32767}, {32767, 32767}};
+  for (const Case& c : cases) {
+    ScoreRow row;
+    row.exercises[1] = row.attempts[1] = row.successes[1] = c.before;
+    row.attemptsTotal = row.successesTotal = c.before;
+    // When one more exercise is given and answered right
+    CountExercise(row, 1);
+    CountAttempt(row, 1, true);
+    // Then every counter moved by one up to the limit, and stays there
+    EXPECT_EQ(row.exercises[1], c.after) << c.before;
+    EXPECT_EQ(row.attempts[1], c.after) << c.before;
+    EXPECT_EQ(row.successes[1], c.after) << c.before;
+    EXPECT_EQ(row.attemptsTotal, c.after) << c.before;
+    EXPECT_EQ(row.successesTotal, c.after) << c.before;
+  }
+  // And a wrong answer at the limit keeps the successes below the attempts
+  ScoreRow row;
+  row.attempts[0] = row.attemptsTotal = 32767;
+  row.successes[0] = row.successesTotal = 32000;
+  CountAttempt(row, 0, false);
+  EXPECT_EQ(row.attempts[0], 32767);
+  EXPECT_EQ(row.successes[0], 32000);
+  EXPECT_EQ(SuccessRate(row.successes[0], row.attempts[0]), 97);
+}
+
+TEST(CountText, FitsItsWidthAndGoesToThousandsBeyond) {
+  struct Case {
+    int count, width;
+    const char* text;
+  } cases[] = {
+      {0, 4, "   0"},    {7, 3, "  7"},     {999, 3, "999"},  {1000, 3, " 1k"},
+      {1999, 3, " 1k"},   {12345, 3, "12k"}, {32767, 3, "32k"}, {1234, 4, "1234"},
+      {9999, 4, "9999"},  {10000, 4, " 10k"}, {32767, 4, " 32k"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CountText(c.count, c.width), c.text) << c.count << " in " << c.width;
+}
+
 }  // namespace

@@ -381,6 +381,62 @@ int Scaled(int n) {
   return n * (k > 0 ? k : 1);
 }
 
+// Every family and level played on random events twice: from an empty book,
+// where it counts, and from a book at the counters' limit, which it must
+// leave at the limit (a counter one past 32767 would read -32768).
+TEST(FullBook, EveryFamilyLeavesCountsAtTheLimitThere) {
+  for (int topic = 0; topic < kExerciseTopicCount; ++topic) {
+    if (!ExerciseAvailable(topic)) continue;
+    for (int level = 0; level < LevelCount(topic); ++level) {
+      RunPlan plan;
+      plan.target = Target::kFamily;
+      plan.topic = topic;
+      plan.level = level;
+      plan.seed = static_cast<uint32_t>(100 + 10 * topic + level);
+      std::string script;
+      for (const std::string& line : GenerateScript(plan)) script += line + "\n";
+      const std::string where =
+          "family " + std::to_string(topic) + " level " + std::to_string(level + 1);
+      // The program zeroes the book at start-up: `fill` sets it at the
+      // first wait, on the title screen.
+      auto play = [&](ScoreBook& book, bool fill) {
+        TestPlatform t([&] {
+          TestPlatform::Settings s;
+          s.script = script;
+          s.seed = plan.seed;
+          return s;
+        }());
+        bool filled = !fill;
+        t.platform().SetWaitObserver([&] {
+          if (filled) return;
+          filled = true;
+          ScoreRow& row = book.rows[topic];
+          for (int l = 0; l < LevelCount(topic); ++l)
+            row.exercises[l] = row.attempts[l] = row.successes[l] = kCountLimit;
+          row.attemptsTotal = row.successesTotal = kCountLimit;
+        });
+        ShellState shell;
+        t.RunUntilExit([&] { RunProgram(shell, book); });
+        t.platform().SetWaitObserver(nullptr);
+      };
+      ScoreBook counted;
+      play(counted, false);
+      EXPECT_GT(counted.rows[topic].exercises[level], 0) << where << ": nothing was counted";
+
+      ScoreBook full;
+      play(full, true);
+      const ScoreRow& row = full.rows[topic];
+      for (int l = 0; l < LevelCount(topic); ++l) {
+        EXPECT_EQ(row.exercises[l], kCountLimit) << where;
+        EXPECT_EQ(row.attempts[l], kCountLimit) << where;
+        EXPECT_EQ(row.successes[l], kCountLimit) << where;
+      }
+      EXPECT_EQ(row.attemptsTotal, kCountLimit) << where;
+      EXPECT_EQ(row.successesTotal, kCountLimit) << where;
+    }
+  }
+}
+
 class RandomRuns : public ::testing::TestWithParam<Sweep> {};
 
 TEST_P(RandomRuns, EverySeedSurvives) {

@@ -6,6 +6,7 @@
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "platform/bgi.h"
+#include "results/scorebook.h"
 #include "shell/screen.h"
 
 namespace {
@@ -111,14 +112,14 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
   TriangleSystem system;
   HatchState hatch;
   auto countAttempt = [&] {
-    ++attemptsTotal;
-    ++attempts3;
+    CountOne(attemptsTotal);
+    CountOne(attempts3);
   };
   for (;;) {
     ResetHatchState(hatch);
     DrawTriangle(system);
     ChooseTriangleSolution(system);
-    ++exercises3;
+    CountOne(exercises3);
     FlushKeys();
     for (int i = 0; i < 2; ++i) {
       ClearWorkArea();
@@ -137,8 +138,8 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
     hs.judge = [solution](const int* flags) { return ThreeInequalitiesJudge(flags, solution); };
     hs.countWrong = countAttempt;
     hs.countRight = [&] {
-      ++successesTotal;
-      ++successes3;
+      CountOne(successesTotal);
+      CountOne(successes3);
     };
     hs.seedX = system.sx;
     hs.seedY = system.sy;

@@ -8,6 +8,7 @@
 #include "plane/plane.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
+#include "results/scorebook.h"
 #include "shell/screen.h"
 
 namespace {
@@ -70,8 +71,8 @@ struct TwoExercise {
 };
 
 void CountAttempt(TwoExercise& ex) {
-  ++ex.attempts;
-  ++ex.attemptsTotal;
+  CountOne(ex.attempts);
+  CountOne(ex.attemptsTotal);
 }
 
 // The steered frontier with its direction vector, the other as a line unless
@@ -205,8 +206,8 @@ bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
   hs.judge = [solution](const int* flags) { return TwoInequalitiesJudge(flags, solution); };
   hs.countWrong = [&ex] { CountAttempt(ex); };
   hs.countRight = [&ex] {
-    ++ex.successes;
-    ++ex.successesTotal;
+    CountOne(ex.successes);
+    CountOne(ex.successesTotal);
   };
   hs.seedX = ex.system.sx;
   hs.seedY = ex.system.sy;
@@ -389,7 +390,7 @@ void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_
     SetBkColor(0);
     ResetHatchState(ex.hatch);
     DrawTwoFrontiers(ex.system);
-    ++ex.exercises;
+    CountOne(ex.exercises);
     CountAttempt(ex);
     ChooseTwoSolution(ex.system);
     ex.pupil[0] = InequalityLine{1, 1, 0};

@@ -198,8 +198,8 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
       if (!correct) lastKey = ShowWrongAnswer(ex, answer, page, ox, oy, box);
     }
     // Every return of the editor is an attempt, Esc included.
-    ++counters.attemptsTotal;
-    ++counters.attempts[ex.level];
+    CountOne(counters.attemptsTotal);
+    CountOne(counters.attempts[ex.level]);
   } while (!correct && more && lastKey != kEsc);
 
   if (lastKey != kEsc) {
@@ -216,8 +216,8 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
       PutImage(kBoxLeft, kBoxTop, box);
       ShowVerdict(kVerdictRight, kRightText, kVerdictX, 1);
       SetTextStyle(DefaultFont, HorizDir, 2);
-      ++counters.successesTotal;
-      ++counters.successes[ex.level];
+      CountOne(counters.successesTotal);
+      CountOne(counters.successes[ex.level]);
     } else {
       DrawEmptyAnswerBox();
       DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0);
@@ -228,7 +228,7 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
   // End of the exercise: the outcome (or the picture left by Esc) is shown.
   ShowPage(page);
   if (lastKey != kEsc) lastKey = WaitOneKey();
-  ++counters.exercises[ex.level];
+  CountOne(counters.exercises[ex.level]);
   return lastKey;
 }
 

@@ -109,13 +109,13 @@ void DrawCrossingLines(EquationSystem& system) {
 // ---- counting ----
 
 void OpenAttempt(ScoreRow& row, int level) {
-  ++row.attempts[level];
-  ++row.attemptsTotal;
+  CountOne(row.attempts[level]);
+  CountOne(row.attemptsTotal);
 }
 
 void CountSuccess(ScoreRow& row, int level) {
-  ++row.successes[level];
-  ++row.successesTotal;
+  CountOne(row.successes[level]);
+  CountOne(row.successesTotal);
 }
 
 // ---- keys ----
