@@ -92,9 +92,15 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     note.sa_handler = NoteStopSignal;
     sigemptyset(&note.sa_mask);
     note.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &note, &oldTerm_);
-    sigaction(SIGHUP, &note, &oldHup_);
-    sigaction(SIGINT, &note, &oldSigInt_);
+    // A signal ignored by whoever started the run (nohup, a background
+    // job) stays ignored.
+    auto catchIt = [&note](int signal, struct sigaction& old) {
+      sigaction(signal, nullptr, &old);
+      if (old.sa_handler != SIG_IGN) sigaction(signal, &note, nullptr);
+    };
+    catchIt(SIGTERM, oldTerm_);
+    catchIt(SIGHUP, oldHup_);
+    catchIt(SIGINT, oldSigInt_);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);

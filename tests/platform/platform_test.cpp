@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -367,6 +369,120 @@ TEST(Platform, TraceHasOneLinePerTextDrawn) {
   EXPECT_EQ(ReadAll(path),
             "page 1 at 403 334 font 0 size 2 colour 5:    JUSTE\n"
             "page 1 at 208 31 font 1 size 4 colour 5: VURIDI RÉZURUZ\n");
+}
+
+// The lines of a file, and whether it ends with a line end.
+std::vector<std::string> LinesOf(const std::string& text, bool& whole) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  whole = text.empty() || text.back() == '\n';
+  return lines;
+}
+
+TEST(Platform, ARecordOrTraceThatCannotBeWrittenEndsTheRunOnceWithStatus4) {
+  // Given a record or a trace on a device that is always full
+  struct Case {
+    const char* what;
+    bool record;
+  } cases[] = {{"record", true}, {"trace", false}};
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    int status = -1;
+    bool failed = false;
+    {
+      HeadlessBackend backend;
+      PlatformConfig config = WithScript("key a\nkey b\nkey c\n");
+      (c.record ? config.recordPath : config.tracePath) = "/dev/full";
+      Platform p(backend, std::move(config));
+      p.graphics.OutTextXY(10, 10, "un texte");
+      // When the program goes on to read its keys
+      try {
+        for (int i = 0; i < 3; ++i) p.ReadKey();
+      } catch (const ProgramExit& e) {
+        status = e.status;
+      }
+      failed = p.OutputFailed();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    // Then the run ended at once with status 4, told once
+    EXPECT_EQ(status, platform::kOutputFailedStatus) << c.what;
+    EXPECT_TRUE(failed) << c.what;
+    size_t told = 0;
+    for (size_t at = said.find("écriture impossible"); at != std::string::npos;
+         at = said.find("écriture impossible", at + 1))
+      ++told;
+    EXPECT_EQ(told, 1u) << c.what << ": " << said;
+  }
+}
+
+TEST(LineFile, ALineCutShortByAFullDiskIsCutBackOff) {
+  // Given a file that may not grow past 100 bytes (as a disk that fills)
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct sigaction ignore {}, oldXfsz {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &oldXfsz);
+  const std::string lines[] = {"click 145 309", "key Enter", std::string(40, 'x')};
+  for (const std::string& line : lines) {
+    const std::string path = TempPath("cut.txt");
+    std::string error;
+    std::unique_ptr<platform::LineFile> f = platform::LineFile::Create(path, "le test", {}, error);
+    ASSERT_NE(f, nullptr) << error;
+    struct rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    // When lines are written until one fails, then once more
+    testing::internal::CaptureStderr();
+    int written = 0;
+    while (written < 100 && f->Write(line)) ++written;
+    EXPECT_FALSE(f->Write(line));
+    const std::string said = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &old);
+    f.reset();
+    // Then the file holds exactly the lines that were written whole
+    std::string want;
+    for (int i = 0; i < written; ++i) want += line + "\n";
+    EXPECT_EQ(ReadAll(path), want) << line;
+    EXPECT_EQ(written, static_cast<int>(100 / (line.size() + 1))) << line;
+    // (the message itself is cut by the same limit: the captured output is a file)
+    EXPECT_NE(said.find("écriture impossible dans le test"), std::string::npos) << said;
+  }
+  sigaction(SIGXFSZ, &oldXfsz, nullptr);
+}
+
+TEST(LineFile, AFileTheRunUsesOrAFifoNobodyReadsIsRefusedAndLeftAlone) {
+  // Given a script, a link to it, and a FIFO with no reader
+  const std::string script = TempPath("used.script");
+  {
+    std::ofstream(script) << "key Enter\n";
+  }
+  const std::string link = TempPath("used-link.script");
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(script, link);
+  std::string bytes, error;
+  platform::FileIdentity id;
+  ASSERT_TRUE(platform::ReadRegularFile(script, 1000, bytes, id, error)) << error;
+  const std::string fifo = TempPath("nobody.fifo");
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Then the script cannot be written over, by either name, and is unchanged
+  for (const std::string& path : {script, link}) {
+    EXPECT_EQ(platform::LineFile::Create(path, "l'enregistrement", {id}, error), nullptr);
+    EXPECT_NE(error.find("il serait écrasé"), std::string::npos) << error;
+  }
+  EXPECT_EQ(ReadAll(script), "key Enter\n");
+  // And the FIFO is refused at once
+  EXPECT_EQ(platform::LineFile::Create(fifo, "la trace", {}, error), nullptr);
+  EXPECT_EQ(error, "aucun programme ne lit ce tube");
+  // And a file dropped before it was started is left as it was: removed
+  // when the opening made it, untouched otherwise
+  const std::string fresh = TempPath("fresh.txt");
+  std::filesystem::remove(fresh);
+  EXPECT_NE(platform::LineFile::Create(fresh, "la trace", {}, error), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  EXPECT_NE(platform::LineFile::Create(script, "la trace", {}, error), nullptr);
+  EXPECT_EQ(ReadAll(script), "key Enter\n");
 }
 
 TEST(Platform, FailingRegistrationGivesANegativeResultOnce) {
