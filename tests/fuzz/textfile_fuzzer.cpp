@@ -64,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       want.push_back(text.substr(pos, std::min<size_t>(end - pos, 80)));
       pos = end + 1;
     }
+    // Lines past the reader's bound are as if the file ended there.
+    if (want.size() > platform::TextFile::kMaxLines) want.resize(platform::TextFile::kMaxLines);
   }
 
   platform::TextFile doc;
