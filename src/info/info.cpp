@@ -18,6 +18,8 @@ const char kPrintingTitle[] = "Tamik Zidu — Informations";
 // The document is shown and printed as 17 pages of 42 lines.
 constexpr int kDocumentPages = 17;
 constexpr int kPageLines = 42;
+// Only these lines of the document are read: a huge file costs no more.
+constexpr size_t kDocumentLines = kDocumentPages * kPageLines;
 
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
@@ -164,7 +166,7 @@ void ViewDocument(int16_t& page, const std::string& folders, uint8_t& key, bool&
   SetActivePage(page);
   const std::string path = platform::FindFile(kDocumentName, folders);
   platform::TextFile doc;
-  if (path.empty() || !doc.Open(path)) {
+  if (path.empty() || !doc.Open(path, kDocumentLines)) {
     DrawBox(kCannotShowBox, 1 - page, page);
     message = true;
     return;
@@ -275,7 +277,7 @@ Printing PrintOnce(platform::TextFile& doc, int page, uint8_t& key, bool& messag
 void PrintDocument(int page, const std::string& folders, uint8_t& key, bool& message) {
   const std::string path = platform::FindFile(kDocumentName, folders);
   platform::TextFile doc;
-  if (path.empty() || !doc.Open(path)) {
+  if (path.empty() || !doc.Open(path, kDocumentLines)) {
     DrawBox(kCannotPrintBox, page, page);
     message = true;
     return;
@@ -286,7 +288,7 @@ void PrintDocument(int page, const std::string& folders, uint8_t& key, bool& mes
     WaitEnterOrEsc(page, key);
     if (key == kEsc) break;
     // Enter: the whole printing again, from the start of the document.
-    if (!doc.Open(path)) {
+    if (!doc.Open(path, kDocumentLines)) {
       DrawBox(kCannotPrintBox, page, page);
       message = true;
       break;

@@ -24,7 +24,12 @@ std::string UsageText() {
       "  --seed N             graine du générateur aléatoire\n"
       "  --clock \"AAAA-MM-JJ HH:MM\"  date et heure de départ (sans fenêtre)\n"
       "  --help               affiche cette aide\n"
-      "  --version            affiche la version\n";
+      "  --version            affiche la version\n"
+      "\n"
+      "Codes de retour : 0 fin normale ; 1 démarrage impossible ; 2 ligne de\n"
+      "commande refusée ; 3 script épuisé (--headless) ; 4 écriture impossible\n"
+      "dans l'enregistrement ou la trace ; 128 + N arrêt par le signal N\n"
+      "(--headless).\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The program as a process, where the random driver (which runs it inside the
+# test process) cannot reach: the command line, the record and the trace on
+# full disks, special files named as the script or INFO.DOC, and signals.
+#   1. a table of command lines, each with its status and what the error
+#      output must say (the script, the record and the trace unharmed);
+#   2. random command lines built from good and bad pieces: never a crash or
+#      a hang, a refusal always in the program's own words;
+#   3. the record and the trace on /dev/full, then on a small tmpfs that
+#      fills part-way (as root; skipped with a reason otherwise): status 4,
+#      one message, files of whole lines only, the record still a script;
+#   4. INFO.DOC as a folder, a FIFO, a link to /dev/zero and a 4 GB file:
+#      the box or the text, never a hang or a crash;
+#   5. SIGTERM, SIGHUP and SIGINT during a long headless run: a clean end
+#      (128 + the signal) or, for SIGINT while the error trap holds, no end
+#      at all; the record and the trace whole either way.
+# Usage: process_test.sh PROGRAM OUTPUT_FOLDER [SEED]
+set -u
+program=$1 out=$2
+RANDOM=${3:-15}
+rm -rf "$out" && mkdir -p "$out" || exit 1
+cd "$out" || exit 1
+fail=0
+failed() { echo "FAIL $*"; fail=1; }
+
+# Runs the program with a time limit; sets $status, and $err to its error output.
+run() {
+  timeout 60 "$program" "$@" >stdout.txt 2>stderr.txt
+  status=$?
+  err=$(cat stderr.txt)
+}
+
+# Whether every line of file $1 is whole (the file ends with a line end) and
+# matches the extended regular expression $2.
+whole_lines() {
+  local file=$1 pattern=$2
+  [ ! -s "$file" ] && return 0
+  [ "$(tail -c 1 "$file" | od -An -tx1 | tr -d ' ')" = 0a ] || { echo "$file does not end with a line end"; return 1; }
+  local bad
+  bad=$(grep -Evn -e "$pattern" "$file" | head -n 3)
+  [ -z "$bad" ] || { echo "$file: lines of no known form: $bad"; return 1; }
+  return 0
+}
+record_line='^(# seed [0-9]+ \(replay with --seed [0-9]+ --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
+trace_line='^page [01] at -?[0-9]+ -?[0-9]+ font [0-9]+ size [0-9]+ colour [0-9]+: '
+
+# A record must still be a script the program plays (status 3: used up).
+replays() {
+  local file=$1 seed
+  seed=$(sed -n '1s/^# seed \([0-9]*\).*/\1/p' "$file")
+  timeout 60 "$program" --headless --seed "${seed:-1}" --script "$file" >/dev/null 2>replay.err
+  local s=$?
+  [ $s = 3 ] || { echo "the record $file does not replay: status $s: $(head -c 300 replay.err)"; return 1; }
+}
+
+printf 'key Enter\nkey Enter\nkey Down\nkey Up\n' > short.script
+cp short.script keep.script
+mkdir folder
+mkfifo nobody.fifo
+ln -s keep.script keep-link.script
+{ printf 'key Enter\nkey Enter\n'; for _ in $(seq 2000); do printf 'key Down\nkey Up\n'; done; } > menu.script
+
+# ---- 1. the command line, case by case ---------------------------------------
+# status | what the error output contains ("" for nothing asked) | arguments
+cases=(
+  "2|option inconnue : --bogus|--headless --bogus"
+  "2|--seed : nombre entier attendu|--headless --seed -1"
+  "2|--seed : nombre entier attendu|--headless --seed 4294967296"
+  "2|--seed : nombre entier attendu|--headless --seed 12x"
+  "2|--script : valeur manquante|--headless --script"
+  "2|--clock : date attendue|--headless --clock 2026-12-22"
+  "2|--clock : date attendue|--clock 22/12/2026"
+  "2|--script folder : c'est un dossier|--headless --script folder"
+  "2|--script nobody.fifo : ce n'est pas un fichier ordinaire|--headless --script nobody.fifo"
+  "2|--script /dev/zero : ce n'est pas un fichier ordinaire|--headless --script /dev/zero"
+  "2|--script absent.script : fichier introuvable|--headless --script absent.script"
+  "2|--record folder : c'est un dossier|--headless --script short.script --record folder"
+  "2|--record nobody.fifo : aucun programme ne lit ce tube|--headless --script short.script --record nobody.fifo"
+  "2|--record no/such/folder : fichier ou dossier introuvable|--headless --script short.script --record no/such/folder"
+  "2|--record keep.script : ce fichier sert déjà|--headless --script keep.script --record keep.script"
+  "2|--record keep-link.script : ce fichier sert déjà|--headless --script keep.script --record keep-link.script"
+  "2|--trace keep.script : ce fichier sert déjà|--headless --script keep.script --trace keep.script"
+  "2|--trace same.txt : ce fichier sert déjà|--headless --script short.script --record same.txt --trace same.txt"
+  "4|écriture impossible dans l'enregistrement /dev/full (disque plein)|--headless --script short.script --record /dev/full"
+  "4|écriture impossible dans la trace /dev/full (disque plein)|--headless --script short.script --trace /dev/full"
+  "3||--headless --script short.script --record /dev/null --trace /dev/null"
+  "3||--headless --script keep.script --record rec.txt --trace trace.txt"
+)
+for c in "${cases[@]}"; do
+  want=${c%%|*} rest=${c#*|}
+  said=${rest%%|*} args=${rest#*|}
+  read -r -a argv <<<"$args"
+  run "${argv[@]}"
+  [ "$status" = "$want" ] || failed "$args: status $status, expected $want: $err"
+  if [ -n "$said" ]; then
+    [ "$(grep -c -F -- "$said" stderr.txt)" = 1 ] || failed "$args: the error output does not say once: $said (it says: $err)"
+    case $want in 2|4) grep -q '^vuridi-rezuruz: ' stderr.txt || failed "$args: no program prefix: $err" ;; esac
+  fi
+  cmp -s keep.script short.script || { failed "$args: the script was changed"; cp short.script keep.script; }
+  [ -e same.txt ] && { failed "$args: a refused run left same.txt"; rm -f same.txt; }
+done
+whole_lines rec.txt "$record_line" || failed "record of a normal run"
+whole_lines trace.txt "$trace_line" || failed "trace of a normal run"
+echo "command line: ${#cases[@]} cases"
+
+# ---- 2. random command lines -------------------------------------------------
+pieces=(--headless --no-mouse --seed --seed 7 --seed -3 --seed 99999999999 --clock
+        --clock "2026-12-22 09:05" --clock "2026-02-31 25:61" --clock "" --script
+        --script short.script --script folder --script nobody.fifo --script /dev/null
+        --record --record rnd-rec.txt --record /dev/full --record folder --trace
+        --trace rnd-trace.txt --trace /dev/full --trace short.script --version --help -h
+        --unknown -- - "" é "$(printf 'x\001y')" --headless=1)
+runs=150
+for ((i = 0; i < runs; ++i)); do
+  argv=(--headless --script short.script)
+  for ((k = RANDOM % 6; k > 0; --k)); do argv+=("${pieces[RANDOM % ${#pieces[@]}]}"); done
+  run "${argv[@]}"
+  case $status in
+    0|2|3|4) ;;
+    *) failed "random command line (${argv[*]}): status $status: $(head -c 300 stderr.txt)" ;;
+  esac
+  if [ "$status" = 2 ] && ! grep -q '^vuridi-rezuruz: ' stderr.txt; then
+    failed "random command line (${argv[*]}): refused without the program's prefix: $err"
+  fi
+  cmp -s short.script keep.script || { failed "random command line (${argv[*]}): the script was changed"; cp keep.script short.script; }
+  # Either file may have been given as the record or as the trace.
+  for f in rnd-rec.txt rnd-trace.txt; do
+    whole_lines $f "$record_line|$trace_line" || failed "random command line (${argv[*]}): $f"
+  done
+done
+echo "random command lines: $runs runs"
+
+# ---- 3. a small disk that fills part-way ----------------------------------------
+if [ "$(id -u)" != 0 ]; then
+  echo "SKIP full disk: not root, no tmpfs can be mounted"
+elif ! mkdir -p disk || ! mount -t tmpfs -o size=256k tmpfs disk 2>mount.err; then
+  echo "SKIP full disk: mount -t tmpfs failed: $(cat mount.err)"
+else
+  for what in record trace; do
+    rm -f disk/*
+    # All but a few pages taken: the file fills part-way through the run.
+    dd if=/dev/zero of=disk/filler bs=4k count=60 status=none 2>/dev/null
+    if [ $what = record ]; then
+      run --headless --seed 3 --script menu.script --record disk/out.txt
+    else
+      run --headless --seed 3 --script menu.script --trace disk/out.txt
+    fi
+    [ "$status" = 4 ] || failed "$what on a full disk: status $status, expected 4: $err"
+    [ "$(grep -c 'écriture impossible' stderr.txt)" = 1 ] || failed "$what on a full disk: not told once: $err"
+    [ -s disk/out.txt ] || failed "$what on a full disk: nothing was kept"
+    if [ $what = record ]; then
+      whole_lines disk/out.txt "$record_line" || failed "record on a full disk"
+      replays disk/out.txt || failed "record on a full disk"
+    else
+      whole_lines disk/out.txt "$trace_line" || failed "trace on a full disk"
+    fi
+    echo "$what on a full disk: status $status, $(wc -l < disk/out.txt) whole lines kept"
+  done
+  umount disk
+fi
+
+# ---- 4. INFO.DOC where a document should be -------------------------------------
+# The information screen opened and its first page asked for, from a folder
+# holding INFO.DOC (the current folder is searched first).
+{ printf 'key Enter\nkey Enter\n'; for _ in $(seq 9); do printf 'key Down\n'; done
+  printf 'key Enter\nkey Enter\n'; } > info.script
+for kind in folder fifo zero huge; do
+  rm -rf docs && mkdir docs
+  case $kind in
+    folder) mkdir docs/INFO.DOC ;;
+    fifo) mkfifo docs/INFO.DOC ;;
+    zero) ln -s /dev/zero docs/INFO.DOC ;;
+    huge) printf 'Première ligne du document\n' > docs/INFO.DOC; truncate -s 4G docs/INFO.DOC ;;
+  esac
+  (cd docs && timeout 60 "$program" --headless --seed 1 --script ../info.script --trace ../info-trace.txt \
+      >/dev/null 2>../stderr.txt)
+  status=$?
+  [ "$status" = 3 ] || failed "INFO.DOC as $kind: status $status, expected 3: $(head -c 300 stderr.txt)"
+  if [ $kind = huge ]; then
+    grep -qF ': Première ligne du document' info-trace.txt || failed "INFO.DOC of 4 GB: its first line is not shown"
+  else
+    grep -qF 'Edition impossible:' info-trace.txt || failed "INFO.DOC as $kind: no Edition impossible box"
+  fi
+  rm -rf docs
+done
+echo "INFO.DOC: folder, FIFO, /dev/zero, 4 GB"
+
+# ---- 5. signals during a long run -----------------------------------------------
+{ printf 'key Enter\nkey Enter\n'; for _ in $(seq 50000); do printf 'key Down\nkey Up\n'; done; } > long.script
+set -m  # background runs get SIGINT as a terminal would give it
+for sig in TERM HUP INT; do
+  rm -f sig-rec.txt sig-trace.txt
+  "$program" --headless --seed 5 --script long.script --record sig-rec.txt --trace sig-trace.txt \
+      >/dev/null 2>stderr.txt &
+  pid=$!
+  # Once the run is well under way (its record has grown), the signal.
+  for _ in $(seq 100); do [ "$(stat -c %s sig-rec.txt 2>/dev/null || echo 0)" -gt 20000 ] && break; sleep 0.05; done
+  kill -"$sig" "$pid"
+  ended=""
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || { ended=1; break; }; sleep 0.05; done
+  if [ -z "$ended" ] && [ $sig != INT ]; then
+    failed "SIG$sig: the run did not end within 5 s"; kill -9 "$pid"
+  fi
+  wait "$pid"
+  status=$?
+  want=$((128 + $(kill -l "$sig")))
+  # The menu runs under the error trap, which ignores Ctrl-C: SIGINT may end
+  # the run only between the waits, or not at all.
+  if [ $sig = INT ]; then
+    [ "$status" = "$want" ] || [ "$status" = 3 ] || failed "SIGINT: status $status, expected $want or 3"
+  else
+    [ "$status" = "$want" ] || failed "SIG$sig: status $status, expected $want: $(head -c 300 stderr.txt)"
+  fi
+  whole_lines sig-rec.txt "$record_line" || failed "record after SIG$sig"
+  whole_lines sig-trace.txt "$trace_line" || failed "trace after SIG$sig"
+  echo "SIG$sig: status $status, record of $(wc -l < sig-rec.txt) whole lines"
+done
+set +m
+
+exit $fail
