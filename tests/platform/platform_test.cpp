@@ -371,15 +371,6 @@ TEST(Platform, TraceHasOneLinePerTextDrawn) {
             "page 1 at 208 31 font 1 size 4 colour 5: VURIDI RÉZURUZ\n");
 }
 
-// The lines of a file, and whether it ends with a line end.
-std::vector<std::string> LinesOf(const std::string& text, bool& whole) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  whole = text.empty() || text.back() == '\n';
-  return lines;
-}
-
 TEST(Platform, ARecordOrTraceThatCannotBeWrittenEndsTheRunOnceWithStatus4) {
   // Given a record or a trace on a device that is always full
   struct Case {
