@@ -3,6 +3,7 @@
 #include "info/info.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -204,6 +205,42 @@ TEST(InformationScreen, EachFailureShowsItsBoxAndTheWayBack) {
     // Nothing but the title page went to the printer.
     const size_t printed = Lines(t.printer()->Text()).size();
     EXPECT_EQ(printed, c.unreadable && std::string(c.key) == "i" ? InformationTitlePage().size() : 0u);
+  }
+}
+
+TEST(InformationScreen, ADocumentThatIsNoRegularFileGivesTheUsualBoxAtOnce) {
+  // Given INFO.DOC as a folder, a FIFO nobody writes to, or a link to a
+  // device without end, each viewed and printed
+  struct Case {
+    const char* name;
+    const char* key;
+    const char* boxTitle;
+  } cases[] = {{"folder", "Enter", "        Edition impossible:"},
+               {"folder", "I", "        Impression impossible:"},
+               {"fifo", "Enter", "        Edition impossible:"},
+               {"fifo", "I", "        Impression impossible:"},
+               {"zero", "Enter", "        Edition impossible:"},
+               {"zero", "I", "        Impression impossible:"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.key);
+    const fs::path dir = Folder(std::string("special_") + c.name);
+    const fs::path doc = dir / "INFO.DOC";
+    if (std::string(c.name) == "folder") fs::create_directories(doc);
+    if (std::string(c.name) == "fifo") {
+      ASSERT_EQ(mkfifo(doc.c_str(), 0600), 0);
+    }
+    if (std::string(c.name) == "zero") fs::create_symlink("/dev/zero", doc);
+    TestPlatform::Settings s;
+    s.printer = true;
+    s.script = std::string("key ") + c.key + "\nkey Enter\nkey Esc\n";
+    TestPlatform t(s);
+    int16_t page = 0;
+    // Then the box of a missing document shows, the screen comes back, and
+    // nothing is printed
+    EXPECT_EQ(RunScreen(t, page, dir.string()), -1);
+    EXPECT_TRUE(t.DrewText(c.boxTitle, 170, 165));
+    EXPECT_EQ(MainScreens(t), 2);
+    EXPECT_TRUE(t.printer()->Text().empty());
   }
 }
 
