@@ -101,6 +101,11 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     catchIt(SIGTERM, oldTerm_);
     catchIt(SIGHUP, oldHup_);
     catchIt(SIGINT, oldSigInt_);
+  }
+  // A record or trace sent into a pipe whose reader has gone fails as a
+  // full disk does, instead of ending the program on the spot.
+  if (record_ || tracer_) {
+    pipeIgnored_ = true;
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -117,8 +122,8 @@ Platform::~Platform() {
     sigaction(SIGTERM, &oldTerm_, nullptr);
     sigaction(SIGHUP, &oldHup_, nullptr);
     sigaction(SIGINT, &oldSigInt_, nullptr);
-    sigaction(SIGPIPE, &oldPipe_, nullptr);
   }
+  if (pipeIgnored_) sigaction(SIGPIPE, &oldPipe_, nullptr);
   backend_.Tone(0);
 }
 

@@ -50,7 +50,8 @@ struct PlatformConfig {
   std::unique_ptr<LineFile> trace;
   // SIGTERM, SIGHUP and SIGINT (when the error trap does not ignore it)
   // end the run at its next wait, files whole, with status 128 + the
-  // signal's number; SIGPIPE is ignored (a write to a closed pipe fails).
+  // signal's number. (With a record or a trace, SIGPIPE is ignored in any
+  // run: a write into a pipe whose reader has gone fails as a full disk.)
   bool endOnSignals = false;
   std::unique_ptr<PrinterDevice> printer;  // none: no printer is ready
   // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.
@@ -200,6 +201,7 @@ class Platform {
   std::unique_ptr<FileTracer> tracer_;
   bool openFailed_ = false;  // a record or trace path that could not be opened
   bool endOnSignals_ = false;
+  bool pipeIgnored_ = false;
   struct sigaction oldTerm_ {}, oldHup_ {}, oldSigInt_ {}, oldPipe_ {};
   std::function<void()> waitObserver_;
 };

@@ -500,6 +500,51 @@ TEST(Platform, ErrorTrapIgnoresInterruptWhileInstalled) {
   EXPECT_FALSE(p.ErrorTrapInstalled());
 }
 
+TEST(Platform, ASignalEndsAHeadlessRunAtItsNextWaitUnlessIgnored) {
+  // Given headless runs that end on signals, one started with SIGHUP
+  // ignored (nohup), one with the error trap installed
+  struct Case {
+    const char* what;
+    int signal;
+    bool ignoredAtStart, trap;
+    int status;  // -1: the run goes on to the end of its script
+  } cases[] = {{"SIGTERM", SIGTERM, false, false, 128 + SIGTERM},
+               {"SIGHUP", SIGHUP, false, false, 128 + SIGHUP},
+               {"SIGINT", SIGINT, false, false, 128 + SIGINT},
+               {"SIGINT under the error trap", SIGINT, false, true, -1},
+               {"SIGHUP under nohup", SIGHUP, true, false, -1}};
+  for (const Case& c : cases) {
+    struct sigaction before {}, ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(c.signal, nullptr, &before);
+    if (c.ignoredAtStart) sigaction(c.signal, &ignore, nullptr);
+    int status = -1;
+    {
+      HeadlessBackend backend;
+      PlatformConfig config = WithScript("key a\nkey b\n");
+      config.endOnSignals = true;
+      Platform p(backend, std::move(config));
+      if (c.trap) p.InstallErrorTrap();
+      EXPECT_EQ(p.ReadKey(), 'a') << c.what;
+      // When the signal comes between two waits
+      std::raise(c.signal);
+      try {
+        EXPECT_EQ(p.ReadKey(), 'b') << c.what;
+      } catch (const ProgramExit& e) {
+        status = e.status;
+      }
+    }
+    // Then the next wait ends the run with 128 + the signal, or it goes on
+    EXPECT_EQ(status, c.status) << c.what;
+    // And the signal's handling is as before the run
+    struct sigaction after {};
+    sigaction(c.signal, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, c.ignoredAtStart ? SIG_IGN : before.sa_handler) << c.what;
+    sigaction(c.signal, &before, nullptr);
+  }
+}
+
 TEST(Platform, ShotShowsTheShownPageThroughThePalette) {
   const std::string path = TempPath("shot.png");
   HeadlessBackend backend;

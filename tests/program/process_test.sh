@@ -6,9 +6,10 @@
 #      output must say (the script, the record and the trace unharmed);
 #   2. random command lines built from good and bad pieces: never a crash or
 #      a hang, a refusal always in the program's own words;
-#   3. the record and the trace on /dev/full, then on a small tmpfs that
-#      fills part-way (as root; skipped with a reason otherwise): status 4,
-#      one message, files of whole lines only, the record still a script;
+#   3. the trace into a pipe whose reader goes, the record and the trace on
+#      a small tmpfs that fills part-way (as root; skipped with a reason
+#      otherwise): status 4, one message, files of whole lines only, the
+#      record still a script (/dev/full is among the cases of 1);
 #   4. INFO.DOC as a folder, a FIFO, a link to /dev/zero and a 4 GB file:
 #      the box or the text, never a hang or a crash;
 #   5. SIGTERM, SIGHUP and SIGINT during a long headless run: a clean end
@@ -130,7 +131,12 @@ for ((i = 0; i < runs; ++i)); do
 done
 echo "random command lines: $runs runs"
 
-# ---- 3. a small disk that fills part-way ----------------------------------------
+# ---- 3. a pipe whose reader goes, a small disk that fills part-way ---------------
+timeout 60 "$program" --headless --script menu.script --trace /dev/stdout 2>stderr.txt | head -n 1 >/dev/null
+status=${PIPESTATUS[0]}
+[ "$status" = 4 ] || failed "trace into a pipe whose reader has gone: status $status, expected 4: $(cat stderr.txt)"
+grep -qF "écriture impossible dans la trace /dev/stdout (le lecteur du tube s'est arrêté)" stderr.txt ||
+  failed "trace into a pipe whose reader has gone: $(cat stderr.txt)"
 if [ "$(id -u)" != 0 ]; then
   echo "SKIP full disk: not root, no tmpfs can be mounted"
 elif ! mkdir -p disk || ! mount -t tmpfs -o size=256k tmpfs disk 2>mount.err; then
