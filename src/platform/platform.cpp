@@ -30,7 +30,6 @@ class Platform::FileTracer : public TextTracer {
  public:
   explicit FileTracer(std::unique_ptr<LineFile> out) : out_(std::move(out)) {}
   bool Failed() const { return out_->Failed(); }
-  const FileIdentity& Identity() const { return out_->Identity(); }
   void Text(int page, int x, int y, int font, int size, int colour,
             const std::string& utf8) override {
     out_->Write("page " + std::to_string(page) + " at " + std::to_string(x) + ' ' +
@@ -64,6 +63,7 @@ Platform::Platform(Backend& backend, PlatformConfig config)
                      const std::vector<FileIdentity>& keep) {
     std::string error;
     std::unique_ptr<LineFile> file = LineFile::Create(path, what, keep, error);
+    if (file && !file->Start(error)) file.reset();
     if (!file) {
       std::cerr << "vuridi-rezuruz: " << path << " : " << error << "\n";
       openFailed_ = true;

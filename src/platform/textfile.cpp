@@ -233,6 +233,11 @@ std::unique_ptr<LineFile> LineFile::Create(const std::string& path, const std::s
   if (fd < 0 && errno == EEXIST) {
     created = false;
     fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    // A link to a file yet to be made: made through the link.
+    if (fd < 0 && errno == ENOENT) {
+      created = true;
+      fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    }
   }
   if (fd < 0) {
     error = FileErrorText(errno);
