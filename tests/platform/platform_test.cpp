@@ -14,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/headless_backend.h"
 #include "platform/png_image.h"
+#include "support/files.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ PlatformConfig WithScript(const std::string& text) {
   std::string error;
   EXPECT_TRUE(platform::ParseScript(text, config.script, error)) << error;
   return config;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::string TempPath(const std::string& name) {

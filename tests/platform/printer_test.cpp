@@ -16,17 +16,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A fresh empty folder of the test output.
 fs::path Folder(const std::string& name) {
@@ -35,31 +29,6 @@ fs::path Folder(const std::string& name) {
   fs::create_directories(dir);
   return dir;
 }
-
-// The files of this process may not grow past `bytes` while it lives, as
-// on a disk that is full from there on (a write crossing it is cut short,
-// the next fails). The signal the limit raises keeps its default, ending
-// the process: the file printer must not let it reach the program.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { Lift(); }
-  // Space freed.
-  void Lift() {
-    if (lifted_) return;
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    lifted_ = true;
-  }
-
- private:
-  rlimit saved_{};
-  bool lifted_ = false;
-};
 
 // A printing of `count` lines in code page 437, and the text it leaves in
 // a file.
@@ -96,7 +65,7 @@ TEST(FilePrinter, GivenADiskThatFillsPartWay_WhenPrinted_ThenTheFileIsCutBackAnd
     const std::string path = (Folder("filled") / "printer.txt").string();
     std::ofstream(path, std::ios::binary) << before;
     auto printer = platform::CreateFilePrinter(path);
-    FileSizeLimit full(before.size() + room);
+    FileSizeLimit full(before.size() + room, FileSizeLimit::kKeepSignal);
     EXPECT_FALSE(Print(*printer, lines));
     EXPECT_EQ(ReadAll(path), before);  // nothing of the failed printing is left
     // The same printing again, still no room: still refused, still nothing.

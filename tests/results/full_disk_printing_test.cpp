@@ -19,42 +19,11 @@
 #include "results/report.h"
 #include "results/scorebook.h"
 #include "shell/state.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Files of this process may not grow past `bytes` until Lift, as on a disk
-// that is full from there on; SIGXFSZ is ignored meanwhile.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { Lift(); }
-  void Lift() {
-    if (lifted_) return;
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-    lifted_ = true;
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = SIG_DFL;
-  bool lifted_ = false;
-};
 
 // Hands the printings on to a memory printer that outlives the run.
 class KeptPrinter : public platform::PrinterDevice {
@@ -138,7 +107,7 @@ TEST(FullDiskPrinting, GivenADiskThatFillsPartWay_WhenSpaceIsFreedAndEnter_ThenO
     int problemBoxes = 0;
     {
       // Room for a few lines of the printing only.
-      FileSizeLimit full(before.size() + 200);
+      FileSizeLimit full(before.size() + 200, FileSizeLimit::kIgnoreSignal);
       EXPECT_TRUE(RunScreen(c.screen, "key I\nkey Enter\nkey Esc\n", platform::CreateFilePrinter(path.string()),
                       [&](platform::Platform& p) {
                         if (!ProblemBoxShown(p)) return;
