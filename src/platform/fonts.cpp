@@ -27,11 +27,19 @@ class BitmapFont : public Font {
                 GlyphPainter& painter) const override {
     const int n = ClampSize(size);
     const uint8_t* rows = font_data::kBitmapGlyphs[c];
+    // Each run of set bits of a glyph row is n rows of n pixels per bit.
     for (int gy = 0; gy < 8; ++gy) {
-      for (int gx = 0; gx < 8; ++gx) {
-        if ((rows[gy] & (0x80 >> gx)) == 0) continue;
+      const unsigned bits = rows[gy];
+      for (int gx = 0; gx < 8;) {
+        if ((bits & (0x80u >> gx)) == 0) {
+          ++gx;
+          continue;
+        }
+        int end = gx;
+        while (end + 1 < 8 && (bits & (0x80u >> (end + 1))) != 0) ++end;
         for (int dy = 0; dy < n; ++dy)
-          for (int dx = 0; dx < n; ++dx) painter.Dot(x + n * gx + dx, y + n * gy + dy);
+          painter.Span(x + n * gx, x + n * (end + 1) - 1, y + n * gy + dy);
+        gx = end + 1;
       }
     }
   }

@@ -18,6 +18,10 @@ class GlyphPainter {
   virtual ~GlyphPainter() = default;
   // One pixel of a bitmap glyph.
   virtual void Dot(int x, int y) = 0;
+  // A row of pixels of a bitmap glyph, x1 to x2 included.
+  virtual void Span(int x1, int x2, int y) {
+    for (int x = x1; x <= x2; ++x) Dot(x, y);
+  }
   // One straight stroke of a stroked glyph, both end pixels included.
   virtual void Stroke(int x1, int y1, int x2, int y2) = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/fonts.h"
@@ -58,6 +60,12 @@ class GraphicsPainter : public GlyphPainter {
  public:
   explicit GraphicsPainter(Graphics& g) : g_(g) {}
   void Dot(int x, int y) override { g_.PlotCopy(x, y, g_.colour_); }
+  void Span(int x1, int x2, int y) override {
+    if (y < 0 || y >= Graphics::kHeight) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, Graphics::kWidth - 1);
+    if (x1 <= x2) std::memset(g_.Row(y) + x1, g_.colour_, static_cast<size_t>(x2 - x1 + 1));
+  }
   void Stroke(int x1, int y1, int x2, int y2) override {
     g_.DrawLine(x1, y1, x2, y2, false, g_.colour_);
   }
@@ -164,14 +172,23 @@ void Graphics::PlotCopy(int x, int y, int c) {
   if (OnScreen(x, y)) Row(y)[x] = static_cast<uint8_t>(c);
 }
 
-uint8_t Graphics::FillColourAt(int x, int y) const {
+void Graphics::FillRow(int y, int x1, int x2) {
+  uint8_t* row = Row(y);
+  const size_t n = static_cast<size_t>(x2 - x1 + 1);
   switch (fillStyle_) {
     case kSolidFill:
-      return static_cast<uint8_t>(fillColour_);
-    case kLtSlashFill:
-      return (x & 7) == 7 - (y & 7) ? static_cast<uint8_t>(fillColour_) : 0;
+      std::memset(row + x1, fillColour_, n);
+      break;
+    case kLtSlashFill: {
+      // Row y of the pattern has the one pixel x mod 8 = 7 - y mod 8.
+      std::memset(row + x1, 0, n);
+      const int k = 7 - (y & 7);
+      for (int x = x1 + ((k - x1) & 7); x <= x2; x += 8) row[x] = static_cast<uint8_t>(fillColour_);
+      break;
+    }
     default:
-      return 0;
+      std::memset(row + x1, 0, n);
+      break;
   }
 }
 
@@ -179,8 +196,7 @@ void Graphics::FillSpan(int y, int x1, int x2) {
   if (y < 0 || y >= kHeight) return;
   x1 = std::max(x1, 0);
   x2 = std::min(x2, kWidth - 1);
-  uint8_t* row = Row(y);
-  for (int x = x1; x <= x2; ++x) row[x] = FillColourAt(x, y);
+  if (x1 <= x2) FillRow(y, x1, x2);
 }
 
 // ---- lines ----------------------------------------------------------------
@@ -205,25 +221,69 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2, bool xorMode, int colour
   if (std::max(x1, x2) < 0 || std::min(x1, x2) >= kWidth || std::max(y1, y2) < 0 ||
       std::min(y1, y2) >= kHeight)
     return;
-  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  int x = x1, y = y1;
+  // The pixels are those of the usual integer walk from (x1, y1): along the
+  // major axis step k = 0..major, the minor axis has moved
+  // floor((2 minor k + major) / (2 major)). The steps on the screen form one
+  // run, found here at once; only those are walked.
+  const long long dx = x2 - x1;  // >= 0
+  const long long dy = std::llabs(static_cast<long long>(y2) - y1);
+  const int sy = y1 < y2 ? 1 : -1;
+  const bool xMajor = dx >= dy;
+  const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  // The range of steps k and of minor moves j that keep each coordinate on
+  // the screen.
+  long long kLo, kHi, jLo, jHi;
+  const long long yLo = sy > 0 ? -static_cast<long long>(y1) : static_cast<long long>(y1) - (kHeight - 1);
+  const long long yHi = sy > 0 ? static_cast<long long>(kHeight - 1) - y1 : y1;
+  if (xMajor) {
+    kLo = std::max(0LL, -static_cast<long long>(x1));
+    kHi = std::min(major, static_cast<long long>(kWidth - 1) - x1);
+    jLo = std::max(0LL, yLo);
+    jHi = yHi;
+  } else {
+    kLo = std::max(0LL, yLo);
+    kHi = std::min(major, yHi);
+    jLo = std::max(0LL, -static_cast<long long>(x1));
+    jHi = static_cast<long long>(kWidth - 1) - x1;
+  }
+  if (jHi < jLo || kHi < kLo) return;
+  if (jLo > 0) {
+    if (minor == 0) return;
+    // The first step whose minor move reaches jLo.
+    const long long num = 2 * major * jLo - major;
+    kLo = std::max(kLo, (num + 2 * minor - 1) / (2 * minor));
+  }
+  if (minor > 0) {
+    // The last step whose minor move stays within jHi.
+    kHi = std::min(kHi, (2 * major * jHi + major - 1) / (2 * minor));
+  }
+  if (kHi < kLo) return;
   const uint8_t c = static_cast<uint8_t>(colour & 15);
-  for (;;) {
-    if (OnScreen(x, y)) {
-      uint8_t& p = Row(y)[x];
-      p = xorMode ? static_cast<uint8_t>((p ^ c) & 15) : c;
-    }
-    if (x == x2 && y == y2) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
+  const long long twoMajor = 2 * major, twoMinor = 2 * minor;
+  long long num = twoMinor * kLo + major;
+  long long j = major > 0 ? num / twoMajor : 0;
+  long long rem = major > 0 ? num % twoMajor : 0;
+  uint8_t* page = pages_[active_].data();
+  int x, y, stepX, stepY, minorX, minorY;
+  if (xMajor) {
+    x = static_cast<int>(x1 + kLo);
+    y = static_cast<int>(y1 + sy * j);
+    stepX = 1; stepY = 0; minorX = 0; minorY = sy;
+  } else {
+    x = static_cast<int>(x1 + j);
+    y = static_cast<int>(y1 + sy * kLo);
+    stepX = 0; stepY = sy; minorX = 1; minorY = 0;
+  }
+  uint8_t* p = page + static_cast<std::ptrdiff_t>(y) * kWidth + x;
+  const std::ptrdiff_t step = stepY * kWidth + stepX, minorStep = minorY * kWidth + minorX;
+  for (long long k = kLo;; ++k) {
+    *p = xorMode ? static_cast<uint8_t>((*p ^ c) & 15) : c;
+    if (k == kHi) break;
+    p += step;
+    rem += twoMinor;
+    if (rem >= twoMajor) {
+      rem -= twoMajor;
+      p += minorStep;
     }
   }
 }
@@ -254,7 +314,10 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, 0);
   y2 = std::min(y2, kHeight - 1);
-  for (int y = y1; y <= y2; ++y) FillSpan(y, x1, x2);
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kWidth - 1);
+  if (x1 > x2) return;
+  for (int y = y1; y <= y2; ++y) FillRow(y, x1, x2);
 }
 
 void Graphics::Bar3D(int x1, int y1, int x2, int y2, int /*depth*/, bool top) {
@@ -306,36 +369,52 @@ void Graphics::FloodFill(int x, int y, int border) {
   Touch(active_);
   if (!OnScreen(x, y)) return;
   border &= 15;
+  const uint8_t b = static_cast<uint8_t>(border);
   uint8_t* page = pages_[active_].data();
-  if (page[y * kWidth + x] == border) return;
-  // Pixels are tested against the border only before they are filled; the
-  // visited map keeps filled pixels from being looked at again, so a pattern
-  // that paints the border colour or the old colour cannot mislead the fill.
-  std::vector<uint8_t> visited(kPageSize, 0);
-  auto open = [&](int px, int py) {
-    const int i = py * kWidth + px;
-    return !visited[i] && page[i] != border;
+  if (page[y * kWidth + x] == b) return;
+  // The area is the 4-connected run of pixels not of the border colour. It
+  // is found span by span: every span filled is kept in the list of its row,
+  // and a pixel is looked up there, not in the page, once it may have been
+  // filled; so a pattern that paints the border colour or the old colour
+  // cannot mislead the fill. Filled spans wait on a stack until the rows
+  // above and below them have been looked at.
+  FloodScratch& s = flood_;
+  s.spans.clear();
+  s.stack.clear();
+  s.rowFirst.assign(kHeight, -1);
+  // The whole run of non-border pixels through (px, row), filled and kept.
+  auto fillRun = [&](int row, int px) {
+    uint8_t* r = page + row * kWidth;
+    const void* left = memrchr(r, b, static_cast<size_t>(px));
+    const void* right = std::memchr(r + px, b, static_cast<size_t>(kWidth - px));
+    const int a = left ? static_cast<int>(static_cast<const uint8_t*>(left) - r) + 1 : 0;
+    const int z = right ? static_cast<int>(static_cast<const uint8_t*>(right) - r) - 1 : kWidth - 1;
+    s.spans.push_back({a, z, s.rowFirst[row]});
+    s.rowFirst[row] = static_cast<int>(s.spans.size()) - 1;
+    FillRow(row, a, z);
+    s.stack.push_back({row, a, z});
+    return z;
   };
-  std::vector<Point> seeds;
-  seeds.push_back({x, y});
-  while (!seeds.empty()) {
-    const Point s = seeds.back();
-    seeds.pop_back();
-    if (!open(s.x, s.y)) continue;
-    int left = s.x, right = s.x;
-    while (left > 0 && open(left - 1, s.y)) --left;
-    while (right < kWidth - 1 && open(right + 1, s.y)) ++right;
-    for (int px = left; px <= right; ++px) {
-      visited[s.y * kWidth + px] = 1;
-      page[s.y * kWidth + px] = FillColourAt(px, s.y);
-    }
-    for (int ny : {s.y - 1, s.y + 1}) {
-      if (ny < 0 || ny >= kHeight) continue;
-      bool inRun = false;
-      for (int px = left; px <= right; ++px) {
-        const bool o = open(px, ny);
-        if (o && !inRun) seeds.push_back({px, ny});
-        inRun = o;
+  // The end of the kept span of `row` holding px, or -1.
+  auto keptEnd = [&](int row, int px) {
+    for (int i = s.rowFirst[row]; i >= 0; i = s.spans[i].next)
+      if (s.spans[i].x1 <= px && px <= s.spans[i].x2) return s.spans[i].x2;
+    return -1;
+  };
+  fillRun(y, x);
+  while (!s.stack.empty()) {
+    const FloodScratch::Pending span = s.stack.back();
+    s.stack.pop_back();
+    for (int row : {span.y - 1, span.y + 1}) {
+      if (row < 0 || row >= kHeight) continue;
+      const uint8_t* r = page + row * kWidth;
+      for (int px = span.x1; px <= span.x2;) {
+        if (r[px] == b) {
+          ++px;
+          continue;
+        }
+        const int end = keptEnd(row, px);
+        px = (end >= 0 ? end : fillRun(row, px)) + 1;
       }
     }
   }
@@ -415,17 +494,22 @@ void Graphics::GetImage(int x1, int y1, int x2, int y2, Image& image) const {
   image.width = x2 - x1 + 1;
   image.height = y2 - y1 + 1;
   image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      image.pixels[static_cast<size_t>(y - y1) * image.width + (x - x1)] =
-          static_cast<uint8_t>(GetPixel(x, y));
+  // Pixels off the screen read as 0.
+  const int cx1 = std::max(x1, 0), cx2 = std::min(x2, kWidth - 1);
+  if (cx1 > cx2) return;
+  const uint8_t* page = pages_[active_].data();
+  for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y)
+    std::memcpy(&image.pixels[static_cast<size_t>(y - y1) * image.width + (cx1 - x1)],
+                page + y * kWidth + cx1, static_cast<size_t>(cx2 - cx1 + 1));
 }
 
 void Graphics::PutImage(int x, int y, const Image& image) {
   Touch(active_);
-  for (int iy = 0; iy < image.height; ++iy)
-    for (int ix = 0; ix < image.width; ++ix)
-      PlotCopy(x + ix, y + iy, image.pixels[static_cast<size_t>(iy) * image.width + ix]);
+  const int cx1 = std::max(x, 0), cx2 = std::min(x + image.width - 1, kWidth - 1);
+  if (cx1 > cx2) return;
+  for (int iy = std::max(0, -y); iy < image.height && y + iy < kHeight; ++iy)
+    std::memcpy(Row(y + iy) + cx1, &image.pixels[static_cast<size_t>(iy) * image.width + (cx1 - x)],
+                static_cast<size_t>(cx2 - cx1 + 1));
 }
 
 // ---- text -----------------------------------------------------------------

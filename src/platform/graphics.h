@@ -129,7 +129,8 @@ class Graphics {
   void Plot(int x, int y);            // current colour and write mode, clipped
   void PlotCopy(int x, int y, int c); // copy, clipped
   void FillSpan(int y, int x1, int x2);  // fill pattern, clipped
-  uint8_t FillColourAt(int x, int y) const;
+  void FillRow(int y, int x1, int x2);   // fill pattern, on the screen
+
   void DrawLine(int x1, int y1, int x2, int y2, bool xorMode, int colour);
   void DrawEllipseArc(int x, int y, int startAngle, int endAngle, int xr, int yr);
   void Touch(int page) { if (page == visual_) shownChanged_ = true; }
@@ -145,6 +146,21 @@ class Graphics {
   int cpX_ = 0, cpY_ = 0;
   bool shownChanged_ = true;
   TextTracer* tracer_ = nullptr;
+
+  // The flood fill's working lists, kept from one fill to the next so that
+  // a fill allocates nothing once they have grown.
+  struct FloodScratch {
+    struct Kept {
+      int x1, x2, next;  // a filled span and the one kept before it in its row
+    };
+    struct Pending {
+      int y, x1, x2;
+    };
+    std::vector<Kept> spans;
+    std::vector<int> rowFirst;  // per row, the last span kept, or -1
+    std::vector<Pending> stack;
+  };
+  FloodScratch flood_;
 };
 
 // Receives one line per text drawn.
