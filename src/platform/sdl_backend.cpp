@@ -3,9 +3,16 @@
 // The picture is 640×350 but was made for 4:3 monitors, so it is shown as if
 // it were 640×480: scaled to the largest 4:3 rectangle that fits the window,
 // with black bars around it when the window's shape differs. To keep the text
-// sharp without uneven rows, the frame is first blown up by whole factors
-// (nearest pixel) into an intermediate texture, which is then scaled to the
-// window with linear filtering.
+// sharp without uneven rows, the frame is as if first blown up by whole
+// factors (nearest pixel), then scaled to the window with linear filtering.
+//
+// A present costs what changed: the frame is kept, and only the rows that
+// differ from it (all of them when the colours change) are turned into
+// colours through the 16-entry table and sent on. On a machine whose OpenGL
+// is a software rasteriser (no GPU: virtual machines, remote desktops, Xvfb)
+// the program draws into the window's own surface (shared memory under X11),
+// scaling each changed row once on the CPU; a real GPU gets the frame as a
+// texture and does the two scalings itself.
 //
 // Everything happens on the program's thread: events are read in WaitEvent
 // and PollEvent, turned into InputEvents in a queue, and window events
@@ -34,6 +41,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -165,6 +173,81 @@ void WriteX11WindowName(SDL_Window* window, const char* title) {
 #endif
 }
 
+// Whether the X server can give this client a GPU at all (DRI2 or DRI3);
+// without it any OpenGL is a software rasteriser. True when unknown.
+bool X11MayHaveGpu(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return true;
+  using QueryExtensionCall = Bool (*)(Display*, const char*, int*, int*, int*);
+  const auto query = reinterpret_cast<QueryExtensionCall>(dlsym(RTLD_DEFAULT, "XQueryExtension"));
+  if (query == nullptr) return true;
+  int opcode = 0, event = 0, error = 0;
+  return query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+         query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+#else
+  (void)window;
+  return true;
+#endif
+}
+
+// Whether a renderer draws without a GPU: SDL's software renderer, or an
+// OpenGL one whose driver is a software rasteriser (llvmpipe and the like).
+bool SoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::strcmp(info.name, "software") == 0) return true;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetStringCall = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetStringCall>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+  if (name == nullptr) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (std::strstr(text, soft) != nullptr) return true;
+  return false;
+}
+
+// a and b mixed with w/256 of b, each of the four bytes apart.
+inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
+  const uint32_t v = 256 - w;
+  const uint32_t lo = (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+  const uint32_t hi = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+  return lo | hi;
+}
+
+// One axis of the scaling from `from` pixels to `to`: output pixel u takes
+// source pixels first[u] and second[u], with weight[u]/256 of the second.
+// As if the source were first repeated by the whole factor f = ceil(to /
+// from) (nearest pixel), then filtered linearly down to `to` pixels, edge
+// pixels clamped: the sampling of a GPU's linear filter.
+struct ScaleAxis {
+  std::vector<int> first, second;
+  std::vector<uint16_t> weight;
+
+  void Build(int from, int to) {
+    first.assign(to, 0);
+    second.assign(to, 0);
+    weight.assign(to, 0);
+    const int f = std::max(1, (to + from - 1) / from);
+    const long long n = static_cast<long long>(from) * f;  // the blown-up size
+    for (int u = 0; u < to; ++u) {
+      // In 1/256 of a blown-up pixel: p = (u + 0.5) n / to - 0.5.
+      const long long p256 = ((2LL * u + 1) * n * 256) / (2LL * to) - 128;
+      long long i0 = p256 >= 0 ? p256 / 256 : -((-p256 + 255) / 256);
+      const int t = static_cast<int>(p256 - i0 * 256);
+      long long i1 = i0 + 1;
+      i0 = std::clamp(i0, 0LL, n - 1);
+      i1 = std::clamp(i1, 0LL, n - 1);
+      first[u] = static_cast<int>(i0 / f);
+      second[u] = static_cast<int>(i1 / f);
+      weight[u] = first[u] == second[u] ? 0 : static_cast<uint16_t>(t);
+    }
+  }
+};
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend() = default;
@@ -183,6 +266,9 @@ class SdlBackend final : public Backend {
   bool Start(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window's surface is the system's own (shared memory under X11),
+    // not one more OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       error = std::string("cannot start SDL: ") + SDL_GetError();
       return false;
@@ -208,35 +294,71 @@ class SdlBackend final : public Backend {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
       }
-      renderer_ = SDL_CreateRenderer(window_, -1, 0);
-      if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      if (renderer_ == nullptr) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
+      // A GPU draws through a renderer; without one the window's surface
+      // costs far less than an OpenGL emulated on the CPU.
+      if (X11MayHaveGpu(window_)) {
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_ != nullptr && SoftwareRenderer(renderer_)) {
+          SDL_DestroyRenderer(renderer_);
+          renderer_ = nullptr;
+        }
+      }
+      if (renderer_ == nullptr && !UseWindowSurface()) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr) {
+          error = std::string("cannot draw in the window: ") + SDL_GetError();
+          return false;
+        }
       }
     }
     WriteX11WindowName(window_, kWindowTitle);
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    if (!CreateFrameTexture()) {
+    if (renderer_ != nullptr && !CreateFrameTexture()) {
       error = std::string("cannot create the picture texture: ") + SDL_GetError();
       return false;
     }
 
+    frame_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
     rgb_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
-    UploadFrame();
-    Paint();
+    if (renderer_ != nullptr) UploadFrame(0, kScreenHeight);
+    Repaint();
     SDL_StartTextInput();
     return true;
   }
 
   void Present(const uint8_t* indices, const Rgb palette[16]) override {
+    // Only the rows that differ from the kept frame; all when the colours
+    // change.
+    const bool all = !framed_ ||
+                     std::memcmp(palette, palette_.data(), sizeof(Rgb) * palette_.size()) != 0;
+    std::copy(palette, palette + 16, palette_.begin());
+    framed_ = true;
+    int firstRow = kScreenHeight, lastRow = -1;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const uint8_t* from = indices + static_cast<size_t>(y) * kScreenWidth;
+      uint8_t* kept = frame_.data() + static_cast<size_t>(y) * kScreenWidth;
+      rowChanged_[y] = all || std::memcmp(from, kept, kScreenWidth) != 0;
+      if (!rowChanged_[y]) continue;
+      std::memcpy(kept, from, kScreenWidth);
+      firstRow = std::min(firstRow, y);
+      lastRow = y;
+    }
+    if (lastRow < 0) return;
+    if (renderer_ == nullptr) {
+      PresentToSurface(all);
+      return;
+    }
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i) {
       colours[i] = 0xFF000000u | (static_cast<uint32_t>(palette[i].r) << 16) |
                    (static_cast<uint32_t>(palette[i].g) << 8) | palette[i].b;
     }
-    for (size_t i = 0; i < rgb_.size(); ++i) rgb_[i] = colours[indices[i] & 0x0F];
-    UploadFrame();
+    for (int y = firstRow; y <= lastRow; ++y) {
+      if (!rowChanged_[y]) continue;
+      const size_t at = static_cast<size_t>(y) * kScreenWidth;
+      for (int x = 0; x < kScreenWidth; ++x) rgb_[at + x] = colours[frame_[at + x] & 0x0F];
+    }
+    UploadFrame(firstRow, lastRow + 1);
     Paint();
   }
 
@@ -345,9 +467,105 @@ class SdlBackend final : public Backend {
     return frameTexture_ != nullptr;
   }
 
-  void UploadFrame() {
-    if (frameTexture_ == nullptr) return;
-    SDL_UpdateTexture(frameTexture_, nullptr, rgb_.data(), kScreenWidth * static_cast<int>(sizeof(uint32_t)));
+  // Sends rows y0 to y1 (excluded) of the kept colours to the texture.
+  void UploadFrame(int y0, int y1) {
+    if (frameTexture_ == nullptr || y1 <= y0) return;
+    const SDL_Rect rows{0, y0, kScreenWidth, y1 - y0};
+    SDL_UpdateTexture(frameTexture_, &rows, rgb_.data() + static_cast<size_t>(y0) * kScreenWidth,
+                      kScreenWidth * static_cast<int>(sizeof(uint32_t)));
+  }
+
+  // ---- the window's surface ----
+
+  // Takes the window's own surface for drawing; false when SDL gives none
+  // with four bytes a pixel.
+  bool UseWindowSurface() {
+    surface_ = SDL_GetWindowSurface(window_);
+    if (surface_ == nullptr || surface_->format->BytesPerPixel != 4) {
+      surface_ = nullptr;
+      return false;
+    }
+    surfaceW_ = surfaceH_ = -1;  // to be laid out at the first repaint
+    return true;
+  }
+
+  // The picture's place in the surface and the scaling to it, anew when the
+  // surface changed size; false when there is no surface.
+  bool LayOutSurface() {
+    SDL_Surface* now = SDL_GetWindowSurface(window_);
+    if (now == nullptr) return false;
+    if (now == surface_ && now->w == surfaceW_ && now->h == surfaceH_) return true;
+    surface_ = now;
+    surfaceW_ = now->w;
+    surfaceH_ = now->h;
+    picture_ = PictureRect(surfaceW_, surfaceH_);
+    columns_.Build(kScreenWidth, picture_.w);
+    rows_.Build(kScreenHeight, picture_.h);
+    scaledRows_.assign(static_cast<size_t>(kScreenHeight) * picture_.w, 0);
+    return false;  // laid out anew: everything must be drawn
+  }
+
+  // Rows of the kept frame scaled across to the picture's width, once per
+  // changed row; then the window rows that use them, mixed from two of them.
+  void PresentToSurface(bool all) {
+    if (!LayOutSurface()) all = true;
+    if (surface_ == nullptr || picture_.w <= 0 || picture_.h <= 0) return;
+    std::array<uint32_t, 16> colours;
+    for (int i = 0; i < 16; ++i)
+      colours[i] = SDL_MapRGB(surface_->format, palette_[i].r, palette_[i].g, palette_[i].b);
+    const int w = picture_.w;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      if (!all && !rowChanged_[y]) continue;
+      const uint8_t* from = frame_.data() + static_cast<size_t>(y) * kScreenWidth;
+      uint32_t* to = scaledRows_.data() + static_cast<size_t>(y) * w;
+      for (int u = 0; u < w; ++u) {
+        const uint32_t a = colours[from[columns_.first[u]] & 0x0F];
+        to[u] = columns_.weight[u] == 0 ? a
+                                        : Mix(a, colours[from[columns_.second[u]] & 0x0F], columns_.weight[u]);
+      }
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    if (all) SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    std::vector<SDL_Rect>& bands = bands_;
+    bands.clear();
+    for (int v = 0; v < picture_.h; ++v) {
+      const int a = rows_.first[v], b = rows_.second[v];
+      if (!all && !rowChanged_[a] && !rowChanged_[b]) continue;
+      uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                  static_cast<size_t>(picture_.y + v) * surface_->pitch) +
+                      picture_.x;
+      const uint32_t* ra = scaledRows_.data() + static_cast<size_t>(a) * w;
+      const uint32_t wy = rows_.weight[v];
+      if (wy == 0) {
+        std::memcpy(out, ra, sizeof(uint32_t) * w);
+      } else {
+        const uint32_t* rb = scaledRows_.data() + static_cast<size_t>(b) * w;
+        for (int u = 0; u < w; ++u) out[u] = ra[u] == rb[u] ? ra[u] : Mix(ra[u], rb[u], wy);
+      }
+      if (!bands.empty() && bands.back().y + bands.back().h == picture_.y + v) {
+        ++bands.back().h;
+      } else {
+        bands.push_back(SDL_Rect{picture_.x, picture_.y + v, w, 1});
+      }
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    if (all) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (!bands.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, bands.data(), static_cast<int>(bands.size()));
+    }
+  }
+
+  // Draws the kept frame into the window again (exposed, resized).
+  void Repaint() {
+    if (renderer_ != nullptr) {
+      Paint();
+    } else if (framed_) {
+      PresentToSurface(true);
+    } else if (LayOutSurface() || surface_ != nullptr) {
+      SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+      SDL_UpdateWindowSurface(window_);
+    }
   }
 
   // Returns the intermediate texture of the frame blown up by fx×fy, made
@@ -401,7 +619,7 @@ class SdlBackend final : public Backend {
   void ToggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    Paint();
+    Repaint();
   }
 
   // Reads every pending SDL event, without blocking.
@@ -478,7 +696,7 @@ class SdlBackend final : public Backend {
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Paint();
+            Repaint();
             break;
           default:
             break;
@@ -488,11 +706,11 @@ class SdlBackend final : public Backend {
         // Every texture is gone: build them again from the kept frame.
         if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
         scaled_ = nullptr;
-        if (CreateFrameTexture()) UploadFrame();
-        Paint();
+        if (renderer_ != nullptr && CreateFrameTexture()) UploadFrame(0, kScreenHeight);
+        Repaint();
         break;
       case SDL_RENDER_TARGETS_RESET:
-        Paint();
+        Repaint();
         break;
       case SDL_TEXTINPUT: {
         const char* text = e.text.text;
@@ -647,7 +865,19 @@ class SdlBackend final : public Backend {
   SDL_Texture* frameTexture_ = nullptr;
   SDL_Texture* scaled_ = nullptr;
   int scaledFx_ = 0, scaledFy_ = 0;
-  std::vector<uint32_t> rgb_;  // the last frame, as ARGB
+  std::vector<uint8_t> frame_;   // the last frame presented, as indices
+  std::array<Rgb, 16> palette_{};  // and its colours
+  bool framed_ = false;
+  std::array<bool, kScreenHeight> rowChanged_{};
+  std::vector<uint32_t> rgb_;    // the last frame, as ARGB (renderer)
+  // The window's surface when drawing without a renderer, the picture's
+  // place in it, the scaling and the kept frame rows scaled across.
+  SDL_Surface* surface_ = nullptr;
+  int surfaceW_ = -1, surfaceH_ = -1;
+  Rect picture_;
+  ScaleAxis columns_, rows_;
+  std::vector<uint32_t> scaledRows_;
+  std::vector<SDL_Rect> bands_;
   std::deque<InputEvent> queue_;
   uint8_t pendingPadScan_ = 0;
 
