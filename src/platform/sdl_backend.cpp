@@ -45,6 +45,7 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -62,6 +63,8 @@ constexpr char kWindowTitle[] = "Tamik Zidu — Vuridi Rezuruz";
 // The picture's shape on screen.
 constexpr int kAspectW = 4;
 constexpr int kAspectH = 3;
+constexpr int kMinWindowW = 320;
+constexpr int kMinWindowH = 240;
 
 // The speaker.
 constexpr int kAudioRate = 44100;
@@ -171,6 +174,84 @@ void WriteX11WindowName(SDL_Window* window, const char* title) {
   (void)window;
   (void)title;
 #endif
+}
+
+// The window's icon: the emblem of data/vuridi-rezuruz.svg (a diamond and
+// its four bevels, outlined), drawn here at 64×64 with 4×4 samples a pixel.
+constexpr int kIconSize = 64;
+
+struct IconShape {
+  float points[4][2];
+  uint32_t argb;
+};
+
+constexpr IconShape kIconShapes[] = {
+    {{{32, 2}, {62, 32}, {32, 62}, {2, 32}}, 0xFFF0D000u},    // the face
+    {{{32, 2}, {32, 10}, {10, 32}, {2, 32}}, 0xFFFCFC54u},    // top left bevel
+    {{{2, 32}, {10, 32}, {32, 54}, {32, 62}}, 0xFFE8F000u},   // bottom left
+    {{{32, 62}, {32, 54}, {54, 32}, {62, 32}}, 0xFFF8B000u},  // bottom right
+    {{{62, 32}, {54, 32}, {32, 10}, {32, 2}}, 0xFFF4C000u},   // top right
+};
+constexpr uint32_t kIconOutline = 0xFF5A3A00u;
+
+// Whether (x, y) lies inside the quadrilateral, whichever way it turns.
+bool InsideQuad(const IconShape& q, float x, float y) {
+  int sign = 0;
+  for (int i = 0; i < 4; ++i) {
+    const float* a = q.points[i];
+    const float* b = q.points[(i + 1) % 4];
+    const float cross = (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0]);
+    const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    if (s == 0) continue;
+    if (sign == 0) sign = s;
+    if (s != sign) return false;
+  }
+  return true;
+}
+
+std::vector<uint32_t> IconPixels() {
+  std::vector<uint32_t> pixels(kIconSize * kIconSize, 0);
+  for (int py = 0; py < kIconSize; ++py) {
+    for (int px = 0; px < kIconSize; ++px) {
+      unsigned sum[4] = {0, 0, 0, 0};  // a, r, g, b over the samples
+      for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+          const float x = px + (sx + 0.5f) / 4, y = py + (sy + 0.5f) / 4;
+          uint32_t c = 0;
+          for (const IconShape& q : kIconShapes)
+            if (InsideQuad(q, x, y)) c = q.argb;
+          // The outline, one pixel wide across the diamond's edge.
+          const float edge = 30 - (std::fabs(x - 32) + std::fabs(y - 32));
+          if (std::fabs(edge) <= 0.7071f) c = kIconOutline;
+          for (int k = 0; k < 4; ++k) sum[k] += (c >> (24 - 8 * k)) & 0xFF;
+        }
+      }
+      pixels[py * kIconSize + px] = ((sum[0] / 16) << 24) | ((sum[1] / 16) << 16) |
+                                    ((sum[2] / 16) << 8) | (sum[3] / 16);
+    }
+  }
+  return pixels;
+}
+
+// ALSA's library writes its own lines on the standard error when it finds
+// no sound card, before SDL can tell; its handler is made quiet (the library
+// is the one SDL loads, taken here by name; without it there is nothing to
+// quiet).
+void QuietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandlerCall = int (*)(Handler);
+  const auto setHandler = reinterpret_cast<SetHandlerCall>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(QuietAlsaMessage);
+  // Kept loaded, so that the handler stays in place for SDL.
+}
+
+void SaySilent(const char* why) {
+  std::fprintf(stderr, "vuridi-rezuruz: no sound (%s); the program stays silent\n",
+               why != nullptr && *why != 0 ? why : "no sound device");
 }
 
 // Whether the X server can give this client a GPU at all (DRI2 or DRI3);
@@ -312,7 +393,7 @@ class SdlBackend final : public Backend {
       }
     }
     WriteX11WindowName(window_, kWindowTitle);
-    SDL_SetWindowMinimumSize(window_, 320, 240);
+    SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
     if (renderer_ != nullptr && !CreateFrameTexture()) {
       error = std::string("cannot create the picture texture: ") + SDL_GetError();
       return false;
@@ -327,6 +408,24 @@ class SdlBackend final : public Backend {
   }
 
   void Present(const uint8_t* indices, const Rgb palette[16]) override {
+    ShowFrame(indices, palette);
+    // What the first frame does not need waits until it is shown.
+    if (!iconSet_) {
+      iconSet_ = true;
+      SetIcon();
+    }
+  }
+
+  void SetIcon() {
+    std::vector<uint32_t> pixels = IconPixels();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
+                                                           kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+
+  void ShowFrame(const uint8_t* indices, const Rgb palette[16]) {
     // Only the rows that differ from the kept frame; all when the colours
     // change.
     const bool all = !framed_ ||
@@ -446,17 +545,21 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  // The largest of 640×480, 960×720, 1280×960… within 85% of the usable
-  // desktop; 640×480 when even that does not fit.
+  // The largest 4:3 window within 90% of the usable desktop (the rest
+  // leaves room for the window's frame and title); 640×480 when the desktop
+  // is unknown, never below the smallest size.
   void InitialWindowSize(int& w, int& h) {
     w = 640;
     h = 480;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) return;
-    const double maxW = usable.w * 0.85, maxH = usable.h * 0.85;
-    for (int k = 3; k * 320 <= maxW && k * 240 <= maxH; ++k) {
-      w = k * 320;
-      h = k * 240;
+    if (usable.w <= 0 || usable.h <= 0) return;
+    const long maxW = usable.w * 9L / 10, maxH = usable.h * 9L / 10;
+    h = static_cast<int>(std::min(maxH, maxW * kAspectH / kAspectW));
+    w = static_cast<int>(static_cast<long>(h) * kAspectW / kAspectH);
+    if (w < kMinWindowW || h < kMinWindowH) {
+      w = kMinWindowW;
+      h = kMinWindowH;
     }
   }
 
@@ -810,11 +913,17 @@ class SdlBackend final : public Backend {
     }
   }
 
+  // The first tone opens the sound device; with none the program stays
+  // silent and says so once.
   bool OpenAudio() {
     if (audio_ != 0) return true;
     if (audioFailed_) return false;
     audioFailed_ = true;  // until it works
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      SaySilent(SDL_GetError());
+      return false;
+    }
     SDL_AudioSpec want;
     SDL_zero(want);
     want.freq = kAudioRate;
@@ -825,6 +934,7 @@ class SdlBackend final : public Backend {
     SDL_AudioSpec have;
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (audio_ == 0) {
+      SaySilent(SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
@@ -868,6 +978,7 @@ class SdlBackend final : public Backend {
   std::vector<uint8_t> frame_;   // the last frame presented, as indices
   std::array<Rgb, 16> palette_{};  // and its colours
   bool framed_ = false;
+  bool iconSet_ = false;
   std::array<bool, kScreenHeight> rowChanged_{};
   std::vector<uint32_t> rgb_;    // the last frame, as ARGB (renderer)
   // The window's surface when drawing without a renderer, the picture's

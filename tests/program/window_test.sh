@@ -7,7 +7,7 @@
 #      and back with Esc, Esc, the arrows down to " Bilan intermédiaire. ",
 #      the report, Esc. The window's pictures of the menu, the presentation
 #      screen and the report are compared with the headless pictures of the
-#      same events (compare_shots: a 4:3 picture filling the 960×720 window,
+#      same events (compare_shots: a 4:3 picture filling the 1152×864 window,
 #      the same pixels once sampled back to 640×350), and so are the texts
 #      drawn;
 #   2. F11: full screen (the picture letterboxed in 1280×1024) and back,
@@ -23,6 +23,8 @@
 #      menu, from a presentation screen, and from the first topic's exercise
 #      once that runs, after + + - typed on the French keyboard have moved
 #      its line as they do headless.
+# Every window starts at the largest 4:3 size within 90% of the desktop
+# (1152×864 on the 1280×1024 screen) and carries the program's 64×64 icon.
 # Prints the comparison figures, the idle CPU time and the close-to-exit
 # times. Exits 77 (skipped) when a tool it needs is missing.
 # Usage: window_test.sh PROGRAM COMPARE_SHOTS OUTPUT_FOLDER
@@ -119,6 +121,9 @@ start() {
   # the first key waits for the program to sit waiting (slow under the
   # sanitizers, on a small machine).
   caught_up
+  geometry
+  [ "$ww" = 1152 ] && [ "$wh" = 864 ] || failed "$run: the window opened at ${ww}×${wh}, not 1152×864"
+  xprop -id "$win" _NET_WM_ICON | head -n 1 | grep -qF 'Icon (64 x 64)' || failed "$run: the window has no icon of its own"
 }
 
 # The events the program has recorded, one a line (a burst of keys read
@@ -299,7 +304,7 @@ xdotool key F11        # the program never sees F11
 for _ in $(seq 40); do geometry; [ "$ww" = 1280 ] && break; sleep 0.1; done
 shot full
 xdotool key F11
-for _ in $(seq 40); do geometry; [ "$ww" = 960 ] && break; sleep 0.1; done
+for _ in $(seq 40); do geometry; [ "$ww" = 1152 ] && break; sleep 0.1; done
 shot windowed
 
 # ---- 3. idle --------------------------------------------------------------------
