@@ -341,4 +341,233 @@ TEST(Graphics, BitmapTextIsDrawnWithoutBackgroundAndMovesThePosition) {
   EXPECT_EQ(g.GetPixel(10, 27), 7);
 }
 
+// ---- the fast paths against plain pixel-by-pixel references --------------
+
+// The pixels of the integer line walk from (x1, y1) to (x2, y2), every one
+// of them, on the screen or not.
+std::vector<Point> WalkLine(int x1, int y1, int x2, int y2) {
+  if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  std::vector<Point> out;
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  for (int e = dx + dy;;) {
+    out.push_back({x1, y1});
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * e;
+    if (e2 >= dy) e += dy, x1 += sx;
+    if (e2 <= dx) e += dx, y1 += sy;
+  }
+  return out;
+}
+
+TEST(Graphics, LinesLeavingTheScreenKeepThePixelsOfTheirWholeWalk) {
+  // Lines through each edge and corner, shallow and steep, from either end,
+  // ending one pixel in or out, and far away.
+  const int cases[][4] = {
+      {-30, 100, 50, 120},    {-30, 100, 50, 20},    {600, 10, 700, 40},   {620, 300, 660, 349},
+      {100, -40, 130, 60},    {300, 330, 320, 390},  {-10, -10, 30, 30},   {630, 345, 650, 355},
+      {-1, 0, 639, 349},      {0, -1, 639, 350},     {-5, 349, 644, 349},  {639, -7, 639, 355},
+      {-500, 174, 1140, 176}, {320, -900, 322, 1250}, {-3000, -2000, 3000, 2000},
+      {50, 360, 700, -20},    {640, 0, 700, 100},    {-1, 0, -1, 349},     {10, 350, 600, 350},
+      {-69000, 100, 69000, 200}, {-639, 5, 1, 6},  {638, 348, 641, 351},
+      // Shallow lines coming in through the top and bottom edges, steep ones
+      // through the left and right edges: the first pixel on the screen is
+      // found along the minor axis.
+      {50, -30, 400, 20},     {50, 380, 400, 330},   {-30, 50, 20, 400},   {620, 50, 660, 400},
+      {-45, -7, 600, 90},     {10, 355, 630, 349},   {-2, 100, 1, 340},    {637, -200, 642, 100},
+  };
+  for (const auto& c : cases) {
+    for (bool reversed : {false, true}) {
+      Graphics g;
+      g.SetWriteMode(platform::kXorPut);
+      g.SetColor(9);
+      if (reversed)
+        g.Line(c[2], c[3], c[0], c[1]);
+      else
+        g.Line(c[0], c[1], c[2], c[3]);
+      std::vector<uint8_t> want(Graphics::kPageSize, 0);
+      for (const Point& p : WalkLine(c[0], c[1], c[2], c[3]))
+        if (p.x >= 0 && p.x < 640 && p.y >= 0 && p.y < 350) want[p.y * 640 + p.x] ^= 9;
+      ASSERT_EQ(Snapshot(g), want) << c[0] << "," << c[1] << "-" << c[2] << "," << c[3]
+                                   << (reversed ? " reversed" : "");
+    }
+  }
+}
+
+// The 4-connected area around (x, y) of pixels not of the border colour,
+// found pixel by pixel.
+std::vector<bool> AreaAround(const Graphics& g, int x, int y, int border) {
+  std::vector<bool> in(Graphics::kPageSize, false);
+  if (g.GetPixel(x, y) == border) return in;
+  std::vector<Point> todo{{x, y}};
+  in[y * 640 + x] = true;
+  while (!todo.empty()) {
+    const Point p = todo.back();
+    todo.pop_back();
+    for (auto [nx, ny] : {std::pair{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}}) {
+      if (nx < 0 || ny < 0 || nx >= 640 || ny >= 350 || in[ny * 640 + nx]) continue;
+      if (g.GetPixel(nx, ny) == border) continue;
+      in[ny * 640 + nx] = true;
+      todo.push_back({nx, ny});
+    }
+  }
+  return in;
+}
+
+TEST(Graphics, FloodFillGoesRoundHolesAndIntoEveryBend) {
+  // Shapes in the border colour 3 over a grey page with lines of other
+  // colours: the fill must go back up and down past holes, teeth and turns.
+  auto frame = [](Graphics& g) {
+    g.SetFillStyle(platform::kSolidFill, 7);
+    g.Bar(0, 0, 639, 349);
+    g.SetColor(15);
+    for (int x = 20; x < 640; x += 20) g.Line(x, 0, x, 349);
+    g.SetColor(3);
+    g.Rectangle(4, 3, 634, 345);
+  };
+  struct Shape {
+    const char* name;
+    void (*draw)(Graphics&);
+    int seedX, seedY;
+  } shapes[] = {
+      {"ring with holes",
+       [](Graphics& g) {
+         g.Rectangle(100, 50, 500, 300);
+         g.Rectangle(150, 100, 250, 200);
+         g.Rectangle(300, 120, 450, 250);
+         g.SetFillStyle(platform::kSolidFill, 3);
+         g.Bar(200, 260, 220, 280);
+       },
+       120, 70},
+      {"comb opening downwards",
+       [](Graphics& g) {
+         g.Line(50, 40, 600, 40);
+         for (int x = 50; x <= 600; x += 50) g.Line(x, 40, x, 330);
+       },
+       75, 300},
+      {"spiral",
+       [](Graphics& g) {
+         for (int k = 0; k < 6; ++k) {
+           const int a = 20 + 25 * k;
+           g.Line(a, a, 620 - a, a);
+           g.Line(620 - a, a, 620 - a, 340 - a);
+           g.Line(620 - a, 340 - a, a + 25, 340 - a);
+           g.Line(a + 25, 340 - a, a + 25, a + 25);
+         }
+       },
+       10, 170},
+      {"diagonal frontiers",
+       [](Graphics& g) {
+         g.Line(4, 300, 634, 20);
+         g.Line(4, 40, 634, 330);
+         g.Line(320, 3, 330, 345);
+       },
+       600, 170},
+  };
+  struct Fill {
+    int style, colour;
+  } fills[] = {{platform::kSolidFill, 14}, {platform::kLtSlashFill, 14},
+               {platform::kSolidFill, 3}, {platform::kLtSlashFill, 0}};
+  for (const Shape& shape : shapes) {
+    for (const Fill& fill : fills) {
+      Graphics g;
+      frame(g);
+      g.SetColor(3);
+      shape.draw(g);
+      const auto before = Snapshot(g);
+      const std::vector<bool> area = AreaAround(g, shape.seedX, shape.seedY, 3);
+      g.SetFillStyle(fill.style, fill.colour);
+      g.FloodFill(shape.seedX, shape.seedY, 3);
+      const auto after = Snapshot(g);
+      int filled = 0;
+      for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) {
+          const int i = y * 640 + x;
+          int want = before[i];
+          if (area[i]) {
+            ++filled;
+            want = fill.style == platform::kSolidFill ? fill.colour
+                                                     : (x % 8 == 7 - y % 8 ? fill.colour : 0);
+          }
+          ASSERT_EQ(after[i], want) << shape.name << ", fill " << fill.style << "/" << fill.colour
+                                    << " at " << x << "," << y;
+        }
+      EXPECT_GT(filled, 5000) << shape.name;
+    }
+  }
+}
+
+TEST(Graphics, BarsPutTheirPatternWhateverTheWriteMode) {
+  struct Case {
+    int style, mode, x1, y1, x2, y2;
+  } cases[] = {
+      {platform::kSolidFill, platform::kCopyPut, 10, 10, 200, 40},
+      {platform::kSolidFill, platform::kXorPut, 10, 10, 200, 40},
+      {platform::kLtSlashFill, platform::kXorPut, 203, 41, 5, 12},
+      {platform::kEmptyFill, platform::kXorPut, 30, 20, 90, 60},
+      {platform::kLtSlashFill, platform::kCopyPut, -20, 330, 700, 400},
+      {platform::kSolidFill, platform::kXorPut, 639, 349, 639, 349},
+      {platform::kSolidFill, platform::kCopyPut, 640, 10, 700, 20},
+  };
+  for (const Case& c : cases) {
+    Graphics g;
+    Scribble(g);
+    const auto before = Snapshot(g);
+    g.SetWriteMode(c.mode);
+    g.SetFillStyle(c.style, 11);
+    g.Bar(c.x1, c.y1, c.x2, c.y2);
+    const auto after = Snapshot(g);
+    for (int y = 0; y < 350; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool in = x >= std::min(c.x1, c.x2) && x <= std::max(c.x1, c.x2) &&
+                        y >= std::min(c.y1, c.y2) && y <= std::max(c.y1, c.y2);
+        int want = before[y * 640 + x];
+        if (in) {
+          want = c.style == platform::kSolidFill    ? 11
+                 : c.style == platform::kEmptyFill ? 0
+                                                   : (x % 8 == 7 - y % 8 ? 11 : 0);
+        }
+        ASSERT_EQ(after[y * 640 + x], want) << "case " << (&c - cases) << " at " << x << "," << y;
+      }
+  }
+}
+
+// Paints what a font draws, dot by dot, inside the screen.
+class DotPainter : public platform::GlyphPainter {
+ public:
+  DotPainter(std::vector<uint8_t>& page, int colour) : page_(page), colour_(colour) {}
+  void Dot(int x, int y) override {
+    if (x >= 0 && y >= 0 && x < 640 && y < 350) page_[y * 640 + x] = static_cast<uint8_t>(colour_);
+  }
+  void Stroke(int, int, int, int) override {}
+
+ private:
+  std::vector<uint8_t>& page_;
+  int colour_;
+};
+
+TEST(Graphics, BitmapTextCutAtTheEdgesKeepsEachGlyphDot) {
+  const std::pair<int, int> places[] = {{-7, 5}, {-20, -9}, {600, 340}, {630, -3}, {100, 345}};
+  for (int size : {1, 2, 3}) {
+    for (auto [x, y] : places) {
+      Graphics g;
+      g.SetColor(13);
+      g.SetTextStyle(platform::kDefaultFont, 0, size);
+      g.OutTextXY(x, y, "AWé#");
+      std::vector<uint8_t> want(Graphics::kPageSize, 0);
+      DotPainter painter(want, 13);
+      const platform::Font& font = platform::GetFont(platform::kDefaultFont);
+      int px = x;
+      for (unsigned char ch : std::string("AW\x82#")) {
+        font.DrawChar(ch, px, y, size, painter);
+        px += font.CharWidth(ch, size);
+      }
+      ASSERT_EQ(Snapshot(g), want) << "size " << size << " at " << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
