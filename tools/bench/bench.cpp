@@ -311,8 +311,8 @@ BENCHMARK(BM_EventSteering)->UseManualTime()->Iterations(3);
 
 void BM_EventEditorKeys(benchmark::State& state) {
   // The second item, its first level: the answer editor.
-  RunEvents(state, Keys({"Enter", "Enter", "Down", "Enter", "Enter", "Enter"}),
-            Alternate("key y", "key Backspace", 200));
+  RunEvents(state, Keys({"Enter", "Enter", "Down", "Enter", "Enter", "Enter", "y"}),
+            Alternate("key 7", "key Backspace", 200));
 }
 BENCHMARK(BM_EventEditorKeys)->UseManualTime()->Iterations(3);
 
