@@ -596,7 +596,10 @@ class SdlBackend final : public Backend {
   // surface changed size; false when there is no surface.
   bool LayOutSurface() {
     SDL_Surface* now = SDL_GetWindowSurface(window_);
-    if (now == nullptr) return false;
+    if (now == nullptr) {
+      surface_ = nullptr;  // the old one went with the old size
+      return false;
+    }
     if (now == surface_ && now->w == surfaceW_ && now->h == surfaceH_) return true;
     surface_ = now;
     surfaceW_ = now->w;
@@ -665,7 +668,9 @@ class SdlBackend final : public Backend {
       Paint();
     } else if (framed_) {
       PresentToSurface(true);
-    } else if (LayOutSurface() || surface_ != nullptr) {
+    } else {
+      LayOutSurface();
+      if (surface_ == nullptr) return;
       SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
       SDL_UpdateWindowSurface(window_);
     }
