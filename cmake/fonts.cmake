@@ -9,9 +9,27 @@ set(VR_HERSHEY_FONTS /usr/share/hershey-fonts CACHE PATH "Folder of the Hershey 
 
 # fontgen finds each code page 437 character in the console fonts through
 # the program's own code page table.
+if(NOT EMSCRIPTEN)
 add_executable(fontgen tools/fontgen/fontgen.cpp src/platform/cp437.cpp)
 target_include_directories(fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
+set(VR_FONTGEN fontgen)
+else()
+# For the browser the glyphs are the same: fontgen still runs on the build
+# machine, built there by its own compiler.
+find_program(VR_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(VR_FONTGEN ${CMAKE_BINARY_DIR}/host/fontgen)
+add_custom_command(
+  OUTPUT ${VR_FONTGEN}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${VR_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR}/src
+          ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp
+          -lz -o ${VR_FONTGEN}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp
+          ${CMAKE_SOURCE_DIR}/src/platform/cp437.h
+  COMMENT "Building the font generator for the build machine"
+  VERBATIM)
+endif()
 
 set(VR_FONT_DATA ${CMAKE_BINARY_DIR}/generated/font_data.cpp)
 set(VR_FONT_INPUTS
@@ -22,7 +40,7 @@ set(VR_FONT_INPUTS
 add_custom_command(
   OUTPUT ${VR_FONT_DATA}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND fontgen ${VR_FONT_INPUTS} ${VR_FONT_DATA}
-  DEPENDS fontgen ${VR_FONT_INPUTS}
+  COMMAND ${VR_FONTGEN} ${VR_FONT_INPUTS} ${VR_FONT_DATA}
+  DEPENDS ${VR_FONTGEN} ${VR_FONT_INPUTS}
   COMMENT "Generating the screen fonts"
   VERBATIM)

@@ -1,0 +1,41 @@
+# The browser version, built with emscripten (emcmake cmake): the program
+# above the platform as it is, the web backend, INFO.DOC embedded, and a
+# folder of static files, site/, that any web server can serve:
+# index.html, vuridi-rezuruz.js and .wasm, the icon, the web app manifest
+# and the service worker that keeps them for use offline.
+#
+# The waits give the page back to the browser through Asyncify: only the one
+# wait import unwinds the stack, and exceptions (the end of the run thrown
+# from a wait) go through emscripten's JavaScript-based handling.
+set(VR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/web_backend.cpp)
+target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
+set_target_properties(vuridi-rezuruz-web PROPERTIES
+  OUTPUT_NAME vuridi-rezuruz SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${VR_SITE_DIR})
+target_link_options(vuridi-rezuruz-web PRIVATE
+  -fexceptions
+  -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  -sEXIT_RUNTIME=0
+  -sINCOMING_MODULE_JS_API=[]
+  --embed-file ${CMAKE_SOURCE_DIR}/data/INFO.DOC@/INFO.DOC)
+set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data/INFO.DOC)
+
+# The page, the icon, the manifest and the service worker, whose cache is
+# named after the files it keeps so that a new build replaces the old one.
+set(VR_WEB_PAGE_FILES
+  ${CMAKE_SOURCE_DIR}/src/platform/web/index.html
+  ${CMAKE_SOURCE_DIR}/src/platform/web/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/src/platform/web/sw.js.in
+  ${CMAKE_SOURCE_DIR}/data/vuridi-rezuruz.svg)
+add_custom_command(
+  OUTPUT ${VR_SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${VR_SITE_DIR} -DSOURCE=${CMAKE_SOURCE_DIR}
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  DEPENDS vuridi-rezuruz-web ${VR_WEB_PAGE_FILES} ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  COMMENT "Laying out the web site"
+  VERBATIM)
+add_custom_target(vr_web_site ALL DEPENDS ${VR_SITE_DIR}/sw.js)

@@ -1,0 +1,20 @@
+# Lays out the web site beside the built program (cmake -P, with SITE and
+# SOURCE): copies the page, the manifest and the icon, and writes the
+# service worker with a cache name drawn from the files it keeps.
+set(files index.html manifest.webmanifest icon.svg vuridi-rezuruz.js vuridi-rezuruz.wasm)
+configure_file(${SOURCE}/src/platform/web/index.html ${SITE}/index.html COPYONLY)
+configure_file(${SOURCE}/src/platform/web/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
+configure_file(${SOURCE}/data/vuridi-rezuruz.svg ${SITE}/icon.svg COPYONLY)
+set(digests "")
+foreach(f IN LISTS files)
+  file(SHA256 ${SITE}/${f} digest)
+  string(APPEND digests "${digest}")
+endforeach()
+string(SHA256 VERSION "${digests}")
+string(SUBSTRING "${VERSION}" 0 16 VERSION)
+set(FILES "")
+foreach(f IN LISTS files)
+  string(APPEND FILES "  \"./${f}\",\n")
+endforeach()
+string(APPEND FILES "  \"./\"")
+configure_file(${SOURCE}/src/platform/web/sw.js.in ${SITE}/sw.js @ONLY)
