@@ -1,0 +1,404 @@
+// The browser version in a real Chromium, headless, driven by puppeteer-core
+// through a small static server of its own on 127.0.0.1. Against the
+// headless program run on the same seed, clock and events:
+//   1. the title screen, the menu walked by keys and by clicks, the level box
+//      and the presentation screen: canvas pixels equal to the headless
+//      pictures at sampled points;
+//   2. the first exercise of "find the equation of a drawn line", level 1,
+//      answered right (typed as a French keyboard sends it: keydown's `key`
+//      differs from the key's position) and the next one wrong
+//      (keyboard.type): JUSTE and FAUX in the verdict cell, and the pictures;
+//   3. the report printed: the printable page holds the very lines the
+//      headless program writes to its --printer file, and the print dialog
+//      was asked for;
+//   4. idle on the menu for 5 s: the page's main thread busy under 0.03 s
+//      (DevTools Performance.getMetrics, TaskDuration);
+//   5. the server stopped and the browser offline, a reload still starts the
+//      program (from the service worker) on the same title screen;
+//   6. leaving the page ends the program with status 0.
+// Prints the wasm size, the time to the first frame and the idle CPU time.
+// Exits 77 (skipped) when Chromium or puppeteer-core is missing.
+// Usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+
+const [site, program, out] = process.argv.slice(2);
+if (!site || !program || !out) {
+  console.error("usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR");
+  process.exit(2);
+}
+const skip = (why) => {
+  console.log(`SKIP: ${why}`);
+  process.exit(77);
+};
+
+let puppeteer;
+try {
+  puppeteer = (await import("puppeteer-core")).default;
+} catch {
+  skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
+}
+function findChromium() {
+  if (process.env.VR_CHROMIUM) return process.env.VR_CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+      const p = path.join(dir, name);
+      try {
+        fs.accessSync(p, fs.constants.X_OK);
+        return p;
+      } catch {}
+    }
+  }
+  return null;
+}
+const chromium = findChromium();
+if (!chromium) skip("no chromium on PATH (tools/deps --web installs it; VR_CHROMIUM names another)");
+if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
+
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+
+let failures = 0;
+const fail = (what) => {
+  console.log(`FAIL ${what}`);
+  failures++;
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// ---- the headless reference --------------------------------------------------------
+
+const kClock = "2026-12-22 09:05";
+
+// Runs the headless program on the steps in `dir`; returns its status.
+function headless(dir, seed, steps, extra = []) {
+  fs.mkdirSync(dir, { recursive: true });
+  const lines = [];
+  for (const s of steps) {
+    if (s.key) lines.push(`key ${s.key}`);
+    else if (s.type) lines.push(`type ${s.type}`);
+    else if (s.click) lines.push(`click ${s.click[0]} ${s.click[1]}`);
+    else if (s.shot) lines.push(`shot ${s.shot}.png`);
+  }
+  fs.writeFileSync(path.join(dir, "run.script"), lines.join("\n") + "\n");
+  const r = spawnSync(program, ["--headless", "--seed", String(seed), "--clock", kClock,
+    "--script", "run.script", "--trace", "trace.txt", ...extra], { cwd: dir, encoding: "utf8", timeout: 60000 });
+  return r.status;
+}
+
+// Item 1 of the menu, level 1, from the title screen: its first figure.
+const toFirstExercise = [
+  { key: "Enter" }, { key: "Enter" }, { key: "Down" }, { key: "Enter" }, { key: "Enter" }, { key: "Enter" },
+];
+
+// A seed whose first line there is vertical, so that its answer is x = K:
+// three wrong answers make the program show it.
+function findSeed() {
+  const wrong = [{ type: "y9" }, { key: "Enter" }, { key: "Space" }];
+  for (let seed = 1; seed < 300; ++seed) {
+    const dir = path.join(out, "seeds", String(seed));
+    headless(dir, seed, [...toFirstExercise, ...wrong, ...wrong, ...wrong]);
+    const trace = fs.readFileSync(path.join(dir, "trace.txt"), "utf8").split("\n");
+    const at = trace.findIndex((l) => l.endsWith(": REPONSE") || l.endsWith(":    REPONSE"));
+    const answer = at < 0 ? null : trace.slice(at).map((l) => l.match(/size 2 colour 1: x = (-?\d+)$/)).find((m) => m);
+    fs.rmSync(dir, { recursive: true, force: true });
+    if (answer) return { seed, x: Number(answer[1]) };
+  }
+  return null;
+}
+const found = findSeed();
+fs.rmSync(path.join(out, "seeds"), { recursive: true, force: true });
+if (!found) {
+  fail("no seed below 300 starts item 1 on a vertical line");
+  process.exit(1);
+}
+const { seed } = found;
+const rightAnswer = `x${found.x}`;
+console.log(`seed ${seed}: the first line is x = ${found.x}`);
+
+// The tour, played headless and in the browser alike.
+const tour = [
+  { shot: "title" },
+  { key: "Enter" }, { key: "Enter" },
+  { shot: "menu" },
+  { key: "Down" }, { key: "Down" }, { key: "Up" },
+  { click: [300, 152] },            // " Droites parallèles. " highlighted
+  { click: [300, 122] },            // the second item highlighted...
+  { click: [300, 122] },            // ... and chosen: its level box
+  { shot: "levels" },
+  { key: "Enter" },                 // level 1: the presentation screen
+  { shot: "intro" },
+  { key: "Enter" },                 // the first figure
+  { shot: "figure" },
+  { type: rightAnswer, azerty: true }, { key: "Enter" },
+  { shot: "juste", verdict: 14 },
+  { key: "Space" },                 // the next exercise
+  { type: "y9" }, { key: "Enter" },
+  { shot: "faux", verdict: 12 },
+  { key: "Space" }, { key: "Esc" }, // the editor given up
+  { key: "Esc" },                   // the prompt: back to the level box
+  { key: "Esc" },                   // the topic list
+  ...Array(6).fill({ key: "Down" }),
+  { key: "Enter" },                 // " Bilan intermédiaire. "
+  { shot: "report" },
+  { key: "i" },                     // printed
+  { shot: "printed" },
+  { key: "Esc" },
+  { shot: "menu_back" },
+];
+const refDir = path.join(out, "headless");
+const printerFile = path.join(refDir, "printed.txt");
+fs.mkdirSync(refDir, { recursive: true });
+fs.writeFileSync(printerFile, "");
+const status = headless(refDir, seed, tour, ["--printer", printerFile]);
+if (status !== 3) fail(`headless reference: status ${status}, expected 3 (script used up)`);
+const printed = fs.readFileSync(printerFile, "utf8");
+
+// ---- the site ------------------------------------------------------------------------
+
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
+  ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
+};
+const server = http.createServer((req, res) => {
+  let p = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
+  if (p.endsWith("/")) p += "index.html";
+  const file = path.join(site, path.normalize(p));
+  if (!file.startsWith(path.resolve(site))) {
+    res.writeHead(403).end();
+    return;
+  }
+  fs.readFile(file, (err, data) => {
+    if (err) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
+    res.end(data);
+  });
+});
+await new Promise((r) => server.listen(0, "127.0.0.1", r));
+const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}`;
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
+const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+// The flags are all ours: --headless is among them.
+const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args });
+
+let page;
+try {
+  page = await browser.newPage();
+  page.on("pageerror", (e) => fail(`page error: ${e.message}`));
+  page.on("console", (m) => {
+    if (m.type() === "error" || m.type() === "warning") console.log(`console ${m.type()}: ${m.text()}`);
+  });
+  await page.setViewport({ width: 960, height: 720 });
+  // The page's clock stands still at the headless run's start, so that the
+  // printed date and times are the same; print() is counted, not shown.
+  await page.evaluateOnNewDocument((clock) => {
+    const RealDate = Date;
+    const fixed = new RealDate(clock[0], clock[1] - 1, clock[2], clock[3], clock[4], 0).getTime();
+    class StillDate extends RealDate {
+      constructor(...a) {
+        if (a.length === 0) super(fixed);
+        else super(...a);
+      }
+      static now() { return fixed; }
+    }
+    window.Date = StillDate;
+    window.print = () => { window.printDialogs = (window.printDialogs || 0) + 1; };
+  }, kClock.split(/[- :]/).map(Number));
+
+  // Waits until the program sits waiting for input with nothing queued,
+  // after at least one wait more than `before`, and stays so for 100 ms.
+  const idleWaits = () => page.evaluate(() => window.vrWeb ? window.vrWeb.idleWaits : -1);
+  async function settled(before, what) {
+    const t0 = Date.now();
+    for (;;) {
+      const s = await page.evaluate(() => window.vrWeb && { w: window.vrWeb.waiting, q: window.vrWeb.queue.length, n: window.vrWeb.idleWaits });
+      if (s && s.w && s.q === 0 && s.n > before) {
+        await sleep(100);
+        const again = await page.evaluate(() => ({ w: window.vrWeb.waiting, n: window.vrWeb.idleWaits }));
+        if (again.w && again.n === s.n) return;
+      }
+      if (Date.now() - t0 > 20000) throw new Error(`the program does not settle down to wait after ${what}`);
+      await sleep(20);
+    }
+  }
+
+  // Screen pixel (sx, sy) to the centre of that pixel on the page.
+  async function pagePoint(sx, sy) {
+    const r = await page.evaluate(() => {
+      const b = document.getElementById("screen").getBoundingClientRect();
+      return { x: b.left, y: b.top, w: b.width, h: b.height };
+    });
+    return [r.x + (sx + 0.5) * r.w / 640, r.y + (sy + 0.5) * r.h / 350];
+  }
+
+  // A French keyboard: the character in `key`, the key's position in `code`.
+  const azerty = {
+    x: ["KeyX", 0], y: ["KeyY", 0], "-": ["Digit6", 0], "+": ["Equal", 8], "/": ["Period", 8],
+    0: ["Digit0", 8], 1: ["Digit1", 8], 2: ["Digit2", 8], 3: ["Digit3", 8], 4: ["Digit4", 8],
+    5: ["Digit5", 8], 6: ["Digit6", 8], 7: ["Digit7", 8], 8: ["Digit8", 8], 9: ["Digit9", 8],
+  };
+  const cdp = await page.createCDPSession();
+  async function typeAzerty(text) {
+    // A dead key first (the circumflex, alone): it gives no character.
+    await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", key: "Dead", code: "BracketLeft" });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Dead", code: "BracketLeft" });
+    for (const ch of text) {
+      const [code, modifiers] = azerty[ch];
+      await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: ch, code, text: ch, unmodifiedText: ch, modifiers });
+      await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: ch, code, modifiers });
+    }
+  }
+
+  const keyNames = { Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp" };
+
+  // The canvas against a headless picture: every 5th pixel of every 5th row,
+  // shifted by one each row, and the verdict cell whole.
+  async function compareShot(name) {
+    const png = fs.readFileSync(path.join(refDir, `${name}.png`)).toString("base64");
+    const r = await page.evaluate(async (data) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const ref = new OffscreenCanvas(640, 350).getContext("2d");
+      ref.drawImage(img, 0, 0);
+      const want = ref.getImageData(0, 0, 640, 350).data;
+      const got = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 350).data;
+      let points = 0, bad = 0, first = "";
+      const check = (x, y) => {
+        const i = (y * 640 + x) * 4;
+        points++;
+        if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {
+          if (!bad) first = `(${x}, ${y}): ${got.slice(i, i + 3)} instead of ${want.slice(i, i + 3)}`;
+          bad++;
+        }
+      };
+      for (let y = 0; y < 350; y += 5) for (let x = y % 5; x < 640; x += 5) check(x, y);
+      for (let y = 331; y <= 344; ++y) for (let x = 401; x <= 499; ++x) check(x, y);
+      return { points, bad, first };
+    }, png);
+    if (r.bad) fail(`${name}: ${r.bad} of ${r.points} sampled pixels differ from the headless picture, first at ${r.first}`);
+    else console.log(`${name}: ${r.points} sampled pixels as headless`);
+  }
+
+  // The fill of the verdict cell, right of its text.
+  async function verdictColour() {
+    return page.evaluate(() => Array.from(document.getElementById("screen").getContext("2d").getImageData(490, 338, 1, 1).data.slice(0, 3)));
+  }
+  const palette = { 12: [255, 85, 85], 14: [255, 255, 85] };
+
+  // ---- 1 to 3: the tour --------------------------------------------------------------
+  const started = Date.now();
+  await page.goto(url, { waitUntil: "load" });
+  await settled(0, "the start");
+  const timing = await page.evaluate(() => ({ frame: window.vrWeb.firstFrameMs, title: window.vrWeb.firstWaitMs }));
+  console.log(`first frame after ${timing.frame.toFixed(0)} ms, title screen waiting after ${timing.title.toFixed(0)} ms (first visit, page load from navigation start)`);
+
+  for (const step of tour) {
+    const before = await idleWaits();
+    if (step.shot) {
+      await compareShot(step.shot);
+      if (step.verdict) {
+        const c = await verdictColour();
+        if (c.join() !== palette[step.verdict].join()) fail(`${step.shot}: the verdict cell is ${c}, not colour ${step.verdict}`);
+        else console.log(`${step.shot}: the verdict cell in colour ${step.verdict}`);
+      }
+      continue;
+    }
+    if (step.key) {
+      const name = keyNames[step.key] || step.key;
+      await page.keyboard.press(name);
+    } else if (step.type) {
+      if (step.azerty) await typeAzerty(step.type);
+      else await page.keyboard.type(step.type);
+    } else if (step.click) {
+      const [x, y] = await pagePoint(step.click[0], step.click[1]);
+      await page.mouse.click(x, y);
+    }
+    await settled(before, JSON.stringify(step));
+  }
+
+  // The printing: the printable page's lines are the printed lines.
+  const sheets = await page.evaluate(() => ({
+    sheets: Array.from(document.querySelectorAll("#printout .sheet")).map((s) => s.textContent),
+    dialogs: window.printDialogs || 0,
+    printings: window.vrWeb.printings,
+  }));
+  const want = printed.split("\r\n");
+  if (want[want.length - 1] === "") want.pop();
+  const got = sheets.sheets.join("\n").split("\n");
+  if (want.length === 0) fail("the headless program printed nothing");
+  if (sheets.printings !== 1 || sheets.dialogs !== 1) fail(`${sheets.printings} printings, ${sheets.dialogs} print dialogs; one of each expected`);
+  if (got.join("\n") !== want.join("\n")) {
+    const i = got.findIndex((l, k) => l !== want[k]);
+    fail(`the printable page differs from the printed file at line ${i + 1}: ${JSON.stringify(got[i])} instead of ${JSON.stringify(want[i])}`);
+  } else {
+    console.log(`the printable page: the ${want.length} printed lines, ${sheets.sheets.length} sheet(s)`);
+  }
+  const expectSheets = Math.ceil(want.length / 66);
+  if (sheets.sheets.length !== expectSheets) fail(`${sheets.sheets.length} sheets for ${want.length} lines`);
+  // As the print dialog lays it out: one A4 page per sheet.
+  await page.emulateMediaType("print");
+  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true }));
+  await page.emulateMediaType(null);
+  fs.writeFileSync(path.join(out, "printed.pdf"), pdf);
+  const pdfPages = (pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g) || []).length;
+  if (pdfPages !== expectSheets) fail(`the print layout has ${pdfPages} page(s), expected ${expectSheets}`);
+  else console.log(`the print layout: ${pdfPages} page(s)`);
+  console.log(`tour played in ${Date.now() - started} ms`);
+
+  // ---- 4: idle ---------------------------------------------------------------------------
+  await cdp.send("Performance.enable");
+  await sleep(300);
+  const metric = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  const m0 = await metric();
+  await sleep(5000);
+  const m1 = await metric();
+  const busy = m1.TaskDuration - m0.TaskDuration;
+  const script = m1.ScriptDuration - m0.ScriptDuration;
+  console.log(`idle on the menu for 5 s: main thread busy ${busy.toFixed(4)} s, of which script ${script.toFixed(4)} s`);
+  if (!(busy < 0.03)) fail(`idle page busy ${busy.toFixed(4)} s in 5 s`);
+
+  // ---- 5: offline ------------------------------------------------------------------------
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
+    }
+  });
+  await new Promise((r) => server.close(r));
+  server.closeAllConnections?.();
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: "load" });
+  await settled(0, "the offline start");
+  await compareShot("title");
+  console.log("offline: the program started again from the service worker");
+
+  // ---- 6: leaving the page ---------------------------------------------------------------
+  const end = await page.evaluate(async () => {
+    window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: false }));
+    for (let i = 0; i < 100 && !window.vrWeb.ended; ++i) await new Promise((r) => setTimeout(r, 20));
+    return { ended: window.vrWeb.ended, status: window.vrWeb.status };
+  });
+  if (!end.ended || end.status !== 0) fail(`leaving the page: ended ${end.ended}, status ${end.status}`);
+  else console.log("leaving the page ends the program, status 0");
+} catch (e) {
+  fail(e.stack || String(e));
+  if (page) await page.screenshot({ path: path.join(out, "failure.png") }).catch(() => {});
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+const wasm = fs.statSync(path.join(site, "vuridi-rezuruz.wasm")).size;
+console.log(`wasm: ${wasm} bytes (${(wasm / 1024).toFixed(0)} KiB)`);
+console.log(failures ? `${failures} failure(s)` : "all passed");
+process.exit(failures ? 1 : 0);
