@@ -20,7 +20,6 @@ target_link_options(vuridi-rezuruz-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  -sINCOMING_MODULE_JS_API=[]
   --embed-file ${CMAKE_SOURCE_DIR}/data/INFO.DOC@/INFO.DOC)
 set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data/INFO.DOC)
 

@@ -1,9 +1,10 @@
 // The browser version in a real Chromium, headless, driven by puppeteer-core
 // through a small static server of its own on 127.0.0.1. Against the
 // headless program run on the same seed, clock and events:
-//   1. the title screen, the menu walked by keys and by clicks, the level box
-//      and the presentation screen: canvas pixels equal to the headless
-//      pictures at sampled points;
+//   1. the title screen, the menu walked by keys, clicks and a tap, the level
+//      box, the presentation screen, the report and the first page of
+//      INFO.DOC: canvas pixels equal to the headless pictures at sampled
+//      points;
 //   2. the first exercise of "find the equation of a drawn line", level 1,
 //      answered right (typed as a French keyboard sends it: keydown's `key`
 //      differs from the key's position) and the next one wrong
@@ -125,7 +126,7 @@ const tour = [
   { shot: "menu" },
   { key: "Down" }, { key: "Down" }, { key: "Up" },
   { click: [300, 152] },            // " Droites parallèles. " highlighted
-  { click: [300, 122] },            // the second item highlighted...
+  { click: [300, 122], tap: true }, // the second item highlighted (a tap)...
   { click: [300, 122] },            // ... and chosen: its level box
   { shot: "levels" },
   { key: "Enter" },                 // level 1: the presentation screen
@@ -147,11 +148,19 @@ const tour = [
   { shot: "printed" },
   { key: "Esc" },
   { shot: "menu_back" },
+  { key: "Down" }, { key: "Down" }, { key: "Enter" }, // " Informations. "
+  { shot: "information" },
+  { key: "Enter" },                 // the first page of INFO.DOC
+  { shot: "info_page" },
+  { key: "Esc" },
+  { shot: "menu_after_info" },
 ];
 const refDir = path.join(out, "headless");
 const printerFile = path.join(refDir, "printed.txt");
 fs.mkdirSync(refDir, { recursive: true });
 fs.writeFileSync(printerFile, "");
+// INFO.DOC, which the browser version holds, in the headless run's folder.
+fs.copyFileSync(new URL("../../data/INFO.DOC", import.meta.url), path.join(refDir, "INFO.DOC"));
 const status = headless(refDir, seed, tour, ["--printer", printerFile]);
 if (status !== 3) fail(`headless reference: status ${status}, expected 3 (script used up)`);
 const printed = fs.readFileSync(printerFile, "utf8");
@@ -320,7 +329,8 @@ try {
       else await page.keyboard.type(step.type);
     } else if (step.click) {
       const [x, y] = await pagePoint(step.click[0], step.click[1]);
-      await page.mouse.click(x, y);
+      if (step.tap) await page.touchscreen.tap(x, y);
+      else await page.mouse.click(x, y);
     }
     await settled(before, JSON.stringify(step));
   }
