@@ -8,8 +8,10 @@
 //   2. the first exercise of "find the equation of a drawn line", level 1,
 //      answered right (typed as a French keyboard sends it: keydown's `key`
 //      differs from the key's position) and the next one wrong
-//      (keyboard.type): JUSTE and FAUX in the verdict cell, and the pictures;
-//   3. the report printed: the printable page holds the very lines the
+//      (keyboard.type) three times: JUSTE, FAUX and REPONSE in the verdict
+//      cell, the pictures, and the beep as a 400 Hz square wave; F9 opens
+//      the course pages from the presentation screen;
+//   3. the report printed (PgUp): the printable page holds the very lines the
 //      headless program writes to its --printer file, and the print dialog
 //      was asked for;
 //   4. idle on the menu for 5 s: the page's main thread busy under 0.03 s
@@ -131,6 +133,9 @@ const tour = [
   { shot: "levels" },
   { key: "Enter" },                 // level 1: the presentation screen
   { shot: "intro" },
+  { key: "F9" },                    // F9 as C: the course pages of the item
+  { shot: "course" },
+  { key: "Esc" },                   // back to the presentation screen
   { key: "Enter" },                 // the first figure
   { shot: "figure" },
   { type: rightAnswer, azerty: true }, { key: "Enter" },
@@ -138,13 +143,16 @@ const tour = [
   { key: "Space" },                 // the next exercise
   { type: "y9" }, { key: "Enter" },
   { shot: "faux", verdict: 12 },
-  { key: "Space" }, { key: "Esc" }, // the editor given up
+  { key: "Space" }, { type: "y9" }, { key: "Enter" },
+  { key: "Space" }, { type: "y9" }, { key: "Enter" },
+  { key: "Space" },                 // after the third FAUX: the answer, a beep
+  { shot: "reponse", verdict: 11 },
   { key: "Esc" },                   // the prompt: back to the level box
   { key: "Esc" },                   // the topic list
   ...Array(6).fill({ key: "Down" }),
   { key: "Enter" },                 // " Bilan intermédiaire. "
   { shot: "report" },
-  { key: "i" },                     // printed
+  { key: "PgUp" },                  // PgUp as I: printed
   { shot: "printed" },
   { key: "Esc" },
   { shot: "menu_back" },
@@ -220,6 +228,27 @@ try {
     }
     window.Date = StillDate;
     window.print = () => { window.printDialogs = (window.printDialogs || 0) + 1; };
+    // Each tone the page plays: its wave, pitch and length.
+    window.tones = [];
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const o = create.call(this);
+      const tone = { type: "", hz: 0, ms: -1 };
+      window.tones.push(tone);
+      const start = o.start.bind(o), stop = o.stop.bind(o);
+      let t0 = 0;
+      o.start = (...a) => {
+        tone.type = o.type;
+        tone.hz = o.frequency.value;
+        t0 = performance.now();
+        return start(...a);
+      };
+      o.stop = (...a) => {
+        tone.ms = performance.now() - t0;
+        return stop(...a);
+      };
+      return o;
+    };
   }, kClock.split(/[- :]/).map(Number));
 
   // Waits until the program sits waiting for input with nothing queued,
@@ -266,7 +295,7 @@ try {
     }
   }
 
-  const keyNames = { Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp" };
+  const keyNames = { Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp", PgUp: "PageUp" };
 
   // The canvas against a headless picture: every 5th pixel of every 5th row,
   // shifted by one each row, and the verdict cell whole.
@@ -301,7 +330,7 @@ try {
   async function verdictColour() {
     return page.evaluate(() => Array.from(document.getElementById("screen").getContext("2d").getImageData(490, 338, 1, 1).data.slice(0, 3)));
   }
-  const palette = { 12: [255, 85, 85], 14: [255, 255, 85] };
+  const palette = { 11: [85, 255, 255], 12: [255, 85, 85], 14: [255, 255, 85] };
 
   // ---- 1 to 3: the tour --------------------------------------------------------------
   const started = Date.now();
@@ -333,6 +362,14 @@ try {
       else await page.mouse.click(x, y);
     }
     await settled(before, JSON.stringify(step));
+  }
+
+  // The one beep of the tour, with the answer after the third wrong one.
+  const tones = await page.evaluate(() => window.tones);
+  if (tones.length !== 1 || tones[0].type !== "square" || tones[0].hz !== 400 || !(tones[0].ms >= 80 && tones[0].ms < 1000)) {
+    fail(`tones played: ${JSON.stringify(tones)}; one square wave of 400 Hz for 100 ms expected`);
+  } else {
+    console.log(`the beep: a square wave of 400 Hz for ${tones[0].ms.toFixed(0)} ms`);
   }
 
   // The printing: the printable page's lines are the printed lines.
