@@ -15,8 +15,11 @@
 // - F11 and Alt+Enter toggle full screen (as does the small button); in
 //   full screen Esc is kept for the program where the browser allows it
 //   (keyboard lock), since the pupil leaves every screen with it.
-// - The canvas holds the 640×350 picture itself; the page's style scales it
-//   to the largest 4:3 rectangle of the window, pixels kept sharp.
+// - The page's style gives the canvas the largest 4:3 rectangle of the
+//   window; the canvas has as many pixels as the screen shows there. As in
+//   the window, the 640×350 frame is first blown up by whole factors
+//   (nearest pixel), then scaled to the canvas with smoothing: sharp text
+//   without uneven rows. The frame itself is kept in `vrWeb.frame`.
 // - Browsers start sound only after a gesture: the first key or click opens
 //   the audio; tones before it are silent.
 // - A printing becomes a hidden printable page, one sheet per 66 lines as on
@@ -52,11 +55,65 @@ EM_JS(void, vr_web_start, (), {
     canvas.id = "screen";
     document.body.appendChild(canvas);
   }
-  canvas.width = 640;
-  canvas.height = 350;
   s.canvas = canvas;
   s.ctx = canvas.getContext("2d", {alpha: false});
-  s.image = s.ctx.createImageData(640, 350);
+  s.frame = document.createElement("canvas");
+  s.frame.width = 640;
+  s.frame.height = 350;
+  s.frameCtx = s.frame.getContext("2d", {alpha: false});
+  s.image = s.frameCtx.createImageData(640, 350);
+  s.scaled = document.createElement("canvas");
+  s.deviceW = 640;
+  s.deviceH = 350;
+
+  s.paint = function() {
+    var w = s.deviceW, h = s.deviceH;
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    var c = s.ctx;
+    var fx = Math.ceil(w / 640), fy = Math.ceil(h / 350);
+    if (w === 640 * fx && h === 350 * fy) {
+      c.imageSmoothingEnabled = false;
+      c.drawImage(s.frame, 0, 0, w, h);
+      return;
+    }
+    if (s.scaled.width !== 640 * fx || s.scaled.height !== 350 * fy) {
+      s.scaled.width = 640 * fx;
+      s.scaled.height = 350 * fy;
+      s.scaledCtx = s.scaled.getContext("2d", {alpha: false});
+    }
+    s.scaledCtx.imageSmoothingEnabled = false;
+    s.scaledCtx.drawImage(s.frame, 0, 0, s.scaled.width, s.scaled.height);
+    c.imageSmoothingEnabled = true;
+    c.imageSmoothingQuality = "high";
+    c.drawImage(s.scaled, 0, 0, w, h);
+  };
+  s.resize = function(w, h) {
+    w = Math.max(1, Math.round(w));
+    h = Math.max(1, Math.round(h));
+    if (w === s.deviceW && h === s.deviceH) return;
+    s.deviceW = w;
+    s.deviceH = h;
+    s.paint();
+  };
+  if (window.ResizeObserver) {
+    var watch = new ResizeObserver(function(entries) {
+      var e = entries[entries.length - 1];
+      var box = e.devicePixelContentBoxSize && e.devicePixelContentBoxSize[0];
+      if (box) {
+        s.resize(box.inlineSize, box.blockSize);
+      } else {
+        s.resize(e.contentRect.width * (window.devicePixelRatio || 1), e.contentRect.height * (window.devicePixelRatio || 1));
+      }
+    });
+    try {
+      watch.observe(canvas, {box: "device-pixel-content-box"});
+    } catch (e) {
+      watch.observe(canvas);
+    }
+  }
   var button = document.getElementById("full");
 
   s.push = function(ev) {
@@ -194,7 +251,8 @@ EM_JS(void, vr_web_start, (), {
 EM_JS(void, vr_web_present, (const uint8_t* rgba), {
   var s = window.vrWeb;
   s.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
-  s.ctx.putImageData(s.image, 0, 0);
+  s.frameCtx.putImageData(s.image, 0, 0);
+  s.paint();
   s.frames++;
   if (s.firstFrameMs < 0) s.firstFrameMs = performance.now();
 });
@@ -296,7 +354,7 @@ EM_JS(void, vr_web_ended, (int status, const char* message), {
   s.setTone(0);
   s.canvas.style.cursor = "default";
   document.body.style.cursor = "default";
-  var c = s.ctx;
+  var c = s.frameCtx;
   c.fillStyle = "#000";
   c.fillRect(0, 0, 640, 350);
   c.fillStyle = "#aaa";
@@ -304,6 +362,7 @@ EM_JS(void, vr_web_ended, (int status, const char* message), {
   c.textAlign = "center";
   c.fillText(text || "Fin de la séance.", 320, 160);
   c.fillText("Rechargez la page pour recommencer.", 320, 190);
+  s.paint();
 });
 
 // ---- the program side ---------------------------------------------------------

@@ -3,8 +3,9 @@
 // headless program run on the same seed, clock and events:
 //   1. the title screen, the menu walked by keys, clicks and a tap, the level
 //      box, the presentation screen, the report and the first page of
-//      INFO.DOC: canvas pixels equal to the headless pictures at sampled
-//      points;
+//      INFO.DOC: the page's frame equal to the headless pictures at sampled
+//      points, and the canvas shown (scaled to 1000×750) the same at the
+//      centres of those pixels;
 //   2. the first exercise of "find the equation of a drawn line", level 1,
 //      answered right (typed as a French keyboard sends it: keydown's `key`
 //      differs from the key's position) and the next one wrong
@@ -213,7 +214,7 @@ try {
   page.on("console", (m) => {
     if (m.type() === "error" || m.type() === "warning") console.log(`console ${m.type()}: ${m.text()}`);
   });
-  await page.setViewport({ width: 960, height: 720 });
+  await page.setViewport({ width: 1000, height: 750 });
   // The page's clock stands still at the headless run's start, so that the
   // printed date and times are the same; print() is counted, not shown.
   await page.evaluateOnNewDocument((clock) => {
@@ -308,7 +309,26 @@ try {
       const ref = new OffscreenCanvas(640, 350).getContext("2d");
       ref.drawImage(img, 0, 0);
       const want = ref.getImageData(0, 0, 640, 350).data;
-      const got = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 350).data;
+      const got = window.vrWeb.frame.getContext("2d").getImageData(0, 0, 640, 350).data;
+      // The canvas shown, scaled: at the centre of a pixel whose neighbours
+      // all have its colour, that colour.
+      const screen = document.getElementById("screen");
+      const shown = screen.getContext("2d").getImageData(0, 0, screen.width, screen.height).data;
+      const sx = screen.width / 640, sy = screen.height / 350;
+      let scaledPoints = 0, scaledBad = 0, scaledFirst = "";
+      const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
+      const at = (d, w, x, y) => d.slice((y * w + x) * 4, (y * w + x) * 4 + 3);
+      const checkScaled = (x, y) => {
+        if (x < 1 || y < 1 || x > 638 || y > 348) return;
+        const c = at(want, 640, x, y);
+        for (let dy = -1; dy <= 1; ++dy) for (let dx = -1; dx <= 1; ++dx) if (!same(at(want, 640, x + dx, y + dy), c)) return;
+        const v = at(shown, screen.width, Math.floor((x + 0.5) * sx), Math.floor((y + 0.5) * sy));
+        scaledPoints++;
+        if (Math.abs(v[0] - c[0]) > 2 || Math.abs(v[1] - c[1]) > 2 || Math.abs(v[2] - c[2]) > 2) {
+          if (!scaledBad) scaledFirst = `(${x}, ${y}): ${v} instead of ${c}`;
+          scaledBad++;
+        }
+      };
       let points = 0, bad = 0, first = "";
       const check = (x, y) => {
         const i = (y * 640 + x) * 4;
@@ -318,17 +338,23 @@ try {
           bad++;
         }
       };
-      for (let y = 0; y < 350; y += 5) for (let x = y % 5; x < 640; x += 5) check(x, y);
+      for (let y = 0; y < 350; y += 5) for (let x = y % 5; x < 640; x += 5) {
+        check(x, y);
+        checkScaled(x, y);
+      }
       for (let y = 331; y <= 344; ++y) for (let x = 401; x <= 499; ++x) check(x, y);
-      return { points, bad, first };
+      return { points, bad, first, scaledPoints, scaledBad, scaledFirst, w: screen.width, h: screen.height };
     }, png);
     if (r.bad) fail(`${name}: ${r.bad} of ${r.points} sampled pixels differ from the headless picture, first at ${r.first}`);
-    else console.log(`${name}: ${r.points} sampled pixels as headless`);
+    else console.log(`${name}: ${r.points} sampled pixels as headless; ${r.scaledPoints} pixel centres the same on the ${r.w}×${r.h} canvas`);
+    if (r.scaledPoints < 1000 || r.scaledBad) {
+      fail(`${name}: on the ${r.w}×${r.h} canvas shown, ${r.scaledBad} of ${r.scaledPoints} pixel centres differ, first at ${r.scaledFirst}`);
+    }
   }
 
   // The fill of the verdict cell, right of its text.
   async function verdictColour() {
-    return page.evaluate(() => Array.from(document.getElementById("screen").getContext("2d").getImageData(490, 338, 1, 1).data.slice(0, 3)));
+    return page.evaluate(() => Array.from(window.vrWeb.frame.getContext("2d").getImageData(490, 338, 1, 1).data.slice(0, 3)));
   }
   const palette = { 11: [85, 255, 255], 12: [255, 85, 85], 14: [255, 255, 85] };
 
