@@ -27,7 +27,7 @@
 // - Leaving the page (closing the tab) ends the run as closing the window does.
 //
 // The page state lives in `window.vrWeb`, which the browser test also reads
-// (frames, waits, printings).
+// (frames, waits, events by type, printings).
 #include "platform/web_backend.h"
 
 #include <emscripten.h>
@@ -116,8 +116,10 @@ EM_JS(void, vr_web_start, (), {
   }
   var button = document.getElementById("full");
 
+  s.counts = [0, 0, 0, 0, 0];
   s.push = function(ev) {
     var q = s.queue;
+    s.counts[ev.t]++;
     if (ev.t === 2 && q.length > 0 && q[q.length - 1].t === 2) {
       q[q.length - 1] = ev;
     } else {
@@ -232,12 +234,12 @@ EM_JS(void, vr_web_start, (), {
     return {x: Math.min(639, Math.max(0, x)), y: Math.min(349, Math.max(0, y))};
   };
   window.addEventListener("pointermove", function(e) {
-    if (s.ended || e.target === button) return;
+    if (s.ended || (button && button.contains(e.target))) return;
     var p = s.toScreen(e);
     s.push({t: 2, x: p.x, y: p.y});
   });
   window.addEventListener("pointerdown", function(e) {
-    if (s.ended || e.target === button) return;
+    if (s.ended || (button && button.contains(e.target))) return;
     e.preventDefault();
     s.openAudio();
     var p = s.toScreen(e);

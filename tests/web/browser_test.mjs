@@ -15,7 +15,8 @@
 //   3. the report printed (PgUp): the printable page holds the very lines the
 //      headless program writes to its --printer file, and the print dialog
 //      was asked for;
-//   4. idle on the menu for 5 s: the page's main thread busy under 0.03 s
+//   4. full screen on and off with F11 and with the button; idle on the
+//      menu for 5 s: the page's main thread busy under 0.03 s
 //      (DevTools Performance.getMetrics, TaskDuration);
 //   5. the server stopped and the browser offline, a reload still starts the
 //      program (from the service worker) on the same title screen;
@@ -426,6 +427,25 @@ try {
   if (pdfPages !== expectSheets) fail(`the print layout has ${pdfPages} page(s), expected ${expectSheets}`);
   else console.log(`the print layout: ${pdfPages} page(s)`);
   console.log(`tour played in ${Date.now() - started} ms`);
+
+  // Full screen and back, by F11 and by the button: the program sees none of it.
+  const events = () => page.evaluate(() => `${window.vrWeb.counts[1]} keys, ${window.vrWeb.counts[3]} presses`);
+  const eventsBefore = await events();
+  for (const how of ["F11", "button"]) {
+    for (const on of [true, false]) {
+      if (how === "F11") await page.keyboard.press("F11");
+      else await page.click("#full");
+      try {
+        await page.waitForFunction((want) => !!document.fullscreenElement === want, { timeout: 5000 }, on);
+      } catch {
+        fail(`full screen ${on ? "on" : "off"} by ${how}: not done`);
+      }
+    }
+  }
+  await sleep(200);
+  const eventsAfter = await events();
+  if (eventsAfter !== eventsBefore) fail(`the full-screen keys or clicks reached the program: ${eventsBefore}, then ${eventsAfter}`);
+  else console.log("full screen on and off by F11 and by the button");
 
   // ---- 4: idle ---------------------------------------------------------------------------
   await cdp.send("Performance.enable");
