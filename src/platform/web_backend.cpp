@@ -24,7 +24,9 @@
 //   the audio; tones before it are silent.
 // - A printing becomes a hidden printable page, one sheet per 66 lines as on
 //   a line printer, and the print dialog opens on it once the program waits.
-// - Leaving the page (closing the tab) ends the run as closing the window does.
+// - Leaving the page (closing the tab) ends the run as closing the window
+//   does; a page the browser keeps to come back to (back-forward cache)
+//   carries on where it was.
 //
 // The page state lives in `window.vrWeb`, which the browser test also reads
 // (frames, waits, events by type, printings).
@@ -247,7 +249,9 @@ EM_JS(void, vr_web_start, (), {
     s.push({t: 3, x: p.x, y: p.y});
   });
   window.addEventListener("contextmenu", function(e) { e.preventDefault(); });
-  window.addEventListener("pagehide", function() { s.push({t: 4}); });
+  window.addEventListener("pagehide", function(e) {
+    if (!e.persisted) s.push({t: 4});
+  });
 });
 
 EM_JS(void, vr_web_present, (const uint8_t* rgba), {
@@ -363,7 +367,7 @@ EM_JS(void, vr_web_ended, (int status, const char* message), {
   c.font = "16px sans-serif";
   c.textAlign = "center";
   c.fillText(text || "Fin de la séance.", 320, 160);
-  c.fillText("Rechargez la page pour recommencer.", 320, 190);
+  c.fillText(text ? "Réglages de l'adresse : ?seed=N (un nombre), ?no-mouse." : "Rechargez la page pour recommencer.", 320, 190);
   s.paint();
 });
 
