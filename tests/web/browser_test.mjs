@@ -20,7 +20,8 @@
 //      (DevTools Performance.getMetrics, TaskDuration);
 //   5. the server stopped and the browser offline, a reload still starts the
 //      program (from the service worker) on the same title screen;
-//   6. leaving the page ends the program with status 0.
+//   6. leaving the page ends the program with status 0; a seed that is no
+//      number is refused.
 // Prints the wasm size, the time to the first frame and the idle CPU time.
 // Exits 77 (skipped) when Chromium or puppeteer-core is missing.
 // Usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
@@ -482,6 +483,13 @@ try {
   });
   if (!end.ended || end.status !== 0) fail(`leaving the page: ended ${end.ended}, status ${end.status}`);
   else console.log("leaving the page ends the program, status 0");
+
+  // A seed that is no number: the page says so and the program does not start.
+  await page.goto(url.replace(/seed=\d+/, "seed=abc"), { waitUntil: "load" });
+  await page.waitForFunction(() => window.vrWeb && window.vrWeb.ended, { timeout: 20000 }).catch(() => {});
+  const bad = await page.evaluate(() => window.vrWeb && { ended: window.vrWeb.ended, status: window.vrWeb.status, frames: window.vrWeb.frames });
+  if (!bad || !bad.ended || bad.status !== 2 || bad.frames !== 0) fail(`?seed=abc: ${JSON.stringify(bad)}; the program refused (status 2) expected`);
+  else console.log("?seed=abc: refused, status 2");
 } catch (e) {
   fail(e.stack || String(e));
   if (page) await page.screenshot({ path: path.join(out, "failure.png") }).catch(() => {});
