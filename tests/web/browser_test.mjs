@@ -12,9 +12,10 @@
 //      (keyboard.type) three times: JUSTE, FAUX and REPONSE in the verdict
 //      cell, the pictures, and the beep as a 400 Hz square wave; F9 opens
 //      the course pages from the presentation screen;
-//   3. the report printed (PgUp): the printable page holds the very lines the
-//      headless program writes to its --printer file, and the print dialog
-//      was asked for;
+//   3. the report printed (PgUp) and INFO.DOC printed: the printable pages
+//      hold the very lines the headless program writes to its --printer
+//      file, 66 to a sheet, one A4 page each in the print layout, and the
+//      print dialog was asked for each;
 //   4. full screen on and off with F11 and with the button; idle on the
 //      menu for 5 s: the page's main thread busy under 0.03 s
 //      (DevTools Performance.getMetrics, TaskDuration);
@@ -156,6 +157,7 @@ const tour = [
   { key: "Enter" },                 // " Bilan intermédiaire. "
   { shot: "report" },
   { key: "PgUp" },                  // PgUp as I: printed
+  { printout: "report" },
   { shot: "printed" },
   { key: "Esc" },
   { shot: "menu_back" },
@@ -165,6 +167,10 @@ const tour = [
   { shot: "info_page" },
   { key: "Esc" },
   { shot: "menu_after_info" },
+  { key: "Enter" }, { key: "i" },   // INFO.DOC printed behind its title page
+  { printout: "info" },
+  { shot: "info_printed" },
+  { key: "Esc" },
 ];
 const refDir = path.join(out, "headless");
 const printerFile = path.join(refDir, "printed.txt");
@@ -367,8 +373,36 @@ try {
   const timing = await page.evaluate(() => ({ frame: window.vrWeb.firstFrameMs, title: window.vrWeb.firstWaitMs }));
   console.log(`first frame after ${timing.frame.toFixed(0)} ms, title screen waiting after ${timing.title.toFixed(0)} ms (first visit, page load from navigation start)`);
 
+  // A printing just made: its lines, and its sheets as the print dialog
+  // lays them out, one A4 page per sheet of 66 lines.
+  const printouts = [];
+  async function capturePrintout(name) {
+    const p = await page.evaluate(() => ({
+      sheets: Array.from(document.querySelectorAll("#printout .sheet")).map((s) => s.textContent),
+      printings: window.vrWeb.printings,
+    }));
+    if (p.printings !== printouts.length + 1) fail(`${name}: ${p.printings} printings, ${printouts.length + 1} expected`);
+    const lines = p.sheets.join("\n").split("\n");
+    const expectSheets = Math.ceil(lines.length / 66);
+    if (p.sheets.length !== expectSheets || p.sheets.some((t, i) => i < p.sheets.length - 1 && t.split("\n").length !== 66)) {
+      fail(`${name}: ${p.sheets.length} sheets for ${lines.length} lines, not 66 a sheet`);
+    }
+    await page.emulateMediaType("print");
+    const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true }));
+    await page.emulateMediaType(null);
+    fs.writeFileSync(path.join(out, `${name}.pdf`), pdf);
+    const pdfPages = (pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g) || []).length;
+    if (pdfPages !== expectSheets) fail(`${name}: the print layout has ${pdfPages} page(s), expected ${expectSheets}`);
+    else console.log(`${name}: ${lines.length} lines printed, ${pdfPages} page(s) in the print layout`);
+    printouts.push({ name, lines });
+  }
+
   for (const step of tour) {
     const before = await idleWaits();
+    if (step.printout) {
+      await capturePrintout(step.printout);
+      continue;
+    }
     if (step.shot) {
       await compareShot(step.shot);
       if (step.verdict) {
@@ -400,33 +434,20 @@ try {
     console.log(`the beep: a square wave of 400 Hz for ${tones[0].ms.toFixed(0)} ms`);
   }
 
-  // The printing: the printable page's lines are the printed lines.
-  const sheets = await page.evaluate(() => ({
-    sheets: Array.from(document.querySelectorAll("#printout .sheet")).map((s) => s.textContent),
-    dialogs: window.printDialogs || 0,
-    printings: window.vrWeb.printings,
-  }));
+  // The printings: the printable pages' lines, one after the other, are
+  // the lines the headless program printed into its file.
   const want = printed.split("\r\n");
   if (want[want.length - 1] === "") want.pop();
-  const got = sheets.sheets.join("\n").split("\n");
+  const got = printouts.flatMap((p) => p.lines);
   if (want.length === 0) fail("the headless program printed nothing");
-  if (sheets.printings !== 1 || sheets.dialogs !== 1) fail(`${sheets.printings} printings, ${sheets.dialogs} print dialogs; one of each expected`);
+  const dialogs = await page.evaluate(() => window.printDialogs || 0);
+  if (dialogs !== printouts.length) fail(`${dialogs} print dialogs for ${printouts.length} printings`);
   if (got.join("\n") !== want.join("\n")) {
     const i = got.findIndex((l, k) => l !== want[k]);
-    fail(`the printable page differs from the printed file at line ${i + 1}: ${JSON.stringify(got[i])} instead of ${JSON.stringify(want[i])}`);
+    fail(`the printable pages differ from the printed file at line ${i + 1}: ${JSON.stringify(got[i])} instead of ${JSON.stringify(want[i])}`);
   } else {
-    console.log(`the printable page: the ${want.length} printed lines, ${sheets.sheets.length} sheet(s)`);
+    console.log(`the printable pages: the ${want.length} printed lines, in ${printouts.map((p) => `${p.name} ${p.lines.length}`).join(", ")}`);
   }
-  const expectSheets = Math.ceil(want.length / 66);
-  if (sheets.sheets.length !== expectSheets) fail(`${sheets.sheets.length} sheets for ${want.length} lines`);
-  // As the print dialog lays it out: one A4 page per sheet.
-  await page.emulateMediaType("print");
-  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true }));
-  await page.emulateMediaType(null);
-  fs.writeFileSync(path.join(out, "printed.pdf"), pdf);
-  const pdfPages = (pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g) || []).length;
-  if (pdfPages !== expectSheets) fail(`the print layout has ${pdfPages} page(s), expected ${expectSheets}`);
-  else console.log(`the print layout: ${pdfPages} page(s)`);
   console.log(`tour played in ${Date.now() - started} ms`);
 
   // Full screen and back, by F11 and by the button: the program sees none of it.
