@@ -93,8 +93,9 @@ EM_JS(void, vr_web_start, (), {
     c.drawImage(s.scaled, 0, 0, w, h);
   };
   s.resize = function(w, h) {
-    w = Math.max(1, Math.round(w));
-    h = Math.max(1, Math.round(h));
+    w = Math.round(w);
+    h = Math.round(h);
+    if (w < 1 || h < 1) return;  /* hidden (printing): the picture is kept */
     if (w === s.deviceW && h === s.deviceH) return;
     s.deviceW = w;
     s.deviceH = h;
