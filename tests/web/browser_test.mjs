@@ -11,7 +11,8 @@
 //      differs from the key's position) and the next one wrong
 //      (keyboard.type) three times: JUSTE, FAUX and REPONSE in the verdict
 //      cell, the pictures, and the beep as a 400 Hz square wave; F9 opens
-//      the course pages from the presentation screen;
+//      the course pages from the presentation screen; a line steered with
+//      the arrows, Ctrl+arrows, + and - (the first item, level 3);
 //   3. the report printed (PgUp) and INFO.DOC printed: the printable pages
 //      hold the very lines the headless program writes to its --printer
 //      file, 66 to a sheet, one A4 page each in the print layout, and the
@@ -171,6 +172,12 @@ const tour = [
   { printout: "info" },
   { shot: "info_printed" },
   { key: "Esc" },
+  ...Array(9).fill({ key: "Up" }),  // the first item, level 3: a line steered
+  { key: "Enter" }, { key: "Down" }, { key: "Down" }, { key: "Enter" }, { key: "Enter" },
+  { shot: "steering" },
+  { key: "Up" }, { key: "Right" }, { key: "Left" }, { key: "Right" }, { type: "+" }, { type: "-" }, { type: "+" },
+  { key: "Ctrl+Right" }, { key: "Ctrl+Right" }, { key: "Ctrl+Left" }, { key: "Ctrl+Right" },
+  { shot: "steered" },
 ];
 const refDir = path.join(out, "headless");
 const printerFile = path.join(refDir, "printed.txt");
@@ -304,7 +311,10 @@ try {
     }
   }
 
-  const keyNames = { Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp", PgUp: "PageUp" };
+  const keyNames = {
+  Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp", Left: "ArrowLeft", Right: "ArrowRight",
+  PgUp: "PageUp",
+};
 
   // The canvas against a headless picture: every 5th pixel of every 5th row,
   // shifted by one each row, and the verdict cell whole.
@@ -413,8 +423,11 @@ try {
       continue;
     }
     if (step.key) {
-      const name = keyNames[step.key] || step.key;
-      await page.keyboard.press(name);
+      const ctrl = step.key.startsWith("Ctrl+");
+      const key = ctrl ? step.key.slice(5) : step.key;
+      if (ctrl) await page.keyboard.down("Control");
+      await page.keyboard.press(keyNames[key] || key);
+      if (ctrl) await page.keyboard.up("Control");
     } else if (step.type) {
       if (step.azerty) await typeAzerty(step.type);
       else await page.keyboard.type(step.type);
