@@ -17,8 +17,8 @@
 //      hold the very lines the headless program writes to its --printer
 //      file, 66 to a sheet, one A4 page each in the print layout, and the
 //      print dialog was asked for each;
-//   4. full screen on and off with F11 and with the button; idle on the
-//      menu for 5 s: the page's main thread busy under 0.03 s
+//   4. full screen on and off with F11 and with the button; idle for 5 s on
+//      the last screen of the tour, the program waiting for a key: the page's main thread busy under 0.03 s
 //      (DevTools Performance.getMetrics, TaskDuration);
 //   5. the server stopped and the browser offline, a reload still starts the
 //      program (from the service worker) on the same title screen;
@@ -491,7 +491,7 @@ try {
   const m1 = await metric();
   const busy = m1.TaskDuration - m0.TaskDuration;
   const script = m1.ScriptDuration - m0.ScriptDuration;
-  console.log(`idle on the menu for 5 s: main thread busy ${busy.toFixed(4)} s, of which script ${script.toFixed(4)} s`);
+  console.log(`idle for 5 s, the program waiting on the steering screen: main thread busy ${busy.toFixed(4)} s, of which script ${script.toFixed(4)} s`);
   if (!(busy < 0.03)) fail(`idle page busy ${busy.toFixed(4)} s in 5 s`);
 
   // ---- 5: offline ------------------------------------------------------------------------
