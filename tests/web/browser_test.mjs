@@ -18,8 +18,9 @@
 //      file, 66 to a sheet, one A4 page each in the print layout, and the
 //      print dialog was asked for each;
 //   4. full screen on and off with F11 and with the button; idle for 5 s on
-//      the last screen of the tour, the program waiting for a key: the page's main thread busy under 0.03 s
-//      (DevTools Performance.getMetrics, TaskDuration);
+//      the last screen of the tour, the program waiting for a key: the
+//      page's main thread busy under 0.03 s (DevTools Performance.getMetrics,
+//      TaskDuration);
 //   5. the server stopped and the browser offline, a reload still starts the
 //      program (from the service worker) on the same title screen;
 //   6. leaving the page ends the program with status 0; a seed that is no
