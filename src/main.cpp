@@ -120,16 +120,5 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  int status = 0;
-  {
-    Platform platform(*backend, std::move(config));
-    PlatformBinding binding(platform);
-    try {
-      status = RunProgram();
-    } catch (const ProgramExit& exit) {
-      status = exit.status;
-    }
-    if (platform.OutputFailed()) status = kOutputFailedStatus;
-  }
-  return status;
+  return RunProgramOn(*backend, std::move(config));
 }

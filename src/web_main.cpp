@@ -30,16 +30,7 @@ int main() {
   config.seed = options.seed;
   config.printer = CreateWebPrinter();
 
-  int status = 0;
-  {
-    Platform platform(*backend, std::move(config));
-    PlatformBinding binding(platform);
-    try {
-      status = RunProgram();
-    } catch (const ProgramExit& exit) {
-      status = exit.status;
-    }
-  }
+  const int status = RunProgramOn(*backend, std::move(config));
   WebProgramEnded(status, "");
   return status;
 }

@@ -2,6 +2,8 @@
 // notice screens, the main menu and what it dispatches to, the final report.
 #include "shell/program.h"
 
+#include <utility>
+
 #include "course/course.h"
 #include "exercises/contract.h"
 #include "info/info.h"
@@ -51,6 +53,19 @@ void PresentAndRun(ShellState& shell, ScoreBook& book) {
 }
 
 }  // namespace
+
+int RunProgramOn(platform::Backend& backend, platform::PlatformConfig config) {
+  int status = 0;
+  platform::Platform platform(backend, std::move(config));
+  platform::PlatformBinding binding(platform);
+  try {
+    status = RunProgram();
+  } catch (const platform::ProgramExit& exit) {
+    status = exit.status;
+  }
+  if (platform.OutputFailed()) status = platform::kOutputFailedStatus;
+  return status;
+}
 
 int RunProgram() {
   ShellState shell;
