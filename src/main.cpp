@@ -1,5 +1,6 @@
 // Entry of vuridi-rezuruz: reads the command line, builds the platform with
 // its backend (a window, or none with --headless) and runs the program.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -100,6 +101,19 @@ int main(int argc, char** argv) {
     config.trace = LineFile::Create(options.tracePath, "la trace", inUse, error);
     if (!config.trace) {
       std::cerr << "vuridi-rezuruz: --trace " << options.tracePath << " : " << error << "\n";
+      return 2;
+    }
+  }
+  // Printings appended to the script, the record or the trace would spoil
+  // them (a record or trace just made is removed again by the refusal).
+  if (!options.printerPath.empty()) {
+    if (config.trace) inUse.push_back(config.trace->Identity());
+    const PrinterTarget target = ParsePrinterTarget(options.printerPath);
+    const FileIdentity printed = target.file ? IdentityOf(target.name) : FileIdentity{};
+    if (std::find(inUse.begin(), inUse.end(), printed) != inUse.end()) {
+      std::cerr << "vuridi-rezuruz: --printer " << options.printerPath
+                << " : ce fichier sert déjà à ce lancement (script, enregistrement ou "
+                   "trace) ; il serait abîmé\n";
       return 2;
     }
   }

@@ -100,6 +100,16 @@ std::vector<std::string> DataFolders() {
   return folders;
 }
 
+FileIdentity IdentityOf(const std::string& path) {
+  FileIdentity id;
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return id;
+  id.known = true;
+  id.device = static_cast<unsigned long long>(st.st_dev);
+  id.inode = static_cast<unsigned long long>(st.st_ino);
+  return id;
+}
+
 int OpenRegularFile(const std::string& path, int& ioResult, FileIdentity* identity) {
   auto refuse = [&](int err) {
     ioResult = err == ENOENT || err == ENOTDIR ? 2 : err == EACCES || err == EPERM ? 5 : 100;
@@ -257,7 +267,7 @@ std::unique_ptr<LineFile> LineFile::Create(const std::string& path, const std::s
   if (regular) {
     for (const FileIdentity& other : keep) {
       if (other == id) {
-        error = "ce fichier sert déjà à ce lancement (script ou enregistrement) ; il serait écrasé";
+        error = "ce fichier sert déjà à ce lancement (script, enregistrement ou imprimante) ; il serait écrasé";
         close(fd);
         if (created) unlink(path.c_str());
         return nullptr;

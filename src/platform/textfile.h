@@ -35,6 +35,10 @@ struct FileIdentity {
   }
 };
 
+// The identity of the regular file `path` names, when there is one (not
+// known otherwise: no such file, a folder, a device). Opens nothing.
+FileIdentity IdentityOf(const std::string& path);
+
 // Opens `path` for reading when it is a regular file, without ever waiting
 // (a FIFO with no writer, a device). Returns the descriptor, or -1 with
 // `ioResult` 2 (not found), 5 (access denied, or a folder, a FIFO, a device)
