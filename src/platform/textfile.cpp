@@ -57,21 +57,30 @@ std::string FindFile(const std::string& name, const std::string& folders) {
     std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos
                                                                          : end - start);
     const std::string dirName = folder.empty() ? "." : folder;
+    auto pathOf = [&folder](const std::string& entryName) {
+      if (folder.empty()) return entryName;
+      return folder.back() == '/' ? folder + entryName : folder + "/" + entryName;
+    };
+    // A folder of that name is no match: the search goes on past it, as a
+    // path search looks for files.
+    auto isFolder = [](const std::string& path) {
+      struct stat st {};
+      return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    };
     if (DIR* dir = opendir(dirName.c_str())) {
-      std::string found;
+      std::string exact, other;
       while (dirent* entry = readdir(dir)) {
         const std::string entryName = entry->d_name;
+        if (!SameNameIgnoringCase(entryName, name) || isFolder(pathOf(entryName))) continue;
         if (entryName == name) {
-          found = entryName;
+          exact = entryName;
           break;
         }
-        if (found.empty() && SameNameIgnoringCase(entryName, name)) found = entryName;
+        if (other.empty()) other = entryName;
       }
       closedir(dir);
-      if (!found.empty()) {
-        if (folder.empty()) return found;
-        return folder.back() == '/' ? folder + found : folder + "/" + found;
-      }
+      const std::string& found = exact.empty() ? other : exact;
+      if (!found.empty()) return pathOf(found);
     }
     if (end == std::string::npos) break;
     start = end + 1;

@@ -41,6 +41,24 @@ TEST(TextFile, FoundAlongTheFoldersInOrderWhateverTheCase) {
   EXPECT_EQ(platform::FindFile("../INFO.DOC", a.string()), "");
 }
 
+TEST(TextFile, AFolderOfThatNameIsPassedOverAndTheSearchGoesOn) {
+  // Given a folder named INFO.DOC in the first place, and beside it a
+  // file that differs only by case, and the document itself further on
+  const fs::path first = Folder("with_folder"), second = Folder("behind_folder");
+  fs::create_directories(first / "INFO.DOC");
+  Write(second / "INFO.DOC", "behind");
+  EXPECT_EQ(platform::FindFile("INFO.DOC", first.string() + ";" + second.string()),
+            (second / "INFO.DOC").string());
+  Write(first / "Info.doc", "beside");
+  EXPECT_EQ(platform::FindFile("INFO.DOC", first.string() + ";" + second.string()),
+            (first / "Info.doc").string());
+  // A FIFO of that name is still found (and then refused when opened).
+  const fs::path fifoPlace = Folder("with_fifo");
+  ASSERT_EQ(mkfifo((fifoPlace / "INFO.DOC").c_str(), 0600), 0);
+  EXPECT_EQ(platform::FindFile("INFO.DOC", fifoPlace.string() + ";" + second.string()),
+            (fifoPlace / "INFO.DOC").string());
+}
+
 TEST(TextFile, LinesAreCutAt80CharactersAndCrLfDropped) {
   const fs::path dir = Folder("lines");
   const std::string longLine(100, 'x');

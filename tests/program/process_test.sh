@@ -10,7 +10,7 @@
 #      a small tmpfs that fills part-way (as root; skipped with a reason
 #      otherwise): status 4, one message, files of whole lines only, the
 #      record still a script (/dev/full is among the cases of 1);
-#   4. INFO.DOC as a folder, a FIFO, a link to /dev/zero and a 4 GB file:
+#   4. INFO.DOC as a folder (passed over), a FIFO, a link to /dev/zero and a 4 GB file:
 #      the box or the text, never a hang or a crash;
 #   5. SIGTERM, SIGHUP and SIGINT during a long headless run: a clean end
 #      (128 + the signal) or, for SIGINT while the error trap holds, no end
@@ -188,6 +188,10 @@ for kind in folder fifo zero huge; do
   [ "$status" = 3 ] || failed "INFO.DOC as $kind: status $status, expected 3: $(head -c 300 stderr.txt)"
   if [ $kind = huge ]; then
     grep -qF ': Première ligne du document' info-trace.txt || failed "INFO.DOC of 4 GB: its first line is not shown"
+  elif [ $kind = folder ]; then
+    # A folder is no document: the search goes on to the copy beside the program.
+    grep -qF 'TAMIK ZIDU  -  VURIDI REZURUZ' info-trace.txt ||
+      failed "INFO.DOC as a folder: the document beside the program is not shown"
   else
     grep -qF 'Edition impossible:' info-trace.txt || failed "INFO.DOC as $kind: no Edition impossible box"
   fi
