@@ -18,9 +18,7 @@ constexpr int kTries = 3;
 
 // The answer box and where the editor writes in it.
 constexpr int kBoxLeft = 10, kBoxTop = 12, kBoxRight = 210, kBoxBottom = 60;
-// The plane's origin pixel, where the figures are drawn, and its lowest
-// line of whole numbers above the bottom bar.
-constexpr int kOriginX = 320, kOriginY = 180;
+// The plane's lowest line of whole numbers above the bottom bar.
 constexpr int kLowestVisibleY = -9;
 constexpr int kAnswerX = 20, kAnswerY = 30;
 
@@ -126,15 +124,15 @@ bool MedianTriangleInView(const FindEquationFigure& f) {
   const int xs[3] = {f.xA - f.dx, f.xA + f.vx, f.xA - f.vx};
   const int ys[3] = {f.yA - f.dy, f.yA + f.vy, f.yA - f.vy};
   TriangleLabel labels[3];
-  TriangleLabels(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], kOriginX, kOriginY, labels);
+  TriangleLabels(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], kPlaneOriginX, kPlaneOriginY, labels);
   auto inBox = [](int left, int top, int right, int bottom) {
     return left <= kBoxRight && right >= kBoxLeft && top <= kBoxBottom && bottom >= kBoxTop;
   };
   for (int i = 0; i < 3; ++i) {
     // Above the bottom bar, whose edge is the line y = -10.
     if (ys[i] < kLowestVisibleY) return false;
-    const int px = kOriginX + 20 * xs[i], py = kOriginY - 15 * ys[i];
-    if (inBox(px, py, px, py)) return false;
+    const platform::Point vertex = PlanePixel(kPlaneOriginX, kPlaneOriginY, xs[i], ys[i]);
+    if (inBox(vertex.x, vertex.y, vertex.x, vertex.y)) return false;
     if (inBox(labels[i].x, labels[i].y, labels[i].x + 7, labels[i].y + 7)) return false;
   }
   return true;

@@ -36,9 +36,9 @@ constexpr int kSolutionBoxLeft = 10, kSolutionBoxTop = 62, kSolutionBoxRight = 1
               kSolutionBoxBottom = 106;
 
 bool UnderSolutionBox(int x, int y) {
-  const int px = 320 + 20 * x, py = 180 - 15 * y;
-  return px >= kSolutionBoxLeft && px <= kSolutionBoxRight && py >= kSolutionBoxTop &&
-         py <= kSolutionBoxBottom;
+  const platform::Point p = PlanePixel(kPlaneOriginX, kPlaneOriginY, x, y);
+  return p.x >= kSolutionBoxLeft && p.x <= kSolutionBoxRight && p.y >= kSolutionBoxTop &&
+         p.y <= kSolutionBoxBottom;
 }
 
 // A line through the point with a small reduced slope numerator.
