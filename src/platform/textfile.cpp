@@ -47,6 +47,15 @@ std::string ExpandTabs(const std::string& line, bool utf8) {
   return out;
 }
 
+// The identity of the file an opened or looked-up file's status describes.
+FileIdentity IdentityFrom(const struct stat& st) {
+  FileIdentity id;
+  id.known = true;
+  id.device = static_cast<unsigned long long>(st.st_dev);
+  id.inode = static_cast<unsigned long long>(st.st_ino);
+  return id;
+}
+
 }  // namespace
 
 std::string FindFile(const std::string& name, const std::string& folders) {
@@ -110,13 +119,9 @@ std::vector<std::string> DataFolders() {
 }
 
 FileIdentity IdentityOf(const std::string& path) {
-  FileIdentity id;
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return id;
-  id.known = true;
-  id.device = static_cast<unsigned long long>(st.st_dev);
-  id.inode = static_cast<unsigned long long>(st.st_ino);
-  return id;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileIdentity{};
+  return IdentityFrom(st);
 }
 
 int OpenRegularFile(const std::string& path, int& ioResult, FileIdentity* identity) {
@@ -140,11 +145,7 @@ int OpenRegularFile(const std::string& path, int& ioResult, FileIdentity* identi
     ioResult = 5;
     return -1;
   }
-  if (identity != nullptr) {
-    identity->known = true;
-    identity->device = static_cast<unsigned long long>(st.st_dev);
-    identity->inode = static_cast<unsigned long long>(st.st_ino);
-  }
+  if (identity != nullptr) *identity = IdentityFrom(st);
   ioResult = 0;
   return fd;
 }
@@ -268,10 +269,7 @@ std::unique_ptr<LineFile> LineFile::Create(const std::string& path, const std::s
     close(fd);
     return nullptr;
   }
-  FileIdentity id;
-  id.known = true;
-  id.device = static_cast<unsigned long long>(st.st_dev);
-  id.inode = static_cast<unsigned long long>(st.st_ino);
+  const FileIdentity id = IdentityFrom(st);
   const bool regular = S_ISREG(st.st_mode);
   if (regular) {
     for (const FileIdentity& other : keep) {
