@@ -250,8 +250,8 @@ void QuietAlsa() {
 }
 
 void SaySilent(const char* why) {
-  std::fprintf(stderr, "vuridi-rezuruz: no sound (%s); the program stays silent\n",
-               why != nullptr && *why != 0 ? why : "no sound device");
+  std::fprintf(stderr, "vuridi-rezuruz: pas de son (%s) ; le programme reste muet\n",
+               why != nullptr && *why != 0 ? why : "aucun périphérique de son");
 }
 
 // Whether the X server can give this client a GPU at all (DRI2 or DRI3);
