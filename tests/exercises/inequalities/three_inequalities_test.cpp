@@ -33,14 +33,20 @@ bool Through(const Frontier& f, int x, int y) {
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
+// The triangle and solution the exercise draws first with `seed`.
+TriangleSystem DrawnTriangle(uint32_t seed) {
+  TestPlatform::Settings settings;
+  settings.seed = seed;
+  TestPlatform t(settings);
+  TriangleSystem s;
+  DrawTriangle(s);
+  ChooseTriangleSolution(s);
+  return s;
+}
+
 TEST(TriangleDraw, EveryTriangleKeepsItsConditions) {
   for (uint32_t seed = 1; seed <= 400; ++seed) {
-    TestPlatform::Settings settings;
-    settings.seed = seed;
-    TestPlatform t(settings);
-    TriangleSystem s;
-    DrawTriangle(s);
-    ChooseTriangleSolution(s);
+    const TriangleSystem s = DrawnTriangle(seed);
     EXPECT_GT(std::abs(s.u) + std::abs(s.v), 4);
     EXPECT_GE(s.ax, -5);
     EXPECT_LE(s.ax, 4);
@@ -100,11 +106,7 @@ TEST(TriangleDraw, EveryRegionHoldsAPointTheKeyboardCrossReaches) {
   EXPECT_EQ(RegionsInCrossReach(wide, 3), 7);
   // Every drawn triangle has all seven regions within the cross's reach.
   for (uint32_t seed = 1; seed <= 3000; ++seed) {
-    TestPlatform::Settings settings;
-    settings.seed = seed;
-    TestPlatform t(settings);
-    TriangleSystem s;
-    DrawTriangle(s);
+    const TriangleSystem s = DrawnTriangle(seed);
     ASSERT_EQ(RegionsWithCrossPoints(s.frontiers), 7) << "seed " << seed;
   }
 }
@@ -249,15 +251,7 @@ TEST(ThreeInequalitiesExercise, ASeriesByClicksCountsAndColoursTheSolution) {
 // reachable points, when the cross is steered onto a point of each region
 // to hatch and Space pressed there, then Enter is judged right.
 TEST(ThreeInequalitiesExercise, WithoutAMouseEveryTriangleCanBeSolved) {
-  auto drawn = [](int, uint32_t seed) {
-    TestPlatform::Settings settings;
-    settings.seed = seed;
-    TestPlatform t(settings);
-    TriangleSystem s;
-    DrawTriangle(s);
-    ChooseTriangleSolution(s);
-    return s;
-  };
+  auto drawn = [](int, uint32_t seed) { return DrawnTriangle(seed); };
   auto thinnest = [](const TriangleSystem& s) {
     size_t fewest = 1000;
     for (int code = 0; code < 8; ++code) {
