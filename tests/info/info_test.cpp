@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/textfile.h"
 #include "support/test_platform.h"
+#include "support/files.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ const std::string kLongLine =
     "Cette ligne a cent vingt caracteres : seuls les quatre-vingts premiers sont "
     "lus|et tout ce qui suit est ignore par la lecture du document.";  // 120
 
-fs::path Folder(const std::string& name) {
-  const fs::path dir = fs::path(VR_TEST_OUTPUT) / "info" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path Folder(const std::string& name) { return FreshOutputFolder(fs::path("info") / name); }
 
 // A document of `count` lines "ligne N", the fifth one 120 characters long.
 std::string Document(int count) {

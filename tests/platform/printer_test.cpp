@@ -23,12 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh empty folder of the test output.
-fs::path Folder(const std::string& name) {
-  const fs::path dir = fs::path(VR_TEST_OUTPUT) / "printer" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path Folder(const std::string& name) { return FreshOutputFolder(fs::path("printer") / name); }
 
 // A printing of `count` lines in code page 437, and the text it leaves in
 // a file.

@@ -12,17 +12,13 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Folder(const std::string& name) {
-  const fs::path dir = fs::path(VR_TEST_OUTPUT) / "textfile" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path Folder(const std::string& name) { return FreshOutputFolder(fs::path("textfile") / name); }
 
 void Write(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);

@@ -67,9 +67,7 @@ bool ProblemBoxShown(platform::Platform& p) {
 }
 
 TEST(FullDiskPrinting, GivenADiskThatFillsPartWay_WhenSpaceIsFreedAndEnter_ThenOneWholeCopyIsPrinted) {
-  const fs::path dir = fs::path(VR_TEST_OUTPUT) / "full_disk";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = FreshOutputFolder("full_disk");
   std::string document;
   for (int n = 1; n <= 300; ++n) document += "ligne " + std::to_string(n) + " du document\n";
   std::ofstream(dir / "INFO.DOC", std::ios::binary) << document;

@@ -17,6 +17,7 @@
 #include "results/report.h"
 #include "results/scorebook.h"
 #include "shell/state.h"
+#include "support/files.h"
 
 namespace {
 
@@ -57,9 +58,7 @@ class WatchedPrinter : public platform::PrinterDevice {
 };
 
 TEST(SlowPrinter, WhileThePrinterIsAskedOrTakesThePrinting_ThePrintingBoxIsOnScreen) {
-  const fs::path dir = fs::path(VR_TEST_OUTPUT) / "slow_printer";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = FreshOutputFolder("slow_printer");
   std::ofstream(dir / "INFO.DOC", std::ios::binary) << "ligne 1\nligne 2\n";
   struct Case {
     const char* name;

@@ -1,13 +1,22 @@
-// Files in the tests: reading one whole, and a disk that fills, made with
-// the process's file size limit.
+// Files in the tests: a fresh folder, reading a file whole, and a disk that
+// fills, made with the process's file size limit.
 #pragma once
 
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+// A fresh empty folder `name` under the tests' output folder.
+inline std::filesystem::path FreshOutputFolder(const std::filesystem::path& name) {
+  const std::filesystem::path dir = std::filesystem::path(VR_TEST_OUTPUT) / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
 
 // The whole content of a file ("" when it cannot be read).
 inline std::string ReadAll(const std::string& path) {
