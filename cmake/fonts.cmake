@@ -10,7 +10,7 @@ set(VR_HERSHEY_FONTS /usr/share/hershey-fonts CACHE PATH "Folder of the Hershey 
 # fontgen finds each code page 437 character in the console fonts through
 # the program's own code page table.
 if(NOT EMSCRIPTEN)
-add_executable(fontgen tools/fontgen/fontgen.cpp src/platform/cp437.cpp)
+add_executable(fontgen tools/fontgen/fontgen.cpp src/platform/gfx/cp437.cpp)
 target_include_directories(fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
 set(VR_FONTGEN fontgen)
@@ -23,10 +23,10 @@ add_custom_command(
   OUTPUT ${VR_FONTGEN}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
   COMMAND ${VR_HOST_CXX} -std=c++17 -O2 -I${CMAKE_SOURCE_DIR}/src
-          ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp
+          ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/platform/gfx/cp437.cpp
           -lz -o ${VR_FONTGEN}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp
-          ${CMAKE_SOURCE_DIR}/src/platform/cp437.h
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/platform/gfx/cp437.cpp
+          ${CMAKE_SOURCE_DIR}/src/platform/gfx/cp437.h
   COMMENT "Building the font generator for the build machine"
   VERBATIM)
 endif()

@@ -9,7 +9,7 @@
 # from a wait) go through emscripten's JavaScript-based handling.
 set(VR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
-add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/web_backend.cpp)
+add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web_backend.cpp)
 target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
 set_target_properties(vuridi-rezuruz-web PROPERTIES
   OUTPUT_NAME vuridi-rezuruz SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${VR_SITE_DIR})
@@ -26,9 +26,9 @@ set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOUR
 # The page, the icon, the manifest and the service worker, whose cache is
 # named after the files it keeps so that a new build replaces the old one.
 set(VR_WEB_PAGE_FILES
-  ${CMAKE_SOURCE_DIR}/src/platform/web/index.html
-  ${CMAKE_SOURCE_DIR}/src/platform/web/manifest.webmanifest
-  ${CMAKE_SOURCE_DIR}/src/platform/web/sw.js.in
+  ${CMAKE_SOURCE_DIR}/src/platform/backends/web/index.html
+  ${CMAKE_SOURCE_DIR}/src/platform/backends/web/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/src/platform/backends/web/sw.js.in
   ${CMAKE_SOURCE_DIR}/data/vuridi-rezuruz.svg)
 add_custom_command(
   OUTPUT ${VR_SITE_DIR}/sw.js

@@ -2,8 +2,8 @@
 # SOURCE): copies the page, the manifest and the icon, and writes the
 # service worker with a cache name drawn from the files it keeps.
 set(files index.html manifest.webmanifest icon.svg vuridi-rezuruz.js vuridi-rezuruz.wasm)
-configure_file(${SOURCE}/src/platform/web/index.html ${SITE}/index.html COPYONLY)
-configure_file(${SOURCE}/src/platform/web/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
+configure_file(${SOURCE}/src/platform/backends/web/index.html ${SITE}/index.html COPYONLY)
+configure_file(${SOURCE}/src/platform/backends/web/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
 configure_file(${SOURCE}/data/vuridi-rezuruz.svg ${SITE}/icon.svg COPYONLY)
 set(digests "")
 foreach(f IN LISTS files)
@@ -17,4 +17,4 @@ foreach(f IN LISTS files)
   string(APPEND FILES "  \"./${f}\",\n")
 endforeach()
 string(APPEND FILES "  \"./\"")
-configure_file(${SOURCE}/src/platform/web/sw.js.in ${SITE}/sw.js @ONLY)
+configure_file(${SOURCE}/src/platform/backends/web/sw.js.in ${SITE}/sw.js @ONLY)

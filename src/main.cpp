@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/cups_printer.h"
-#include "platform/headless_backend.h"
+#include "platform/devices/cups_printer.h"
+#include "platform/backends/headless_backend.h"
 #include "platform/options.h"
 #include "platform/platform.h"
-#include "platform/sdl_backend.h"
-#include "platform/textfile.h"
+#include "platform/backends/sdl_backend.h"
+#include "platform/devices/textfile.h"
 #include "shell/program.h"
 
 #ifndef VR_VERSION

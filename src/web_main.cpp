@@ -6,7 +6,7 @@
 
 #include "platform/options.h"
 #include "platform/platform.h"
-#include "platform/web_backend.h"
+#include "platform/backends/web_backend.h"
 #include "shell/program.h"
 
 int main() {

@@ -5,7 +5,7 @@
 #include "course/course_draw.h"
 #include "course/course_pages.h"
 #include "platform/bgi.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
@@ -24,16 +24,16 @@ struct TurnZone {
 // extended key (its scan code) does nothing.
 Turn IntroKey(uint8_t code, uint8_t scan) {
   (void)scan;
-  if (code == 27) return Turn::kLeave;
-  if (code == 13) return Turn::kGoOn;
+  if (code == kEsc) return Turn::kLeave;
+  if (code == kEnter) return Turn::kGoOn;
   return Turn::kNone;
 }
 
 // What a key does on a page: Esc leaves, Up and Down turn the page.
 Turn PageKey(uint8_t code, uint8_t scan) {
-  if (code == 27) return Turn::kLeave;
-  if (code == 0 && scan == 72) return Turn::kPrevious;
-  if (code == 0 && scan == 80) return Turn::kNext;
+  if (code == kEsc) return Turn::kLeave;
+  if (code == 0 && scan == kScanUp) return Turn::kPrevious;
+  if (code == 0 && scan == kScanDown) return Turn::kNext;
   return Turn::kNone;
 }
 

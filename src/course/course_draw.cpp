@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/bgi.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 void DrawPageItems(const PageItem* items, size_t count, int yFrom, int yTo) {
   for (size_t i = 0; i < count; ++i) {

@@ -8,7 +8,7 @@
 #include "exercises/parallels/perpendicular_lines.h"
 #include "exercises/systems/equation_system.h"
 #include "platform/bgi.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 

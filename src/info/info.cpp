@@ -5,9 +5,9 @@
 
 #include "platform/bgi.h"
 #include "platform/platform.h"
-#include "platform/textfile.h"
+#include "platform/devices/textfile.h"
 #include "results/printing.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
@@ -21,8 +21,6 @@ constexpr int kPageLines = 42;
 // Only these lines of the document are read: a huge file costs no more.
 constexpr size_t kDocumentLines = kDocumentPages * kPageLines;
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 
 // ---- message boxes ----
 

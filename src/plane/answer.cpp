@@ -9,9 +9,6 @@ constexpr int kRaise = 12;        // a numerator above the line, a denominator b
 constexpr int kInk = 1;
 constexpr int kEraseColour = 14;  // the answer box
 
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 
 enum EditState {
   kStart,

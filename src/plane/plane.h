@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/gfx/graphics.h"
 
 // The standard origin pixel and the scale of the plane.
 inline constexpr int kPlaneOriginX = 320;

@@ -68,15 +68,8 @@ inline bool KeyPressed() { return platform::CurrentPlatform().KeyPressed(); }
 inline uint8_t ReadKey() { return platform::CurrentPlatform().ReadKey(); }
 inline void FlushKeys() { platform::CurrentPlatform().FlushKeys(); }
 
-// Scan codes of the extended keys the screens use.
-enum : uint8_t {
-  kScanUp = 72,
-  kScanDown = 80,
-  kScanLeft = 75,
-  kScanRight = 77,
-  kScanCtrlLeft = 115,
-  kScanCtrlRight = 116,
-};
+// The keys the screens name (kEnter, kEsc, kScanUp, ...).
+using namespace platform::keys;
 
 // A key read in full: a character with scan 0, or an extended key as code 0
 // and its scan code, so that a letter never passes for an arrow.

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "platform/cp437.h"
-#include "platform/fonts.h"
-#include "platform/png_image.h"
+#include "platform/gfx/cp437.h"
+#include "platform/gfx/fonts.h"
+#include "platform/devices/png_image.h"
 
 namespace platform {
 

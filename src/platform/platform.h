@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/printer.h"
-#include "platform/script.h"
-#include "platform/textfile.h"
+#include "platform/backends/backend.h"
+#include "platform/gfx/graphics.h"
+#include "platform/devices/printer.h"
+#include "platform/devices/script.h"
+#include "platform/devices/textfile.h"
 
 namespace platform {
 

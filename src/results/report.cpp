@@ -4,7 +4,7 @@
 
 #include "platform/bgi.h"
 #include "results/printing.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
@@ -154,9 +154,9 @@ void ReportScreen(ShellState& shell, const ScoreBook& book) {
           DrawPrinterProblemBox();
           WaitPrinterProblemKey(shell.page, key);
         }
-      } while (key != 27 && problem);
+      } while (key != kEsc && problem);
     }
     shell.page = static_cast<int16_t>(1 - shell.page);
     SetActivePage(shell.page);
-  } while (!(key == 27 && !problem));
+  } while (!(key == kEsc && !problem));
 }

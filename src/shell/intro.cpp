@@ -4,7 +4,7 @@
 #include "shell/intro.h"
 
 #include "platform/bgi.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "shell/menu.h"
 
 #include "platform/bgi.h"
-#include "shell/screen.h"
-#include "shell/state.h"
+#include "shell/ui/screen.h"
+#include "shell/ui/state.h"
 
 namespace {
 
@@ -44,10 +44,6 @@ const char* const kLevelTexts[kExerciseTopicCount][kMaxLevels] = {
 };
 
 // Keys as the menu compares them: an extended key stands for its scan code.
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kUp = 72;
-constexpr uint8_t kDown = 80;
 
 // The title block saved once and put back on every later menu.
 constexpr int kTitleLeft = 205, kTitleTop = 30, kTitleRight = 470, kTitleBottom = 65;
@@ -240,10 +236,10 @@ void MainMenu(int16_t& topic, int16_t& level, int16_t& page, platform::Image& me
           int x = 0, y = 0;
           NextInput(key, clicked, x, y);
           if (!clicked) {
-            if (key == kUp) {
+            if (key == kScanUp) {
               moveTo((topic + 10) % kTopicCount);
               redraw = true;
-            } else if (key == kDown) {
+            } else if (key == kScanDown) {
               moveTo((topic + 1) % kTopicCount);
               redraw = true;
             } else if (key == kEnter) {
@@ -292,10 +288,10 @@ void MainMenu(int16_t& topic, int16_t& level, int16_t& page, platform::Image& me
         int x = 0, y = 0;
         NextInput(key, clicked, x, y);
         if (!clicked) {
-          if (key == kUp) {
+          if (key == kScanUp) {
             level = static_cast<int16_t>((level + n - 1) % n);
             hit = true;
-          } else if (key == kDown) {
+          } else if (key == kScanDown) {
             level = static_cast<int16_t>((level + 1) % n);
             hit = true;
           } else if (key == kEnter || key == kEsc) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/gfx/graphics.h"
 
 // Shows the menu until a choice is made: returns with `topic` and `level`
 // set (level 0 for topics 7 to 10), `reopenLevelMenu` false and `page`

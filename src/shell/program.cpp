@@ -12,8 +12,8 @@
 #include "results/scorebook.h"
 #include "shell/intro.h"
 #include "shell/menu.h"
-#include "shell/screen.h"
-#include "shell/state.h"
+#include "shell/ui/screen.h"
+#include "shell/ui/state.h"
 #include "shell/title.h"
 
 namespace {
@@ -48,8 +48,8 @@ void PresentAndRun(ShellState& shell, ScoreBook& book) {
       SetActivePage(shell.page);
       shell.lastKey = ' ';
     }
-  } while (shell.lastKey != 13 && shell.lastKey != 27);
-  if (shell.lastKey == 13) RunExercise(shell, book);
+  } while (shell.lastKey != kEnter && shell.lastKey != kEsc);
+  if (shell.lastKey == kEnter) RunExercise(shell, book);
 }
 
 }  // namespace

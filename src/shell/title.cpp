@@ -2,7 +2,7 @@
 #include "shell/title.h"
 
 #include "platform/bgi.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 

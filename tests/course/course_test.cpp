@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 #include "support/test_platform.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "course/course_pages.h"
-#include "platform/cp437.h"
-#include "platform/fonts.h"
+#include "platform/gfx/cp437.h"
+#include "platform/gfx/fonts.h"
 #include "support/test_platform.h"
 
 namespace {

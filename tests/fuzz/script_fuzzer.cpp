@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/script.h"
+#include "platform/devices/script.h"
 
 namespace {
 

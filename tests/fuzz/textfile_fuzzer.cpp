@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/textfile.h"
+#include "platform/gfx/cp437.h"
+#include "platform/devices/textfile.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/cp437.h"
-#include "platform/headless_backend.h"
+#include "platform/gfx/cp437.h"
+#include "platform/backends/headless_backend.h"
 #include "platform/platform.h"
-#include "platform/textfile.h"
+#include "platform/devices/textfile.h"
 #include "support/test_platform.h"
 #include "support/files.h"
 

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/fonts.h"
-#include "platform/headless_backend.h"
-#include "platform/png_image.h"
+#include "platform/gfx/fonts.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/devices/png_image.h"
 #include "support/files.h"
 
 namespace {

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/png_image.h"
+#include "platform/backends/backend.h"
+#include "platform/devices/png_image.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "info/info.h"
-#include "platform/headless_backend.h"
+#include "platform/backends/headless_backend.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "platform/devices/printer.h"
 #include "results/report.h"
 #include "results/scorebook.h"
-#include "shell/state.h"
+#include "shell/ui/state.h"
 #include "support/files.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "results/scorebook.h"
-#include "shell/state.h"
+#include "shell/ui/state.h"
 
 namespace robustness {
 

@@ -16,7 +16,7 @@
 #include "platform/bgi.h"
 #include "results/printing.h"
 #include "shell/program.h"
-#include "shell/state.h"
+#include "shell/ui/state.h"
 #include "support/test_platform.h"
 
 namespace {

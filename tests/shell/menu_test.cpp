@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "shell/screen.h"
-#include "shell/state.h"
+#include "shell/ui/screen.h"
+#include "shell/ui/state.h"
 #include "support/test_platform.h"
 
 namespace {

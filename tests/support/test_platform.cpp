@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/png_image.h"
+#include "platform/devices/png_image.h"
 
 class TestPlatform::Recorder : public platform::TextTracer {
  public:

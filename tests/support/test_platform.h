@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/bgi.h"
-#include "platform/headless_backend.h"
+#include "platform/backends/headless_backend.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "platform/devices/printer.h"
 
 class TestPlatform {
  public:
   struct Settings {
-    std::string script;          // script lines (see platform/script.h)
+    std::string script;          // script lines (see platform/devices/script.h)
     bool noMouse = false;
     uint32_t seed = 1;
     bool printer = false;        // a memory printer, ready

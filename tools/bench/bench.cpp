@@ -38,14 +38,14 @@
 #include <vector>
 
 #include "platform/bgi.h"
-#include "platform/fonts.h"
-#include "platform/headless_backend.h"
+#include "platform/gfx/fonts.h"
+#include "platform/backends/headless_backend.h"
 #include "platform/platform.h"
-#include "platform/script.h"
-#include "platform/sdl_backend.h"
+#include "platform/devices/script.h"
+#include "platform/backends/sdl_backend.h"
 #include "plane/plane.h"
 #include "shell/program.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/gfx/cp437.h"
 
 namespace {
 
@@ -567,7 +567,7 @@ int Run(int argc, char** argv) {
       << BaseName(smallPath) << ". Do not edit.\n"
       << "// The Hershey glyphs carry the acknowledgement in "
          "src/platform/FONTS-LICENSE.txt.\n\n"
-      << "#include \"platform/font_data.h\"\n\n"
+      << "#include \"platform/gfx/font_data.h\"\n\n"
       << "namespace platform {\nnamespace font_data {\n\n";
   out << "// 8x8 bitmap font, from " << BaseName(firstPath);
   if (!bitmap.fromSecond.empty()) {

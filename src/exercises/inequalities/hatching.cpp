@@ -6,13 +6,10 @@
 #include "plane/plane.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kSpace = 32;
 
 constexpr double kFrontierTolerance = 0.1;
 constexpr double kSeedMargin = 2.0;  // pixels between a fill seed and any frontier

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/graphics.h"
+#include "platform/gfx/graphics.h"
 
 // The line of slope num/den through (x0, y0); den = 0 is the vertical line
 // x = x0, whose "lower" side is the left one when num <= 0, the right one

@@ -7,11 +7,10 @@
 #include "plane/plane.h"
 #include "platform/bgi.h"
 #include "results/scorebook.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 constexpr const char* kHatchingTitle = " Hachurez les parties ne convenant pas.";
 constexpr int kBoxRight = 135;  // the right edge of the box of the system
 

@@ -9,13 +9,10 @@
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "results/scorebook.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kSpace = 32;
 
 constexpr int kWrongPauseMs = 700;
 constexpr const char* kSteeringTitle = " Partie 1 :  Tracer les frontières .";

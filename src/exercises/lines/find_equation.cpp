@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "exercises/parallels/figures.h"
+#include "exercises/common/figures.h"
 #include "plane/answer.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 constexpr int kMedianLevel = 2;
 constexpr int kTries = 3;
 

@@ -7,12 +7,10 @@
 #include "plane/plane.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 constexpr int kTries = 3;
 
 const char* const kInstruction = " Tracez la droite dont l'équation est donnée.";

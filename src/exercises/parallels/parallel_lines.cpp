@@ -6,11 +6,10 @@
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/verdict.h"
-#include "shell/screen.h"
+#include "shell/ui/screen.h"
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 constexpr int kTries = 3;
 
 // The answer box and where the editor writes in it.

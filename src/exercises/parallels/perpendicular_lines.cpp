@@ -2,13 +2,12 @@
 
 #include <cstdlib>
 
-#include "exercises/parallels/figures.h"
+#include "exercises/common/figures.h"
 #include "plane/plane.h"
 #include "platform/bgi.h"
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 
 const char* const kBisectorTitle = "     Médiatrice du segment [AB].";
 const char* const kAltitudeTitle = "  Equation de la hauteur issue de A.";

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kBackspace = 8;
 constexpr int kCellWidth = 18;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "exercises/parallels/figures.h"
+#include "exercises/common/figures.h"
 #include "platform/bgi.h"
 #include "support/answer_keys.h"
 #include "support/seeds.h"

@@ -1,0 +1,210 @@
+#include "platform/devices/printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/gfx/cp437.h"
+
+namespace platform {
+
+namespace {
+
+// How long a device may take nothing before the printing fails.
+constexpr int kStallMs = 5000;
+
+// Opens `path` to append a printing, never blocking (a FIFO without reader
+// is refused at once); -1 unless it is a regular file or a character device.
+int OpenForPrinting(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                      0666);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode))) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Writes all of `text`, taking partial writes; a device that stays full for
+// kStallMs, or any error (no space left, file too large), fails.
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{fd, POLLOUT, 0};
+      int ready;
+      do {
+        ready = poll(&p, 1, kStallMs);
+      } while (ready < 0 && errno == EINTR);
+      if (ready <= 0) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// For its life, a file size limit met by a write fails the write instead of
+// ending the program (SIGXFSZ); the previous handling is put back after.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &previous_);
+  }
+  ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+// The result of cutting a file back: when even that fails, the printing
+// has already failed and nothing more can be done.
+void CutBack(int /*result*/) {}
+
+class FilePrinter : public PrinterDevice {
+ public:
+  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  bool Ready() override {
+    // During a printing its lines wait in memory: nothing can fail before
+    // Close. Otherwise ready when the file can be opened (it is created).
+    if (open_) return true;
+    const int fd = OpenForPrinting(path_);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+  }
+  bool Open(const std::string& /*title*/) override {
+    text_.clear();
+    open_ = true;
+    return true;
+  }
+  bool WriteLine(const std::string& cp437) override {
+    if (!open_) return false;
+    text_ += Cp437ToUtf8(cp437);
+    text_ += "\r\n";
+    return true;
+  }
+  bool Close() override {
+    if (!open_) return false;
+    open_ = false;
+    std::string text;
+    text.swap(text_);
+    if (text.empty()) return true;
+    const int fd = OpenForPrinting(path_);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok;
+    {
+      FileSizeSignalIgnored noSignal;
+      ok = WriteAll(fd, text);
+    }
+    // A printing the file did not take whole is taken back off it (a device
+    // cannot be: what it took is out of reach).
+    if (!ok && regular) CutBack(ftruncate(fd, st.st_size));
+    if (close(fd) != 0 && ok) {
+      ok = false;
+      if (regular) CutBack(truncate(path_.c_str(), st.st_size));
+    }
+    return ok;
+  }
+
+ private:
+  std::string path_;
+  std::string text_;
+  bool open_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterDevice> CreateFilePrinter(const std::string& path) {
+  return std::make_unique<FilePrinter>(path);
+}
+
+PrinterTarget ParsePrinterTarget(const std::string& value) {
+  PrinterTarget target;
+  if (value.compare(0, 5, "file:") == 0) {
+    target.file = true;
+    target.name = value.substr(5);
+  } else {
+    target.file = value.find('/') != std::string::npos;
+    target.name = value;
+  }
+  return target;
+}
+
+bool CheckPrinterFile(const std::string& path, std::string& why) {
+  struct stat st {};
+  if (path.empty()) {
+    why = "chemin de fichier vide";
+    return false;
+  }
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      why = "c'est un dossier";
+    } else if (S_ISFIFO(st.st_mode)) {
+      why = "c'est un tube nommé (FIFO)";
+    } else if (S_ISSOCK(st.st_mode)) {
+      why = "c'est une socket";
+    } else if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
+      why = "ce n'est pas un fichier ordinaire";
+    } else if (access(path.c_str(), W_OK) != 0) {
+      why = "on ne peut pas y écrire";
+    } else {
+      return true;
+    }
+    return false;
+  }
+  const std::string::size_type slash = path.find_last_of('/');
+  if (slash + 1 == path.size()) {
+    why = "c'est un dossier";
+    return false;
+  }
+  const std::string folder =
+      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    why = "le dossier " + folder + " n'existe pas";
+    return false;
+  }
+  if (access(folder.c_str(), W_OK | X_OK) != 0) {
+    why = "on ne peut pas écrire dans le dossier " + folder;
+    return false;
+  }
+  return true;
+}
+
+bool MemoryPrinter::Open(const std::string& /*title*/) {
+  open_ = true;
+  return true;
+}
+
+bool MemoryPrinter::WriteLine(const std::string& cp437) {
+  if (!open_) return false;
+  text_ += Cp437ToUtf8(cp437) + "\r\n";
+  return true;
+}
+
+bool MemoryPrinter::Close() {
+  if (!open_) return false;
+  open_ = false;
+  ++printings_;
+  return true;
+}
+
+}  // namespace platform

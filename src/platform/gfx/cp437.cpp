@@ -1,0 +1,182 @@
+// Code page 437 <-> Unicode, and the UTF-8 conversions built on it.
+#include "platform/gfx/cp437.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+// The standard IBM PC table. Codes 1-31 and 127 are the graphic characters
+// the screen fonts show for them, not control characters.
+constexpr std::array<char32_t, 256> kCp437 = {
+    // 0x00
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    // 0x10
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    // 0x20-0x7E: ASCII
+    0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27,
+    0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
+    0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37,
+    0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F,
+    0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47,
+    0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F,
+    0x50, 0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x57,
+    0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F,
+    0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67,
+    0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F,
+    0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77,
+    0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x2302,
+    // 0x80
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    // 0x90
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    // 0xA0
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    // 0xB0
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    // 0xC0
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    // 0xD0
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    // 0xE0
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    // 0xF0
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// Characters that are not in the table but are commonly written with a
+// code page 437 glyph that shows them unmistakably. One way only: the code
+// still reads back as its table character.
+struct Alias {
+  char32_t unicode;
+  uint8_t code;
+};
+constexpr Alias kAliases[] = {
+    {0x03B2, 0xE1},  // β Greek beta -> ß, the glyph IBM drew for both
+    {0x03BC, 0xE6},  // μ Greek mu -> µ micro sign
+    {0x2126, 0xEA},  // Ω ohm sign -> Ω Greek capital omega
+    {0x2208, 0xEE},  // ∈ element of -> ε, its usual stand-in
+    {0x2205, 0xED},  // ∅ empty set -> φ, its usual stand-in
+};
+
+// Decodes one UTF-8 character at s[i]. On success sets *u and *ok and returns
+// its length; on a malformed sequence clears *ok and returns how many bytes
+// make up the bad part (at least 1: the longest start of a valid sequence),
+// so that the bad part counts as one character.
+size_t DecodeUtf8(const std::string& s, size_t i, char32_t* u, bool* ok) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b0 = byte(i);
+  *ok = false;
+  if (b0 < 0x80) {
+    *u = b0;
+    *ok = true;
+    return 1;
+  }
+  size_t len;
+  char32_t value;
+  unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2;
+    value = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3;
+    value = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;  // overlong
+    if (b0 == 0xED) hi = 0x9F;  // surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4;
+    value = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;  // overlong
+    if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
+  } else {
+    return 1;  // continuation byte, C0/C1 overlong lead, or F5..FF
+  }
+  for (size_t k = 1; k < len; ++k) {
+    if (i + k >= s.size()) return k;  // truncated
+    const unsigned char b = byte(i + k);
+    const unsigned char min = k == 1 ? lo : 0x80;
+    const unsigned char max = k == 1 ? hi : 0xBF;
+    if (b < min || b > max) return k;
+    value = (value << 6) | (b & 0x3F);
+  }
+  *u = value;
+  *ok = true;
+  return len;
+}
+
+void AppendUtf8(char32_t u, std::string* out) {
+  if (u < 0x80) {
+    out->push_back(static_cast<char>(u));
+  } else if (u < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (u >> 6)));
+    out->push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  } else if (u < 0x10000) {
+    out->push_back(static_cast<char>(0xE0 | (u >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xF0 | (u >> 18)));
+    out->push_back(static_cast<char>(0x80 | ((u >> 12) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  }
+}
+
+}  // namespace
+
+char32_t Cp437ToUnicode(uint8_t c) { return kCp437[c]; }
+
+int UnicodeToCp437(char32_t u) {
+  if (u == 0) return 0;
+  if (u >= 0x20 && u < 0x7F) return static_cast<int>(u);
+  if (u < 0x20 || u == 0x7F) return -1;
+  for (int c = 1; c < 256; ++c) {
+    if (kCp437[c] == u) return c;
+  }
+  for (const Alias& a : kAliases) {
+    if (a.unicode == u) return a.code;
+  }
+  return -1;
+}
+
+bool IsValidUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    char32_t u;
+    bool ok;
+    i += DecodeUtf8(s, i, &u, &ok);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string Utf8ToCp437(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t u = 0;
+    bool ok;
+    i += DecodeUtf8(utf8, i, &u, &ok);
+    const int c = ok ? UnicodeToCp437(u) : -1;
+    out.push_back(c < 0 ? '?' : static_cast<char>(static_cast<uint8_t>(c)));
+  }
+  return out;
+}
+
+std::string Cp437ToUtf8(const std::string& cp437) {
+  std::string out;
+  out.reserve(cp437.size() * 2);
+  for (char ch : cp437) AppendUtf8(kCp437[static_cast<uint8_t>(ch)], &out);
+  return out;
+}
+
+}  // namespace platform

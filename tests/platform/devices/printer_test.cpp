@@ -1,0 +1,171 @@
+// Printer destinations: a file takes each printing whole or not at all,
+// nothing blocks on a place that takes nothing, and --printer values name
+// what they say.
+#include "platform/devices/printer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "support/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh empty folder of the test output.
+fs::path Folder(const std::string& name) { return FreshOutputFolder(fs::path("printer") / name); }
+
+// A printing of `count` lines in code page 437, and the text it leaves in
+// a file.
+struct Printing {
+  std::vector<std::string> lines;
+  std::string text;
+};
+Printing Lines(int count) {
+  Printing p;
+  for (int i = 1; i <= count; ++i) {
+    p.lines.push_back("ligne " + std::to_string(i) + " r\x82ussie");
+    p.text += "ligne " + std::to_string(i) + " réussie\r\n";
+  }
+  return p;
+}
+
+bool Print(platform::PrinterDevice& printer, const std::vector<std::string>& lines) {
+  if (!printer.Ready() || !printer.Open("Tamik Zidu — Bilan")) return false;
+  for (const std::string& line : lines)
+    if (!printer.WriteLine(line)) return false;
+  return printer.Close();
+}
+
+TEST(FilePrinter, GivenADiskThatFillsPartWay_WhenPrinted_ThenTheFileIsCutBackAndTheRetryLeavesOneCopy) {
+  const std::string before = "impression d'hier\r\n";
+  const Printing printing = Lines(200);
+  const std::vector<std::string>& lines = printing.lines;
+  const std::string& copy = printing.text;
+  // The room left on the disk: none, a byte, part of a line, all but the
+  // last byte of the printing.
+  const size_t rooms[] = {0, 1, 100, copy.size() - 1};
+  for (const size_t room : rooms) {
+    SCOPED_TRACE("room " + std::to_string(room));
+    const std::string path = (Folder("filled") / "printer.txt").string();
+    std::ofstream(path, std::ios::binary) << before;
+    auto printer = platform::CreateFilePrinter(path);
+    FileSizeLimit full(before.size() + room, FileSizeLimit::kKeepSignal);
+    EXPECT_FALSE(Print(*printer, lines));
+    EXPECT_EQ(ReadAll(path), before);  // nothing of the failed printing is left
+    // The same printing again, still no room: still refused, still nothing.
+    EXPECT_FALSE(Print(*printer, lines));
+    EXPECT_EQ(ReadAll(path), before);
+    full.Lift();
+    EXPECT_TRUE(Print(*printer, lines));
+    EXPECT_EQ(ReadAll(path), before + copy);
+  }
+}
+
+// Places that take nothing: the printing fails at once, never blocks, and
+// nothing is written to them.
+TEST(FilePrinter, GivenAPlaceThatTakesNothing_ThenThePrintingFailsWithoutBlocking) {
+  const fs::path dir = Folder("nothing");
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string fifoRead = (dir / "fifo-read").string();
+  ASSERT_EQ(mkfifo(fifoRead.c_str(), 0600), 0);
+  const int reader = open(fifoRead.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct Case {
+    std::string what, path;
+    bool ready;  // whether it can be opened at all
+  };
+  const Case cases[] = {
+      {"a full device", "/dev/full", true},
+      {"a FIFO nobody reads", fifo, false},
+      {"a FIFO that is read", fifoRead, false},
+      {"a folder", dir.string(), false},
+      {"a file in a missing folder", (dir / "absent" / "printer.txt").string(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto printer = platform::CreateFilePrinter(c.path);
+    EXPECT_EQ(printer->Ready(), c.ready);
+    ASSERT_TRUE(printer->Open("Tamik Zidu — Bilan"));
+    ASSERT_TRUE(printer->WriteLine("perdu"));
+    EXPECT_FALSE(printer->Close());
+  }
+  char byte;
+  EXPECT_LE(read(reader, &byte, 1), 0);  // nothing reached the reader
+  close(reader);
+}
+
+TEST(PrinterTarget, AValueIsAFileWhenItHoldsASlashOrSaysFileElseAQueue) {
+  struct Case {
+    const char* value;
+    bool file;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"vrtest", false, "vrtest"},
+      {"bilan.txt", false, "bilan.txt"},  // no slash: a queue, even with a dot
+      {"file:bilan.txt", true, "bilan.txt"},
+      {"./bilan.txt", true, "./bilan.txt"},
+      {"/dev/usb/lp0", true, "/dev/usb/lp0"},
+      {"impressions/bilan.txt", true, "impressions/bilan.txt"},
+      {"file:", true, ""},
+      {"File:bilan.txt", false, "File:bilan.txt"},
+  };
+  for (const Case& c : cases) {
+    const platform::PrinterTarget target = platform::ParsePrinterTarget(c.value);
+    EXPECT_EQ(target.file, c.file) << c.value;
+    EXPECT_EQ(target.name, c.name) << c.value;
+  }
+}
+
+TEST(PrinterTarget, AFileIsCheckedWithoutCreatingAnything) {
+  const fs::path dir = Folder("check");
+  std::ofstream(dir / "existing.txt") << "x";
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (dir / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    std::string path;
+    bool ok;
+    const char* why;  // a piece of the reason given
+  };
+  const Case cases[] = {
+      {(dir / "existing.txt").string(), true, ""},
+      {(dir / "new.txt").string(), true, ""},
+      {"/dev/null", true, ""},  // a character device
+      {dir.string(), false, "dossier"},
+      {dir.string() + "/", false, "dossier"},
+      {(dir / "new-folder" / "").string(), false, "dossier"},
+      {(dir / "fifo").string(), false, "FIFO"},
+      {socketPath, false, "socket"},
+      {(dir / "absent" / "bilan.txt").string(), false, "n'existe pas"},
+      {"", false, "vide"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_EQ(platform::CheckPrinterFile(c.path, why), c.ok) << c.path;
+    EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
+  }
+  EXPECT_FALSE(fs::exists(dir / "new.txt"));
+  EXPECT_FALSE(fs::exists(dir / "new-folder"));
+  close(sock);
+}
+
+}  // namespace
