@@ -161,13 +161,6 @@ int Graphics::GetPixel(int x, int y) const {
   return pages_[active_][y * kWidth + x];
 }
 
-void Graphics::Plot(int x, int y) {
-  if (!OnScreen(x, y)) return;
-  uint8_t& p = Row(y)[x];
-  p = writeMode_ == kXorPut ? static_cast<uint8_t>((p ^ colour_) & 15)
-                            : static_cast<uint8_t>(colour_);
-}
-
 void Graphics::PlotCopy(int x, int y, int c) {
   if (OnScreen(x, y)) Row(y)[x] = static_cast<uint8_t>(c);
 }
@@ -534,10 +527,6 @@ void Graphics::OutText(const std::string& text) {
 
 int Graphics::TextWidth(const std::string& text) const {
   return platform::TextWidth(GetFont(font_), Utf8ToCp437(text), textSize_);
-}
-
-int Graphics::TextHeight(const std::string& /*text*/) const {
-  return GetFont(font_).Height(textSize_);
 }
 
 }  // namespace platform

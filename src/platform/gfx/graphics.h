@@ -110,7 +110,6 @@ class Graphics {
   void OutTextXY(int x, int y, const std::string& text);
   void OutText(const std::string& text);  // at the current position, moves it
   int TextWidth(const std::string& text) const;
-  int TextHeight(const std::string& text) const;
 
   // The pages themselves.
   const uint8_t* Page(int page) const { return pages_[page & 1].data(); }
@@ -126,7 +125,6 @@ class Graphics {
  private:
   friend class GraphicsPainter;
   uint8_t* Row(int y) { return pages_[active_].data() + y * kWidth; }
-  void Plot(int x, int y);            // current colour and write mode, clipped
   void PlotCopy(int x, int y, int c); // copy, clipped
   void FillSpan(int y, int x1, int x2);  // fill pattern, clipped
   void FillRow(int y, int x1, int x2);   // fill pattern, on the screen
