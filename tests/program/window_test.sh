@@ -359,12 +359,17 @@ grep -qF 'Taux global :' tour.trace || failed "tour: the report of \" Bilan inte
 grep -qF 'DROITES  PARALLELES       Niveau 1.' tour.trace || failed "tour: the clicked topic's presentation screen was not drawn"
 
 # ---- 6. closing from a presentation screen --------------------------------------
+# to_presentation NAME: the program started as NAME, through the title, the
+# notice and the first topic's level box to its presentation screen, level 1.
+to_presentation() {
+  start "$1"
+  key Return Enter     # title
+  key Return Enter     # notice
+  key Return Enter     # the first topic's level box
+  key Return Enter     # its presentation screen, level 1
+}
 setxkbmap -layout us
-start presentation
-key Return Enter       # title
-key Return Enter       # notice
-key Return Enter       # the first topic's level box
-key Return Enter       # its presentation screen, level 1
+to_presentation presentation
 shot intro
 grep -qF 'EQUATION REDUITE   y = m x + p   Niveau 1' presentation.trace ||
   failed "presentation: the presentation screen was not drawn"
@@ -375,11 +380,7 @@ same "presentation screen: window against headless" --no-bars presentation-intro
 
 # ---- 7. closing from an exercise ------------------------------------------------
 setxkbmap -layout fr
-start exercise
-key Return Enter       # title
-key Return Enter       # notice
-key Return Enter       # the first topic's level box
-key Return Enter       # its presentation screen, level 1
+to_presentation exercise
 key Return Enter       # the exercise
 shot start
 # + and - move the line, typed on the French keyboard.
