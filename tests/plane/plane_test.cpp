@@ -418,26 +418,4 @@ TEST(PlanePointMarker, GivenAPointWhenMarkedThenASmallCrossIsDrawnAtItsPixel) {
   }
 }
 
-// ---- a look at the plane ----
-
-TEST(PlaneShots, GivenLinesAndVectorsWhenDrawnOnThePlaneThenTheyCanBeLookedAt) {
-  TestPlatform t;
-  DrawExerciseBackground();
-  SetWriteMode(XorPut);
-  DrawVectorAndLine(1, 1, 0, 0, 7, 320, 180);
-  t.Shot("plane_start_line");
-
-  DrawVectorAndLine(1, 1, 0, 0, 7, 320, 180);
-  DrawVectorAndLine(2, 1, -1, -1, 7, 320, 180);
-  DrawVectorAndLine(-2, 3, 4, -6, 7, 320, 180);
-  DrawVectorAndLine(3, 0, -2, 5, 7, 320, 180);
-  SetWriteMode(CopyPut);
-  DrawSlopeLine(-1, 2, -3, 0, 320, 180);
-  DrawSlopeLine(4, 3, 28.0 / 3, 5, 320, 180);
-  DrawPointMarker(-4, -1, 320, 180);
-  DrawPointMarker(2, -4, 320, 180);
-  DrawPointMarker(6, -6, 0, 320, 180);
-  t.Shot("plane_lines_and_vectors");
-}
-
 }  // namespace

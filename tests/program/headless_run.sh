@@ -7,11 +7,60 @@
 #   file:FILE:TEXT       FILE written by the run has a line containing TEXT
 #   last:FILE:TEXT       the last line of FILE contains TEXT
 #   anything else        a line of the text trace contains it
+# Then everything the run wrote is checked against its golden copy in
+# golden/NAME/ of the data folder: every picture, pixel for pixel, through the
+# values golden_shots keeps in shots.txt (a changed picture is copied beside
+# the new one as NAME-ACTUAL.png), and the trace and every printed file, byte
+# for byte. With VR_UPDATE_GOLDENS=1 the run's files become the golden ones
+# instead (tools/update-goldens).
 # The scripts type the answers of the exercises one seed draws: seed 224523276
 # (a .args file may give another), whose mixed starting state is 1.
+# Usage: headless_run.sh PROGRAM DATA_FOLDER OUTPUT_FOLDER GOLDEN_SHOTS
 set -u
-program=$1 data=$2 out=$3
+program=$1 data=$2 out=$3 golden_shots=$4
+goldens="$data/golden"
+update=${VR_UPDATE_GOLDENS:-0}
 fail=0
+
+# The files of a run that have a golden copy of their own: all but the
+# pictures (kept as values in shots.txt) and the program's output streams.
+text_files() { (cd "$1" && find . -maxdepth 1 -type f ! -name '*.png' ! -name stdout.txt ! -name stderr.txt ! -name shots.txt | sed 's|^\./||' | sort); }
+
+# compare NAME DIR: the run in DIR against golden/NAME; prints the faults.
+compare() {
+  local name=$1 dir=$2 golden="$goldens/$1" bad=0 f report
+  if [ ! -d "$golden" ]; then
+    echo "FAIL $name: no golden files in $golden (tools/update-goldens takes them)"
+    return 1
+  fi
+  report=$("$golden_shots" check "$golden/shots.txt" "$dir" 2>&1) || {
+    printf '%s\n' "$report" | sed "s/^/FAIL $name: /"
+    bad=1
+  }
+  for f in $(text_files "$dir"); do
+    [ -f "$golden/$f" ] || { echo "FAIL $name: $f has no golden copy in $golden"; bad=1; }
+  done
+  for f in $(text_files "$golden"); do
+    if [ ! -f "$dir/$f" ]; then
+      echo "FAIL $name: $f was not written (it has a golden copy in $golden)"; bad=1
+    elif ! cmp -s "$golden/$f" "$dir/$f"; then
+      echo "FAIL $name: $f differs from its golden copy $golden/$f; the new one: $dir/$f"
+      diff -u "$golden/$f" "$dir/$f" | sed -n '3,20p'
+      bad=1
+    fi
+  done
+  return $bad
+}
+
+# update NAME DIR: the run in DIR becomes golden/NAME.
+update() {
+  local name=$1 dir=$2 golden="$goldens/$1" f
+  rm -rf "$golden" && mkdir -p "$golden" || return 1
+  "$golden_shots" write "$golden/shots.txt" "$dir" || return 1
+  for f in $(text_files "$dir"); do cp "$dir/$f" "$golden/$f" || return 1; done
+  echo "updated $golden"
+}
+
 for script in "$data"/*.script; do
   name=$(basename "$script" .script)
   expect="$data/$name.expect"
@@ -38,6 +87,22 @@ for script in "$data"/*.script; do
       *) grep -qF -- "$line" "$dir/trace.txt" || { echo "FAIL $name: trace lacks: $line"; bad=1; } ;;
     esac
   done < <(tail -n +2 "$expect")
+  if [ "$update" = 1 ]; then
+    update "$name" "$dir" || bad=1
+  else
+    compare "$name" "$dir" || bad=1
+  fi
   if [ $bad = 0 ]; then echo "ok $name"; else fail=1; fi
 done
+
+# Golden files of a script that is gone go with it.
+if [ "$update" = 1 ]; then
+  for golden in "$goldens"/*/; do
+    [ -d "$golden" ] || continue
+    name=$(basename "$golden")
+    [ -f "$data/$name.expect" ] || { rm -rf "$golden"; echo "removed $golden"; }
+  done
+fi
+[ $fail = 0 ] || [ "$update" = 1 ] ||
+  echo "A change that is meant: tools/update-goldens takes the new files as the golden ones."
 exit $fail

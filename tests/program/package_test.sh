@@ -5,7 +5,7 @@
 # finds INFO.DOC where the package put it; apt-get purges it, and the machine
 # has the packages it had before.
 # Skipped (status 77): when not root (it installs the package), without the
-# packaging tools (tools/deps --package installs them), or when the package
+# packaging tools (tools/deps package installs them), or when the package
 # is already installed here (the test leaves that one alone).
 # Usage: package_test.sh SOURCE_FOLDER OUTPUT_FOLDER
 set -u
@@ -17,7 +17,7 @@ bad() { echo "FAIL: $*"; fail=1; }
 for tool in dpkg-deb dpkg-shlibdeps dpkg-buildflags cpack rsvg-convert lintian appstreamcli \
             desktop-file-validate man readelf file apt-get; do
   command -v "$tool" >/dev/null 2>&1 ||
-    { echo "SKIP: $tool is not installed (tools/deps --package installs it)"; exit 77; }
+    { echo "SKIP: $tool is not installed (tools/deps package installs it)"; exit 77; }
 done
 status=$(dpkg-query -W -f='${db:Status-Status}' vuridi-rezuruz 2>/dev/null)
 if [ -n "$status" ] && [ "$status" != not-installed ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program in its SDL window, on a private Xvfb display with the
-# openbox window manager, driven by real X input (xdotool through XTEST):
+# The real program in its SDL window, on a private Xvfb display (xvfb-run)
+# with the openbox window manager, driven by real X input (xdotool through XTEST):
 #   1. the tour: Enter on the title and the notice, arrows through the menu,
 #      two clicks on a menu item (screen pixel to window pixel through the
 #      window's geometry), Enter on its level box, the presentation screen
@@ -20,9 +20,9 @@
 #      events sent;
 #   5. the window manager's close request (wmctrl -c: _NET_CLOSE_WINDOW, so
 #      WM_DELETE_WINDOW) ends the program with status 0 within 1 s: from the
-#      menu, from a presentation screen, and from the first topic's exercise
-#      once that runs, after + + - typed on the French keyboard have moved
-#      its line as they do headless.
+#      menu, from a presentation screen, and from the first topic's exercise,
+#      after + + - typed on the French keyboard have moved its line as they
+#      do headless.
 # Every window starts at the largest 4:3 size within 90% of the desktop
 # (1152×864 on the 1280×1024 screen) and carries the program's 64×64 icon.
 # Prints the comparison figures, the idle CPU time and the close-to-exit
@@ -31,17 +31,26 @@
 set -u
 program=$1 compare=$2 out=$3
 
-for tool in Xvfb openbox xdotool xwd xwininfo xprop setxkbmap wmctrl; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (tools/deps installs it)"; exit 77; }
-done
+# A display of our own: xvfb-run starts Xvfb on a free display number (-a)
+# and runs this script again under it, then stops it.
+if [ -z "${VR_WINDOW_TEST_DISPLAY:-}" ]; then
+  for tool in xvfb-run Xvfb xauth openbox xdotool xwd xwininfo xprop setxkbmap wmctrl; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (tools/deps test installs it)"; exit 77; }
+  done
+  rm -rf "$out" && mkdir -p "$out" || exit 1
+  VR_WINDOW_TEST_DISPLAY=1 xvfb-run -a -e "$out/xvfb.log" -s "-screen 0 1280x1024x24 -noreset" \
+    bash "$0" "$@"
+  status=$?
+  [ $status = 0 ] || [ $status = 77 ] || echo "(the X server's messages: $out/xvfb.log)"
+  exit $status
+fi
 
-rm -rf "$out" && mkdir -p "$out" || exit 1
 cd "$out" || exit 1
 fail=0
 failed() { echo "FAIL $*"; fail=1; }
 
 # Every process started here is stopped on the way out, whatever happens.
-xvfb_pid="" wm_pid="" prog_pid=""
+wm_pid="" prog_pid=""
 stop() {
   local p=$1
   [ -n "$p" ] || return 0
@@ -56,25 +65,12 @@ stop() {
 cleanup() {
   stop "$prog_pid"
   stop "$wm_pid"
-  stop "$xvfb_pid"
 }
 trap cleanup EXIT
 trap 'exit 143' INT TERM HUP
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-: >display.txt
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display.txt >xvfb.log 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' display.txt 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-display=$(head -n 1 display.txt)
-[ -n "$display" ] || { echo "FAIL: Xvfb did not start"; cat xvfb.log; exit 1; }
-export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=x11
 # openbox keeps its cache and settings here, not in the home folder.
@@ -363,12 +359,17 @@ grep -qF 'Taux global :' tour.trace || failed "tour: the report of \" Bilan inte
 grep -qF 'DROITES  PARALLELES       Niveau 1.' tour.trace || failed "tour: the clicked topic's presentation screen was not drawn"
 
 # ---- 6. closing from a presentation screen --------------------------------------
+# to_presentation NAME: the program started as NAME, through the title, the
+# notice and the first topic's level box to its presentation screen, level 1.
+to_presentation() {
+  start "$1"
+  key Return Enter     # title
+  key Return Enter     # notice
+  key Return Enter     # the first topic's level box
+  key Return Enter     # its presentation screen, level 1
+}
 setxkbmap -layout us
-start presentation
-key Return Enter       # title
-key Return Enter       # notice
-key Return Enter       # the first topic's level box
-key Return Enter       # its presentation screen, level 1
+to_presentation presentation
 shot intro
 grep -qF 'EQUATION REDUITE   y = m x + p   Niveau 1' presentation.trace ||
   failed "presentation: the presentation screen was not drawn"
@@ -378,35 +379,21 @@ replay
 same "presentation screen: window against headless" --no-bars presentation-intro.xwd headless/presentation-intro.png
 
 # ---- 7. closing from an exercise ------------------------------------------------
-# Enter on the presentation screen runs the first topic's exercise once it
-# is part of the program; until then it goes back to the menu, whose level
-# box is drawn again.
-printf 'key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n' >headless/probe.script
-(cd headless && "$program" --headless --seed 1 --script probe.script --trace probe.trace >/dev/null 2>&1)
-if [ "$(grep -cF ' Niveau 1 : Coefficient directeur fractionnaire.' headless/probe.trace)" -gt \
-     "$(grep -cF ' Niveau 1 : Coefficient directeur fractionnaire.' presentation.trace)" ]; then
-  echo "exercise: the first topic's exercise is not part of the program yet; not closed from an exercise"
-else
-  setxkbmap -layout fr
-  start exercise
-  key Return Enter     # title
-  key Return Enter     # notice
-  key Return Enter     # the first topic's level box
-  key Return Enter     # its presentation screen, level 1
-  key Return Enter     # the exercise
-  shot start
-  # + and - move the line, typed on the French keyboard.
-  key plus +
-  key plus +
-  key minus -
-  shot moved
-  exact_record
-  close
-  replay
-  same "exercise: window against headless" --no-bars exercise-start.xwd headless/exercise-start.png
-  same "exercise after + + -: window against headless" --no-bars exercise-moved.xwd headless/exercise-moved.png
-  same "exercise: + + - changed the picture" --differ --max-mismatch 0 exercise-start.xwd exercise-moved.xwd
-fi
+setxkbmap -layout fr
+to_presentation exercise
+key Return Enter       # the exercise
+shot start
+# + and - move the line, typed on the French keyboard.
+key plus +
+key plus +
+key minus -
+shot moved
+exact_record
+close
+replay
+same "exercise: window against headless" --no-bars exercise-start.xwd headless/exercise-start.png
+same "exercise after + + -: window against headless" --no-bars exercise-moved.xwd headless/exercise-moved.png
+same "exercise: + + - changed the picture" --differ --max-mismatch 0 exercise-start.xwd exercise-moved.xwd
 
 echo "total time: $(( ($(now_ms) - started) / 1000 )) s"
 [ $fail = 0 ] && echo "ok: the program in a window"

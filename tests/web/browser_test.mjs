@@ -64,7 +64,7 @@ function findChromium() {
   return null;
 }
 const chromium = findChromium();
-if (!chromium) skip("no chromium on PATH (tools/deps --web installs it; VR_CHROMIUM names another)");
+if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
 if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
 
 fs.rmSync(out, { recursive: true, force: true });

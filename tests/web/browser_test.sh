@@ -3,6 +3,6 @@
 # when node or the test's npm packages are missing.
 # Usage: browser_test.sh SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
 here=$(cd "$(dirname "$0")" && pwd)
-command -v node >/dev/null 2>&1 || { echo "SKIP: node is not installed (tools/deps --web)"; exit 77; }
+command -v node >/dev/null 2>&1 || { echo "SKIP: node is not installed (tools/deps test)"; exit 77; }
 [ -d "$here/node_modules/puppeteer-core" ] || { echo "SKIP: run npm ci in $here (tools/test does)"; exit 77; }
 exec node "$here/browser_test.mjs" "$@"

@@ -412,7 +412,7 @@ TEST(EquationSystemExercise, WrongPairShowsFauxFor700MsAndCountsATry) {
   ExerciseRun run = RunExerciseOn(t, 0);
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(Count(t, "at 403 334 font 0 size 1 colour 1:    FAUX"), 1);
-  EXPECT_GE(t.backend().NowMs(), 700u);
+  EXPECT_EQ(t.backend().NowMs(), 700u);  // the verdict's wait is the only time that passes
   EXPECT_TRUE(t.DrewText("Un couple solution", 20, 18));  // line 1 was kept
   EXPECT_EQ(run.book.rows[kRow].attempts[0], 2);
 }
@@ -500,7 +500,7 @@ TEST(EquationSystemExercise, WrongChoiceThenRightChoice) {
     const int shown = t.graphics().VisualPage();
     EXPECT_EQ(PixelOn(t.graphics(), shown, 450, 338), 15);
     EXPECT_EQ(run.book.rows[kRow].attempts[0], 2);
-    EXPECT_GE(t.backend().NowMs(), 700u);
+    EXPECT_EQ(t.backend().NowMs(), 700u);  // the verdict's wait is the only time that passes
   }
   {
     TestPlatform t(WithSeed(seed, SteerBoth(s) + "key Down\nkey Down\n"));
