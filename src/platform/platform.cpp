@@ -83,7 +83,8 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     tracer_ = std::make_unique<FileTracer>(std::move(trace));
     graphics.SetTracer(tracer_.get());
   }
-  Record("# seed " + std::to_string(seed_) + " (replay with --seed " + std::to_string(seed_) +
+  // The seed stands first on its line, as "# seed N", where a replay reads it.
+  Record("# seed " + std::to_string(seed_) + " (se rejoue avec --seed " + std::to_string(seed_) +
          " --script)");
   if (config.endOnSignals) {
     endOnSignals_ = true;
@@ -348,7 +349,8 @@ bool Platform::PlayScriptEvent() {
         return true;
       case ScriptEvent::kShot: {
         std::string error;
-        if (!Shot(ev.file, error)) std::cerr << "line " << ev.line << ": " << error << "\n";
+        if (!Shot(ev.file, error))
+          std::cerr << "vuridi-rezuruz: ligne " << ev.line << " du script : " << error << "\n";
         break;
       }
       case ScriptEvent::kPrinterReady:
@@ -373,8 +375,8 @@ void Platform::WaitFor(bool presses) {
     if (!keys_.empty() || (presses && pressesPending_ > 0)) return;
     if (PlayScriptEvent()) continue;
     if (headless_) {
-      std::cerr << "vuridi-rezuruz: the script is used up while the program waits for "
-                   "input; the run ends\n";
+      std::cerr << "vuridi-rezuruz: le script est épuisé alors que le programme attend une "
+                   "touche ou un clic ; le programme s'arrête\n";
       throw ProgramExit{3};
     }
     backend_.WaitEvent(-1);

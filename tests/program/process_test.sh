@@ -42,7 +42,7 @@ whole_lines() {
   [ -z "$bad" ] || { echo "$file: lines of no known form: $bad"; return 1; }
   return 0
 }
-record_line='^(# seed [0-9]+ \(replay with --seed [0-9]+ --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
+record_line='^(# seed [0-9]+ \(se rejoue avec --seed [0-9]+ --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
 trace_line='^page [01] at -?[0-9]+ -?[0-9]+ font [0-9]+ size [0-9]+ colour [0-9]+: '
 
 # A record must still be a script the program plays (status 3: used up).
@@ -56,6 +56,7 @@ replays() {
 
 printf 'key Enter\nkey Enter\nkey Down\nkey Up\n' > short.script
 cp short.script keep.script
+printf 'shot no/such/folder/menu.png\n' > shot.script
 mkdir folder
 mkfifo nobody.fifo
 ln -s keep.script keep-link.script
@@ -88,7 +89,8 @@ cases=(
   "2|--printer file:same.txt : ce fichier sert déjà|--headless --script short.script --trace same.txt --printer file:same.txt"
   "4|écriture impossible dans l'enregistrement /dev/full (disque plein)|--headless --script short.script --record /dev/full"
   "4|écriture impossible dans la trace /dev/full (disque plein)|--headless --script short.script --trace /dev/full"
-  "3||--headless --script short.script --record /dev/null --trace /dev/null"
+  "3|vuridi-rezuruz: ligne 1 du script : écriture impossible de l'image no/such/folder/menu.png (fichier ou dossier introuvable)|--headless --script shot.script"
+  "3|vuridi-rezuruz: le script est épuisé alors que le programme attend une touche ou un clic ; le programme s'arrête|--headless --script short.script --record /dev/null --trace /dev/null"
   "3||--headless --script keep.script --record rec.txt --trace trace.txt"
 )
 for c in "${cases[@]}"; do
@@ -99,13 +101,17 @@ for c in "${cases[@]}"; do
   [ "$status" = "$want" ] || failed "$args: status $status, expected $want: $err"
   if [ -n "$said" ]; then
     [ "$(grep -c -F -- "$said" stderr.txt)" = 1 ] || failed "$args: the error output does not say once: $said (it says: $err)"
-    case $want in 2|4) grep -q '^vuridi-rezuruz: ' stderr.txt || failed "$args: no program prefix: $err" ;; esac
+    case $want in 2|3|4) grep -q '^vuridi-rezuruz: ' stderr.txt || failed "$args: no program prefix: $err" ;; esac
   fi
   cmp -s keep.script short.script || { failed "$args: the script was changed"; cp short.script keep.script; }
   [ -e same.txt ] && { failed "$args: a refused run left same.txt"; rm -f same.txt; }
 done
 whole_lines rec.txt "$record_line" || failed "record of a normal run"
 whole_lines trace.txt "$trace_line" || failed "trace of a normal run"
+replays rec.txt || failed "record of a normal run"
+# A record written while its header was in English replays as well.
+{ echo '# seed 5 (replay with --seed 5 --script)'; cat short.script; } > former.rec
+replays former.rec || failed "a record with the former header"
 echo "command line: ${#cases[@]} cases"
 
 # ---- 2. random command lines -------------------------------------------------
