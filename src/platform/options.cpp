@@ -32,15 +32,15 @@ std::string UsageText() {
       "(--headless).\n";
 }
 
-bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = arg + " : valeur manquante";
         return false;
       }
-      out = argv[++i];
+      out = args[++i];
       return true;
     };
     if (arg == "--headless") {
@@ -73,7 +73,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.seed = static_cast<uint32_t>(v);
       options.seedGiven = true;
     } else {
-      error = "option inconnue : " + arg;
+      error = "option inconnue : " + arg + " (--help donne la liste des options)";
       return false;
     }
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,8 +23,9 @@ struct Options {
   bool version = false;
 };
 
-// Parses argv. False with `error` on an unknown option or a missing value.
-bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+// Parses the command line `args`, the program's name first. False with
+// `error`, in French, on an unknown option, a missing or malformed value.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 
 // The text of --help.
 std::string UsageText();

@@ -57,6 +57,7 @@ replays() {
 printf 'key Enter\nkey Enter\nkey Down\nkey Up\n' > short.script
 cp short.script keep.script
 printf 'shot no/such/folder/menu.png\n' > shot.script
+printf 'key Enter\nkey Entr\n' > bad.script
 mkdir folder
 mkfifo nobody.fifo
 ln -s keep.script keep-link.script
@@ -76,6 +77,7 @@ cases=(
   "2|--script nobody.fifo : ce n'est pas un fichier ordinaire|--headless --script nobody.fifo"
   "2|--script /dev/zero : ce n'est pas un fichier ordinaire|--headless --script /dev/zero"
   "2|--script absent.script : fichier introuvable|--headless --script absent.script"
+  "2|--script bad.script : ligne 2 : touche inconnue « Entr »|--headless --script bad.script"
   "2|--record folder : c'est un dossier|--headless --script short.script --record folder"
   "2|--record nobody.fifo : aucun programme ne lit ce tube|--headless --script short.script --record nobody.fifo"
   "2|--record no/such/folder : fichier ou dossier introuvable|--headless --script short.script --record no/such/folder"
