@@ -2,7 +2,25 @@
 
 #include <cstdlib>
 
+#include "platform/backends/headless_backend.h"
+
 namespace platform {
+
+namespace {
+
+// Whether `text` has the form "YYYY-MM-DD HH:MM" exactly: a digit in each
+// place of one, no blank or sign anywhere, nothing before or after.
+bool HasClockForm(const std::string& text) {
+  static constexpr char kForm[] = "dddd-dd-dd dd:dd";
+  if (text.size() != sizeof kForm - 1) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kForm[i] == 'd' ? !digit : text[i] != kForm[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string UsageText() {
   return
@@ -60,7 +78,19 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     } else if (arg == "--printer") {
       if (!value(options.printerPath)) return false;
     } else if (arg == "--clock") {
-      if (!value(options.clock)) return false;
+      std::string s;
+      if (!value(s)) return false;
+      if (!HasClockForm(s)) {
+        error = "--clock : date attendue sous la forme \"AAAA-MM-JJ HH:MM\"";
+        return false;
+      }
+      // The form holds: the date must be one of the calendar's, the time
+      // one of the day's.
+      if (!ParseClock(s, options.clock)) {
+        error = "--clock " + s + " : cette date ou cette heure n'existe pas (années 1980 à 2099)";
+        return false;
+      }
+      options.clockGiven = true;
     } else if (arg == "--seed") {
       std::string s;
       if (!value(s)) return false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/backend.h"
+
 namespace platform {
 
 struct Options {
@@ -18,7 +20,8 @@ struct Options {
   std::string recordPath;  // where to write what the pupil does
   std::string tracePath;   // where to write one line per text drawn
   std::string printerPath; // printer file (appended, UTF-8)
-  std::string clock;       // headless start clock "YYYY-MM-DD HH:MM"
+  bool clockGiven = false; // the headless start clock, from "YYYY-MM-DD HH:MM"
+  LocalTime clock;
   bool help = false;
   bool version = false;
 };

@@ -44,7 +44,6 @@ class Preparation {
   const RunDevices& devices_;
   PreparedRun& run_;
   PlatformConfig& config_;
-  LocalTime start_;
   // The files the run reads or writes: none may be given twice, where the
   // run would spoil what it reads or writes.
   std::vector<FileIdentity> inUse_;
@@ -70,12 +69,6 @@ bool Preparation::Configure() {
   config_.seedGiven = options_.seedGiven;
   config_.seed = options_.seed;
   config_.endOnSignals = options_.headless;
-  // The start clock is checked in a window run too, though only a run
-  // without a window uses it.
-  start_ = SystemLocalTime();
-  if (!options_.clock.empty() && !ParseClock(options_.clock, start_))
-    return Refuse(kRefusedCommandStatus,
-                  "--clock : date attendue sous la forme \"AAAA-MM-JJ HH:MM\"");
   // The script is read whole before anything is written. The record and
   // the trace are opened last, so that a run that could not keep them does
   // not start; they are emptied only once the backend is made.
@@ -130,8 +123,11 @@ bool Preparation::CheckPrinterFile() {
 }
 
 bool Preparation::MakeBackend() {
+  // The start clock of a run without a window (--clock is checked with the
+  // other options, in a window run too).
+  const LocalTime start = options_.clockGiven ? options_.clock : SystemLocalTime();
   std::string error;
-  run_.backend = devices_.backend(options_, start_, error);
+  run_.backend = devices_.backend(options_, start, error);
   return run_.backend || Refuse(kCannotStartStatus, error);
 }
 

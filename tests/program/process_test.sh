@@ -108,6 +108,14 @@ for c in "${cases[@]}"; do
   cmp -s keep.script short.script || { failed "$args: the script was changed"; cp short.script keep.script; }
   [ -e same.txt ] && { failed "$args: a refused run left same.txt"; rm -f same.txt; }
 done
+# Start clocks with blanks, which the table cannot hold: only the exact form
+# of a real date is taken.
+for c in "2|2026- 1- 2  3: 4" "2|2026-02-29 12:00" "2|2026-01-01 24:00" "3|2028-02-29 23:59"; do
+  want=${c%%|*} value=${c#*|}
+  run --headless --script short.script --clock "$value"
+  [ "$status" = "$want" ] || failed "--clock \"$value\": status $status, expected $want: $err"
+  [ "$want" = 3 ] || grep -q '^vuridi-rezuruz: --clock' stderr.txt || failed "--clock \"$value\": $err"
+done
 whole_lines rec.txt "$record_line" || failed "record of a normal run"
 whole_lines trace.txt "$trace_line" || failed "trace of a normal run"
 replays rec.txt || failed "record of a normal run"
