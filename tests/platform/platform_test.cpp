@@ -14,6 +14,8 @@
 #include "platform/gfx/fonts.h"
 #include "platform/backends/headless_backend.h"
 #include "platform/devices/png_image.h"
+#include "platform/devices/script.h"
+#include "platform/devices/textfile.h"
 #include "support/files.h"
 
 namespace {
