@@ -28,7 +28,7 @@ class LineFile;      // platform/devices/textfile.h
 // Thrown from a wait when the run must end at once: the window was closed
 // (status 0), a headless script is used up (status 3), the record or the
 // trace could not be written (status 4), or a headless run was asked to
-// stop by a signal (status 128 + its number). Caught by main.
+// stop by a signal (status 128 + its number). Caught where the run is started.
 struct ProgramExit {
   int status;
 };
