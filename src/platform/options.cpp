@@ -2,7 +2,25 @@
 
 #include <cstdlib>
 
+#include "platform/backends/headless_backend.h"
+
 namespace platform {
+
+namespace {
+
+// Whether `text` has the form "YYYY-MM-DD HH:MM" exactly: a digit in each
+// place of one, no blank or sign anywhere, nothing before or after.
+bool HasClockForm(const std::string& text) {
+  static constexpr char kForm[] = "dddd-dd-dd dd:dd";
+  if (text.size() != sizeof kForm - 1) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kForm[i] == 'd' ? !digit : text[i] != kForm[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string UsageText() {
   return
@@ -32,15 +50,15 @@ std::string UsageText() {
       "(--headless).\n";
 }
 
-bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = arg + " : valeur manquante";
         return false;
       }
-      out = argv[++i];
+      out = args[++i];
       return true;
     };
     if (arg == "--headless") {
@@ -60,7 +78,19 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     } else if (arg == "--printer") {
       if (!value(options.printerPath)) return false;
     } else if (arg == "--clock") {
-      if (!value(options.clock)) return false;
+      std::string s;
+      if (!value(s)) return false;
+      if (!HasClockForm(s)) {
+        error = "--clock : date attendue sous la forme \"AAAA-MM-JJ HH:MM\"";
+        return false;
+      }
+      // The form holds: the date must be one of the calendar's, the time
+      // one of the day's.
+      if (!ParseClock(s, options.clock)) {
+        error = "--clock " + s + " : cette date ou cette heure n'existe pas (années 1980 à 2099)";
+        return false;
+      }
+      options.clockGiven = true;
     } else if (arg == "--seed") {
       std::string s;
       if (!value(s)) return false;
@@ -73,7 +103,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.seed = static_cast<uint32_t>(v);
       options.seedGiven = true;
     } else {
-      error = "option inconnue : " + arg;
+      error = "option inconnue : " + arg + " (--help donne la liste des options)";
       return false;
     }
   }

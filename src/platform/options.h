@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/backends/backend.h"
 
 namespace platform {
 
@@ -17,13 +20,15 @@ struct Options {
   std::string recordPath;  // where to write what the pupil does
   std::string tracePath;   // where to write one line per text drawn
   std::string printerPath; // printer file (appended, UTF-8)
-  std::string clock;       // headless start clock "YYYY-MM-DD HH:MM"
+  bool clockGiven = false; // the headless start clock, from "YYYY-MM-DD HH:MM"
+  LocalTime clock;
   bool help = false;
   bool version = false;
 };
 
-// Parses argv. False with `error` on an unknown option or a missing value.
-bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+// Parses the command line `args`, the program's name first. False with
+// `error`, in French, on an unknown option, a missing or malformed value.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 
 // The text of --help.
 std::string UsageText();

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
+#include "platform/devices/png_image.h"
+#include "platform/devices/script.h"
+#include "platform/devices/textfile.h"
 #include "platform/gfx/cp437.h"
 #include "platform/gfx/fonts.h"
-#include "platform/devices/png_image.h"
 
 namespace platform {
 
@@ -24,6 +27,86 @@ volatile std::sig_atomic_t gStopSignal = 0;
 void NoteStopSignal(int signal) { gStopSignal = signal; }
 
 }  // namespace
+
+PlatformConfig::PlatformConfig() = default;
+PlatformConfig::~PlatformConfig() = default;
+PlatformConfig::PlatformConfig(PlatformConfig&&) noexcept = default;
+PlatformConfig& PlatformConfig::operator=(PlatformConfig&&) noexcept = default;
+
+// What a platform changes in the process's handling of signals, each put
+// back as it was when the platform is dropped.
+class Platform::Signals {
+ public:
+  ~Signals() {
+    LiftErrorTrap();
+    if (stopsNoted_) {
+      sigaction(SIGTERM, &oldTerm_, nullptr);
+      sigaction(SIGHUP, &oldHup_, nullptr);
+      sigaction(SIGINT, &oldSigInt_, nullptr);
+    }
+    if (pipeIgnored_) sigaction(SIGPIPE, &oldPipe_, nullptr);
+  }
+
+  // SIGTERM, SIGHUP and SIGINT noted in gStopSignal, for the run to end at
+  // its next wait. A signal ignored by whoever started the run (nohup, a
+  // background job) stays ignored.
+  void NoteStops() {
+    stopsNoted_ = true;
+    gStopSignal = 0;
+    struct sigaction note {};
+    note.sa_handler = NoteStopSignal;
+    sigemptyset(&note.sa_mask);
+    note.sa_flags = SA_RESTART;
+    auto catchIt = [&note](int signal, struct sigaction& old) {
+      sigaction(signal, nullptr, &old);
+      if (old.sa_handler != SIG_IGN) sigaction(signal, &note, nullptr);
+    };
+    catchIt(SIGTERM, oldTerm_);
+    catchIt(SIGHUP, oldHup_);
+    catchIt(SIGINT, oldSigInt_);
+  }
+  bool StopsNoted() const { return stopsNoted_; }
+
+  // A write into a pipe whose reader has gone fails as a full disk does,
+  // instead of ending the program on the spot.
+  void IgnoreBrokenPipes() {
+    pipeIgnored_ = true;
+    sigaction(SIGPIPE, &Ignore(), &oldPipe_);
+  }
+
+  // The error trap: Ctrl-C and Ctrl-\ from a terminal ignored.
+  void InstallErrorTrap() {
+    if (trapInstalled_) return;
+    sigaction(SIGINT, &Ignore(), &oldInt_);
+    sigaction(SIGQUIT, &Ignore(), &oldQuit_);
+    trapInstalled_ = true;
+  }
+  void LiftErrorTrap() {
+    if (!trapInstalled_) return;
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGQUIT, &oldQuit_, nullptr);
+    trapInstalled_ = false;
+  }
+  bool ErrorTrapInstalled() const { return trapInstalled_; }
+
+ private:
+  static const struct sigaction& Ignore() {
+    static const struct sigaction ignore = [] {
+      struct sigaction a {};
+      a.sa_handler = SIG_IGN;
+      sigemptyset(&a.sa_mask);
+      return a;
+    }();
+    return ignore;
+  }
+
+  bool trapInstalled_ = false;
+  struct sigaction oldInt_ {}, oldQuit_ {};
+  bool stopsNoted_ = false;
+  struct sigaction oldTerm_ {}, oldHup_ {}, oldSigInt_ {};
+  bool pipeIgnored_ = false;
+  struct sigaction oldPipe_ {};
+};
 
 // Writes one line per text drawn: page, position, font, size, colour, text.
 class Platform::FileTracer : public TextTracer {
@@ -47,6 +130,7 @@ Platform::Platform(Backend& backend, PlatformConfig config)
       mouse_(!config.noMouse),
       script_(std::move(config.script)),
       printer_(std::move(config.printer)),
+      signals_(std::make_unique<Signals>()),
       failRegistration_(std::move(config.failRegistration)) {
   if (config.seedGiven) {
     seed_ = config.seed;
@@ -83,47 +167,20 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     tracer_ = std::make_unique<FileTracer>(std::move(trace));
     graphics.SetTracer(tracer_.get());
   }
-  Record("# seed " + std::to_string(seed_) + " (replay with --seed " + std::to_string(seed_) +
+  // The seed stands first on its line, as "# seed N", where a replay reads it.
+  Record("# seed " + std::to_string(seed_) + " (se rejoue avec --seed " + std::to_string(seed_) +
          " --script)");
-  if (config.endOnSignals) {
-    endOnSignals_ = true;
-    gStopSignal = 0;
-    struct sigaction note {};
-    note.sa_handler = NoteStopSignal;
-    sigemptyset(&note.sa_mask);
-    note.sa_flags = SA_RESTART;
-    // A signal ignored by whoever started the run (nohup, a background
-    // job) stays ignored.
-    auto catchIt = [&note](int signal, struct sigaction& old) {
-      sigaction(signal, nullptr, &old);
-      if (old.sa_handler != SIG_IGN) sigaction(signal, &note, nullptr);
-    };
-    catchIt(SIGTERM, oldTerm_);
-    catchIt(SIGHUP, oldHup_);
-    catchIt(SIGINT, oldSigInt_);
-  }
+  if (config.endOnSignals) signals_->NoteStops();
   // A record or trace sent into a pipe whose reader has gone fails as a
-  // full disk does, instead of ending the program on the spot.
-  if (record_ || tracer_) {
-    pipeIgnored_ = true;
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &oldPipe_);
-  }
+  // full disk does.
+  if (record_ || tracer_) signals_->IgnoreBrokenPipes();
   pointerX_ = kScreenWidth / 2;
   pointerY_ = kScreenHeight / 2;
 }
 
 Platform::~Platform() {
   graphics.SetTracer(nullptr);
-  if (trapInstalled_) LiftErrorTrap();
-  if (endOnSignals_) {
-    sigaction(SIGTERM, &oldTerm_, nullptr);
-    sigaction(SIGHUP, &oldHup_, nullptr);
-    sigaction(SIGINT, &oldSigInt_, nullptr);
-  }
-  if (pipeIgnored_) sigaction(SIGPIPE, &oldPipe_, nullptr);
+  signals_.reset();
   backend_.Tone(0);
 }
 
@@ -133,7 +190,7 @@ bool Platform::OutputFailed() const {
 
 void Platform::CheckRunGoesOn() {
   if (OutputFailed()) throw ProgramExit{kOutputFailedStatus};
-  if (endOnSignals_ && gStopSignal != 0) {
+  if (signals_->StopsNoted() && gStopSignal != 0) {
     const int signal = gStopSignal;
     throw ProgramExit{128 + signal};
   }
@@ -348,7 +405,8 @@ bool Platform::PlayScriptEvent() {
         return true;
       case ScriptEvent::kShot: {
         std::string error;
-        if (!Shot(ev.file, error)) std::cerr << "line " << ev.line << ": " << error << "\n";
+        if (!Shot(ev.file, error))
+          std::cerr << "vuridi-rezuruz: ligne " << ev.line << " du script : " << error << "\n";
         break;
       }
       case ScriptEvent::kPrinterReady:
@@ -363,6 +421,8 @@ bool Platform::PlayScriptEvent() {
   return false;
 }
 
+size_t Platform::ScriptLeft() const { return script_.size() - scriptNext_; }
+
 void Platform::WaitInput() { WaitFor(true); }
 
 void Platform::WaitFor(bool presses) {
@@ -373,8 +433,8 @@ void Platform::WaitFor(bool presses) {
     if (!keys_.empty() || (presses && pressesPending_ > 0)) return;
     if (PlayScriptEvent()) continue;
     if (headless_) {
-      std::cerr << "vuridi-rezuruz: the script is used up while the program waits for "
-                   "input; the run ends\n";
+      std::cerr << "vuridi-rezuruz: le script est épuisé alors que le programme attend une "
+                   "touche ou un clic ; le programme s'arrête\n";
       throw ProgramExit{3};
     }
     backend_.WaitEvent(-1);
@@ -460,22 +520,9 @@ bool Platform::PrinterClose() {
 
 // ---- system-error trap --------------------------------------------------------------
 
-void Platform::InstallErrorTrap() {
-  if (trapInstalled_) return;
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &oldInt_);
-  sigaction(SIGQUIT, &ignore, &oldQuit_);
-  trapInstalled_ = true;
-}
-
-void Platform::LiftErrorTrap() {
-  if (!trapInstalled_) return;
-  sigaction(SIGINT, &oldInt_, nullptr);
-  sigaction(SIGQUIT, &oldQuit_, nullptr);
-  trapInstalled_ = false;
-}
+void Platform::InstallErrorTrap() { signals_->InstallErrorTrap(); }
+void Platform::LiftErrorTrap() { signals_->LiftErrorTrap(); }
+bool Platform::ErrorTrapInstalled() const { return signals_->ErrorTrapInstalled(); }
 
 // ---- pictures and record --------------------------------------------------------
 

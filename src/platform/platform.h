@@ -8,27 +8,27 @@
 // state: a test builds a platform, binds it, and drops it.
 #pragma once
 
-#include <csignal>
 #include <cstdint>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backends/backend.h"
-#include "platform/gfx/graphics.h"
+#include "platform/devices/keys.h"
 #include "platform/devices/printer.h"
-#include "platform/devices/script.h"
-#include "platform/devices/textfile.h"
+#include "platform/gfx/graphics.h"
 
 namespace platform {
+
+struct ScriptEvent;  // platform/devices/script.h
+class LineFile;      // platform/devices/textfile.h
 
 // Thrown from a wait when the run must end at once: the window was closed
 // (status 0), a headless script is used up (status 3), the record or the
 // trace could not be written (status 4), or a headless run was asked to
-// stop by a signal (status 128 + its number). Caught by main.
+// stop by a signal (status 128 + its number). Caught where the run is started.
 struct ProgramExit {
   int status;
 };
@@ -36,6 +36,13 @@ struct ProgramExit {
 constexpr int kOutputFailedStatus = 4;
 
 struct PlatformConfig {
+  // Defined beside the platform, where the script's events and the files
+  // are known, so that the screens need neither.
+  PlatformConfig();
+  ~PlatformConfig();
+  PlatformConfig(PlatformConfig&&) noexcept;
+  PlatformConfig& operator=(PlatformConfig&&) noexcept;
+
   bool headless = false;
   bool noMouse = false;
   bool seedGiven = false;
@@ -148,14 +155,14 @@ class Platform {
   // While installed, Ctrl-C and Ctrl-\ from a terminal do not end the program.
   void InstallErrorTrap();
   void LiftErrorTrap();
-  bool ErrorTrapInstalled() const { return trapInstalled_; }
+  bool ErrorTrapInstalled() const;
 
   // ---- pictures --------------------------------------------------------------
   // Writes the shown page, as the pupil sees it, to a PNG file.
   bool Shot(const std::string& path, std::string& error);
 
   // Script events not yet played.
-  size_t ScriptLeft() const { return script_.size() - scriptNext_; }
+  size_t ScriptLeft() const;
 
   // Whether writing the record or the trace failed (the run then ends with
   // kOutputFailedStatus).
@@ -163,6 +170,7 @@ class Platform {
 
  private:
   class FileTracer;
+  class Signals;
   void Present();
   void Pump();
   void PushKey(const KeyStroke& k);
@@ -193,16 +201,12 @@ class Platform {
   uint32_t randState_ = 0;
   std::unique_ptr<PrinterDevice> printer_;
   bool printerOffline_ = false;
-  bool trapInstalled_ = false;
-  struct sigaction oldInt_ {}, oldQuit_ {};
+  std::unique_ptr<Signals> signals_;  // the signals caught or ignored, to put back
   std::string failRegistration_;
   int graphResult_ = kGrOk;
   std::unique_ptr<LineFile> record_;
   std::unique_ptr<FileTracer> tracer_;
   bool openFailed_ = false;  // a record or trace path that could not be opened
-  bool endOnSignals_ = false;
-  bool pipeIgnored_ = false;
-  struct sigaction oldTerm_ {}, oldHup_ {}, oldSigInt_ {}, oldPipe_ {};
   std::function<void()> waitObserver_;
 };
 

@@ -14,6 +14,8 @@
 #include "platform/gfx/fonts.h"
 #include "platform/backends/headless_backend.h"
 #include "platform/devices/png_image.h"
+#include "platform/devices/script.h"
+#include "platform/devices/textfile.h"
 #include "support/files.h"
 
 namespace {
@@ -558,6 +560,26 @@ TEST(Platform, ShotShowsTheShownPageThroughThePalette) {
   EXPECT_EQ(h, 350);
   EXPECT_EQ(pixels[1000].r, 162);
   EXPECT_EQ(pixels[1000].b, 202);
+}
+
+TEST(Platform, ShotThatCannotBeWrittenSaysWhyAndLeavesNoPicture) {
+  const std::string missing = TempPath("no-such-folder") + "/shot.png";
+  const struct {
+    std::string path;
+    std::string error;
+  } cases[] = {
+      {missing, "écriture impossible de l'image " + missing + " (fichier ou dossier introuvable)"},
+      {"/dev/full", "écriture impossible de l'image /dev/full (disque plein)"},
+  };
+  for (const auto& c : cases) {
+    HeadlessBackend backend;
+    Platform p(backend, WithScript(""));
+    std::string error;
+    EXPECT_FALSE(p.Shot(c.path, error)) << c.path;
+    EXPECT_EQ(error, c.error);
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));  // a device is never removed
 }
 
 }  // namespace

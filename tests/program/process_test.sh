@@ -42,7 +42,7 @@ whole_lines() {
   [ -z "$bad" ] || { echo "$file: lines of no known form: $bad"; return 1; }
   return 0
 }
-record_line='^(# seed [0-9]+ \(replay with --seed [0-9]+ --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
+record_line='^(# seed [0-9]+ \(se rejoue avec --seed [0-9]+ --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
 trace_line='^page [01] at -?[0-9]+ -?[0-9]+ font [0-9]+ size [0-9]+ colour [0-9]+: '
 
 # A record must still be a script the program plays (status 3: used up).
@@ -56,6 +56,8 @@ replays() {
 
 printf 'key Enter\nkey Enter\nkey Down\nkey Up\n' > short.script
 cp short.script keep.script
+printf 'shot no/such/folder/menu.png\n' > shot.script
+printf 'key Enter\nkey Entr\n' > bad.script
 mkdir folder
 mkfifo nobody.fifo
 ln -s keep.script keep-link.script
@@ -75,6 +77,7 @@ cases=(
   "2|--script nobody.fifo : ce n'est pas un fichier ordinaire|--headless --script nobody.fifo"
   "2|--script /dev/zero : ce n'est pas un fichier ordinaire|--headless --script /dev/zero"
   "2|--script absent.script : fichier introuvable|--headless --script absent.script"
+  "2|--script bad.script : ligne 2 : touche inconnue « Entr »|--headless --script bad.script"
   "2|--record folder : c'est un dossier|--headless --script short.script --record folder"
   "2|--record nobody.fifo : aucun programme ne lit ce tube|--headless --script short.script --record nobody.fifo"
   "2|--record no/such/folder : fichier ou dossier introuvable|--headless --script short.script --record no/such/folder"
@@ -88,7 +91,8 @@ cases=(
   "2|--printer file:same.txt : ce fichier sert déjà|--headless --script short.script --trace same.txt --printer file:same.txt"
   "4|écriture impossible dans l'enregistrement /dev/full (disque plein)|--headless --script short.script --record /dev/full"
   "4|écriture impossible dans la trace /dev/full (disque plein)|--headless --script short.script --trace /dev/full"
-  "3||--headless --script short.script --record /dev/null --trace /dev/null"
+  "3|vuridi-rezuruz: ligne 1 du script : écriture impossible de l'image no/such/folder/menu.png (fichier ou dossier introuvable)|--headless --script shot.script"
+  "3|vuridi-rezuruz: le script est épuisé alors que le programme attend une touche ou un clic ; le programme s'arrête|--headless --script short.script --record /dev/null --trace /dev/null"
   "3||--headless --script keep.script --record rec.txt --trace trace.txt"
 )
 for c in "${cases[@]}"; do
@@ -99,13 +103,25 @@ for c in "${cases[@]}"; do
   [ "$status" = "$want" ] || failed "$args: status $status, expected $want: $err"
   if [ -n "$said" ]; then
     [ "$(grep -c -F -- "$said" stderr.txt)" = 1 ] || failed "$args: the error output does not say once: $said (it says: $err)"
-    case $want in 2|4) grep -q '^vuridi-rezuruz: ' stderr.txt || failed "$args: no program prefix: $err" ;; esac
+    case $want in 2|3|4) grep -q '^vuridi-rezuruz: ' stderr.txt || failed "$args: no program prefix: $err" ;; esac
   fi
   cmp -s keep.script short.script || { failed "$args: the script was changed"; cp short.script keep.script; }
   [ -e same.txt ] && { failed "$args: a refused run left same.txt"; rm -f same.txt; }
 done
+# Start clocks with blanks, which the table cannot hold: only the exact form
+# of a real date is taken.
+for c in "2|2026- 1- 2  3: 4" "2|2026-02-29 12:00" "2|2026-01-01 24:00" "3|2028-02-29 23:59"; do
+  want=${c%%|*} value=${c#*|}
+  run --headless --script short.script --clock "$value"
+  [ "$status" = "$want" ] || failed "--clock \"$value\": status $status, expected $want: $err"
+  [ "$want" = 3 ] || grep -q '^vuridi-rezuruz: --clock' stderr.txt || failed "--clock \"$value\": $err"
+done
 whole_lines rec.txt "$record_line" || failed "record of a normal run"
 whole_lines trace.txt "$trace_line" || failed "trace of a normal run"
+replays rec.txt || failed "record of a normal run"
+# A record written while its header was in English replays as well.
+{ echo '# seed 5 (replay with --seed 5 --script)'; cat short.script; } > former.rec
+replays former.rec || failed "a record with the former header"
 echo "command line: ${#cases[@]} cases"
 
 # ---- 2. random command lines -------------------------------------------------

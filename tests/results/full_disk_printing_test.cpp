@@ -16,6 +16,7 @@
 #include "platform/backends/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/devices/printer.h"
+#include "platform/devices/script.h"
 #include "results/report.h"
 #include "results/scorebook.h"
 #include "shell/ui/state.h"

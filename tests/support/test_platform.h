@@ -8,6 +8,7 @@
 
 #include "platform/bgi.h"
 #include "platform/backends/headless_backend.h"
+#include "platform/devices/script.h"
 #include "platform/platform.h"
 #include "platform/devices/printer.h"
 

@@ -1,8 +1,13 @@
 #include "platform/devices/png_image.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include "platform/devices/textfile.h"
 
 namespace platform {
 
@@ -21,9 +26,26 @@ bool WritePng(const std::string& path, const uint8_t* indices, const Rgb palette
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr)) {
-    error = "cannot write " + path + ": " + image.message;
+  // The file is opened here rather than by the library, so that a failure
+  // can say why in the system's terms (a missing folder, a full disk).
+  auto fail = [&](int why) {
+    error = "écriture impossible de l'image " + path +
+            (why != 0 ? " (" + FileErrorText(why) + ")" : std::string());
     return false;
+  };
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return fail(errno);
+  struct stat st {};
+  const bool regular = fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
+  errno = 0;
+  const bool written =
+      png_image_write_to_stdio(&image, file, 0, rgb.data(), width * 3, nullptr) != 0;
+  int why = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (written) why = closed ? 0 : errno;
+  if (!written || !closed) {
+    if (regular) std::remove(path.c_str());  // no picture cut short
+    return fail(why);
   }
   return true;
 }

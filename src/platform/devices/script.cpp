@@ -83,8 +83,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
+  const char* const kNoControlCode =
+      "type ne tape aucun caractère de commande (ceux-ci s'écrivent key et leur nom)";
   auto fail = [&](const std::string& why) {
-    error = "line " + std::to_string(lineNo) + ": " + why;
+    error = "ligne " + std::to_string(lineNo) + " : " + why;
     events.clear();
     return false;
   };
@@ -104,21 +106,21 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
       if (name != " ") {
         while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
       }
-      if (!KeyFromName(name, k)) return fail("unknown key '" + name + "'");
+      if (!KeyFromName(name, k)) return fail("touche inconnue « " + name + " »");
       ev.kind = ScriptEvent::kKeys;
       ev.keys.push_back(k);
       events.push_back(ev);
     } else if (verb == "type") {
-      if (rest.empty()) return fail("type needs a text");
-      if (!IsValidUtf8(rest)) return fail("the text is not UTF-8");
+      if (rest.empty()) return fail("type demande un texte");
+      if (!IsValidUtf8(rest)) return fail("le texte n'est pas en UTF-8");
       // Control codes are keys with names (key Tab, key Esc); a NUL would
       // even read as an extended key without a scan code. What counts is
       // the code each character becomes: ♪ would type Enter, ← Esc.
       for (unsigned char c : rest)
-        if (c < 32 || c == 127) return fail("type takes no control code (use key with its name)");
+        if (c < 32 || c == 127) return fail(kNoControlCode);
       const std::string cp = Utf8ToCp437(rest);
       for (unsigned char c : cp)
-        if (c < 32 || c == 127) return fail("type takes no control code (use key with its name)");
+        if (c < 32 || c == 127) return fail(kNoControlCode);
       for (unsigned char c : cp) {
         ScriptEvent one = ev;
         one.kind = ScriptEvent::kKeys;
@@ -127,26 +129,26 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
       }
     } else if (verb == "burst") {
       const std::vector<std::string> names = Words(rest);
-      if (names.empty()) return fail("burst needs keys");
+      if (names.empty()) return fail("burst demande des touches");
       ev.kind = ScriptEvent::kKeys;
       for (const std::string& n : names) {
         KeyStroke k;
-        if (!KeyFromName(n, k)) return fail("unknown key '" + n + "'");
+        if (!KeyFromName(n, k)) return fail("touche inconnue « " + n + " »");
         ev.keys.push_back(k);
       }
       events.push_back(ev);
     } else if (verb == "click") {
       const std::vector<std::string> w = Words(rest);
       if (w.size() != 2 || !ParseInt(w[0], ev.x) || !ParseInt(w[1], ev.y))
-        return fail("click needs two whole numbers X Y");
+        return fail("click demande deux nombres entiers X Y");
       ev.kind = ScriptEvent::kClick;
       events.push_back(ev);
     } else if (verb == "shot") {
       const std::vector<std::string> w = Words(rest);
-      if (w.size() != 1) return fail("shot needs one file name");
+      if (w.size() != 1) return fail("shot demande un nom de fichier");
       const std::string& f = w[0];
       if (f.size() < 5 || f.compare(f.size() - 4, 4, ".png") != 0)
-        return fail("shot needs a .png file name");
+        return fail("shot demande un nom de fichier en .png");
       ev.kind = ScriptEvent::kShot;
       ev.file = f;
       events.push_back(ev);
@@ -157,11 +159,11 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
       } else if (w.size() == 1 && w[0] == "offline") {
         ev.kind = ScriptEvent::kPrinterOffline;
       } else {
-        return fail("printer needs 'ready' or 'offline'");
+        return fail("printer demande « ready » ou « offline »");
       }
       events.push_back(ev);
     } else {
-      return fail("unknown event '" + verb + "'");
+      return fail("événement inconnu « " + verb + " »");
     }
   }
   error.clear();

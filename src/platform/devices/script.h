@@ -38,7 +38,7 @@ struct ScriptEvent {
 };
 
 // Parses a whole script. On a malformed line returns false with `error`
-// naming the line ("line 3: unknown key 'Entr'").
+// naming the line, in French ("ligne 3 : touche inconnue « Entr »").
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
                  std::string& error);
 

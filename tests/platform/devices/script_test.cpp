@@ -83,18 +83,18 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"key Enter\nkey Entr\n", "line 2: unknown key 'Entr'"},
-      {"keys Enter\n", "line 1: unknown event 'keys'"},
-      {"click 10\n", "line 1: click needs two whole numbers X Y"},
-      {"click 10 abc\n", "line 1: click needs two whole numbers X Y"},
-      {"shot\n", "line 1: shot needs one file name"},
-      {"shot picture.bmp\n", "line 1: shot needs a .png file name"},
-      {"printer maybe\n", "line 1: printer needs 'ready' or 'offline'"},
-      {"burst\n", "line 1: burst needs keys"},
-      {"burst Up Nope\n", "line 1: unknown key 'Nope'"},
-      {"type\n", "line 1: type needs a text"},
-      {"\n\n\nkey ab\n", "line 4: unknown key 'ab'"},
-      {"type \xff\xfe\n", "line 1: the text is not UTF-8"},
+      {"key Enter\nkey Entr\n", "ligne 2 : touche inconnue « Entr »"},
+      {"keys Enter\n", "ligne 1 : événement inconnu « keys »"},
+      {"click 10\n", "ligne 1 : click demande deux nombres entiers X Y"},
+      {"click 10 abc\n", "ligne 1 : click demande deux nombres entiers X Y"},
+      {"shot\n", "ligne 1 : shot demande un nom de fichier"},
+      {"shot picture.bmp\n", "ligne 1 : shot demande un nom de fichier en .png"},
+      {"printer maybe\n", "ligne 1 : printer demande « ready » ou « offline »"},
+      {"burst\n", "ligne 1 : burst demande des touches"},
+      {"burst Up Nope\n", "ligne 1 : touche inconnue « Nope »"},
+      {"type\n", "ligne 1 : type demande un texte"},
+      {"\n\n\nkey ab\n", "ligne 4 : touche inconnue « ab »"},
+      {"type \xff\xfe\n", "ligne 1 : le texte n'est pas en UTF-8"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptEvent> events;
@@ -119,7 +119,7 @@ TEST(Script, TypeRefusesControlCodesWhichGoByTheirNames) {
     std::string error;
     // Then the line is refused, with its number
     EXPECT_FALSE(ParseScript(text, events, error)) << text;
-    EXPECT_EQ(error, "line 1: type takes no control code (use key with its name)");
+    EXPECT_EQ(error, "ligne 1 : type ne tape aucun caractère de commande (ceux-ci s'écrivent key et leur nom)");
     EXPECT_TRUE(events.empty());
   }
 }

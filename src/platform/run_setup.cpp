@@ -1,0 +1,155 @@
+#include "platform/run_setup.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/backends/headless_backend.h"
+#include "platform/devices/script.h"
+#include "platform/devices/textfile.h"
+
+namespace platform {
+
+namespace {
+
+// A script longer than this is no script a run could play.
+constexpr size_t kMaxScriptBytes = 64u << 20;
+
+// The preparation's steps, each of which may refuse the run.
+class Preparation {
+ public:
+  Preparation(const RunDevices& devices, PreparedRun& run)
+      : devices_(devices), run_(run), config_(run.config) {}
+
+  bool Prepare(const std::vector<std::string>& args);
+
+ private:
+  // A refused run keeps nothing: a record or a trace it made is removed.
+  bool Refuse(int status, const std::string& message) {
+    TellUser(message);
+    run_ = PreparedRun{};
+    run_.status = status;
+    run_.message = message;
+    return false;
+  }
+  bool Configure();
+  bool ReadScript();
+  bool ChoosePrinter();
+  bool OpenOutput(const std::string& option, const std::string& path, const char* what,
+                  std::unique_ptr<LineFile>& file);
+  bool CheckPrinterFile();
+  bool MakeBackend();
+  bool StartOutputs();
+
+  Options options_;
+  const RunDevices& devices_;
+  PreparedRun& run_;
+  PlatformConfig& config_;
+  // The files the run reads or writes: none may be given twice, where the
+  // run would spoil what it reads or writes.
+  std::vector<FileIdentity> inUse_;
+};
+
+bool Preparation::Prepare(const std::vector<std::string>& args) {
+  std::string error;
+  if (!ParseOptions(args, options_, error)) return Refuse(kRefusedCommandStatus, error);
+  if (options_.help) {
+    std::cout << UsageText();
+    return false;
+  }
+  if (options_.version) {
+    std::cout << "vuridi-rezuruz " << VR_VERSION << "\n";
+    return false;
+  }
+  return Configure();
+}
+
+bool Preparation::Configure() {
+  config_.headless = options_.headless;
+  config_.noMouse = options_.noMouse;
+  config_.seedGiven = options_.seedGiven;
+  config_.seed = options_.seed;
+  config_.endOnSignals = options_.headless;
+  // The script is read whole before anything is written. The record and
+  // the trace are opened last, so that a run that could not keep them does
+  // not start; they are emptied only once the backend is made.
+  return ReadScript() && ChoosePrinter() &&
+         OpenOutput("--record", options_.recordPath, "l'enregistrement", config_.record) &&
+         OpenOutput("--trace", options_.tracePath, "la trace", config_.trace) &&
+         CheckPrinterFile() && MakeBackend() && StartOutputs();
+}
+
+bool Preparation::ReadScript() {
+  if (options_.scriptPath.empty()) return true;
+  const std::string named = "--script " + options_.scriptPath + " : ";
+  std::string text, error;
+  FileIdentity script;
+  if (!ReadRegularFile(options_.scriptPath, kMaxScriptBytes, text, script, error))
+    return Refuse(kRefusedCommandStatus, named + error);
+  if (!ParseScript(text, config_.script, error)) return Refuse(kRefusedCommandStatus, named + error);
+  inUse_.push_back(script);
+  return true;
+}
+
+bool Preparation::ChoosePrinter() {
+  std::string error, warning;
+  config_.printer = devices_.printer(options_, error, warning);
+  if (!config_.printer && !error.empty()) return Refuse(kRefusedCommandStatus, error);
+  if (!warning.empty()) TellUser(warning);
+  return true;
+}
+
+bool Preparation::OpenOutput(const std::string& option, const std::string& path,
+                             const char* what, std::unique_ptr<LineFile>& file) {
+  if (path.empty()) return true;
+  std::string error;
+  file = LineFile::Create(path, what, inUse_, error);
+  if (!file) return Refuse(kRefusedCommandStatus, option + " " + path + " : " + error);
+  inUse_.push_back(file->Identity());
+  return true;
+}
+
+// Printings appended to the script, the record or the trace would spoil
+// them (a record or trace just made is removed again by the refusal).
+bool Preparation::CheckPrinterFile() {
+  if (options_.printerPath.empty()) return true;
+  const PrinterTarget target = ParsePrinterTarget(options_.printerPath);
+  if (!target.file) return true;
+  if (std::find(inUse_.begin(), inUse_.end(), IdentityOf(target.name)) == inUse_.end())
+    return true;
+  return Refuse(kRefusedCommandStatus,
+                "--printer " + options_.printerPath +
+                    " : ce fichier sert déjà à ce lancement (script, enregistrement ou "
+                    "trace) ; il serait abîmé");
+}
+
+bool Preparation::MakeBackend() {
+  // The start clock of a run without a window (--clock is checked with the
+  // other options, in a window run too).
+  const LocalTime start = options_.clockGiven ? options_.clock : SystemLocalTime();
+  std::string error;
+  run_.backend = devices_.backend(options_, start, error);
+  return run_.backend || Refuse(kCannotStartStatus, error);
+}
+
+bool Preparation::StartOutputs() {
+  std::string error;
+  if ((config_.record && !config_.record->Start(error)) ||
+      (config_.trace && !config_.trace->Start(error))) {
+    return Refuse(kRefusedCommandStatus, error);
+  }
+  return true;
+}
+
+}  // namespace
+
+void TellUser(const std::string& message) {
+  std::cerr << "vuridi-rezuruz: " << message << "\n";
+}
+
+PreparedRun PrepareRun(const std::vector<std::string>& args, const RunDevices& devices) {
+  PreparedRun run;
+  Preparation(devices, run).Prepare(args);
+  return run;
+}
+
+}  // namespace platform
