@@ -1,13 +1,14 @@
 #include "exercises/parallels/perpendicular_lines.h"
 
-#include <cstdlib>
-
 #include "exercises/common/figures.h"
+#include "exercises/common/random_triangle.h"
 #include "plane/plane.h"
 #include "platform/bgi.h"
 
 namespace {
 
+// The triangle of the altitude level: C no lower than y = -6.
+constexpr TriangleBounds kAltitudeTriangle{-6, 10};
 
 const char* const kBisectorTitle = "     Médiatrice du segment [AB].";
 const char* const kAltitudeTitle = "  Equation de la hauteur issue de A.";
@@ -62,31 +63,15 @@ PerpendicularFigure DrawPerpendicularFigure(int level) {
                Within(f.By, -9, 7)));
   } else if (level == 1) {
     // BC along (P, -Q), so the altitude from A = M goes along (Q, P).
-    do {
-      f.P = Random(14) - 7;
-      f.Q = Random(7);
-    } while (std::abs(f.P) + std::abs(f.Q) < 5);
-    f.My = Random(10) - 5;
-    f.Mx = Random(10) - 5;
-    f.Ax = f.Mx;
-    f.Ay = f.My;
-    for (;;) {
-      f.Bx = Random(14) - 7;
-      f.By = Random(14) - 7;
-      const int s = Random(10) - 5;
-      if (s > 0) {
-        f.Cx = f.Bx + f.P;
-        f.Cy = f.By - f.Q;
-      } else {
-        f.Cx = f.Bx - f.P;
-        f.Cy = f.By + f.Q;
-      }
-      const int distance = std::abs(f.Ax - f.Bx) + std::abs(f.Ay - f.By);
-      const int twiceArea = (f.Ax - f.Bx) * (f.Cy - f.Ay) - (f.Cx - f.Ax) * (f.Ay - f.By);
-      if (Within(distance, 4, 9) && Within(f.Cx, -9, 9) && Within(f.Cy, -6, 7) &&
-          std::abs(twiceArea) > 10)
-        break;
-    }
+    const RandomTriangle t = DrawRandomTriangle(kAltitudeTriangle);
+    f.P = t.u;
+    f.Q = t.v;
+    f.Mx = f.Ax = t.ax;
+    f.My = f.Ay = t.ay;
+    f.Bx = t.bx;
+    f.By = t.by;
+    f.Cx = t.cx;
+    f.Cy = t.cy;
   } else {
     // M is the image of B by the quarter turn of centre C.
     do {
