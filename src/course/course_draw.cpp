@@ -1,6 +1,5 @@
 #include "course/course_draw.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/bgi.h"
@@ -135,15 +134,6 @@ void DrawMiniPlane(int top, int fill) {
   Line(100, o, 250, o);
   DrawMiniPlaneUnitVectors(top);
 }
-
-namespace {
-
-int RoundHalfAway(double v) { return static_cast<int>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
-
-}  // namespace
-
-int MiniPlaneX(double u) { return 175 + RoundHalfAway(15 * u); }
-int MiniPlaneY(int top, double v) { return top + 55 - RoundHalfAway(11 * v); }
 
 void DrawCourseFooter(int number) {
   SetColor(0);

@@ -72,9 +72,6 @@ void DrawExampleBox(int top, int bottom, int number);
 void DrawMiniPlane(int top, int fill = 7);
 // Just the unit vectors of a small plane (pages that draw them last).
 void DrawMiniPlaneUnitVectors(int top);
-// The pixel of plane point (u, v) on the small plane with top `top`.
-int MiniPlaneX(double u);
-int MiniPlaneY(int top, double v);
 
 // The bottom bar of every page, with its key caps and the page number.
 void DrawCourseFooter(int number);

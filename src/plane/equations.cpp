@@ -87,38 +87,51 @@ bool WriteFlatOrIntegerSlope(int mNum, int mDen, int pNum, int pDen, int x, int 
   return true;
 }
 
-// The intercept after a stacked slope, from c0 on. xAfterNegative is where
-// the lone "x" stands after a negative slope when the intercept is 0.
-void WriteInterceptPart(int mNum, int pNum, int pDen, int c0, int xAfterNegative, int y) {
-  if (pNum == 0) {
-    OutTextXY(mNum > 0 ? c0 : xAfterNegative, y + 16, "x");
-  } else if (pDen == 1) {
-    OutTextXY(c0, y + 16, pNum > 0 ? "x+" + Str(pNum) : "x" + Str(pNum));
-  } else {
-    const int a = std::abs(pNum);
-    if (pNum > 0) {
-      OutTextXY(c0, y + 16, "x+");
-    } else {
-      OutTextXY(c0, y + 16, "x");
-      OutTextXY(c0 + 18, y + 16, "─");
-    }
-    if (a > 9) {
-      OutTextXY(c0 + 39, y + 16, "──");
-      OutTextXY(c0 + 41, y + 8, Str(a));
-    } else {
-      OutTextXY(c0 + 47, y + 16, "─");
-      OutTextXY(c0 + 47, y + 8, Str(a));
-    }
-    OutTextXY(pNum > 0 ? c0 + 48 : c0 + 47, y + 28, Str(pDen));
-  }
-}
-
 // "x+3", "x-3" or "x" after the slope of an equation with an integer
 // intercept, as one text.
 std::string IntegerInterceptText(int p) {
   if (p > 0) return "x+" + Str(p);
   if (p < 0) return "x" + Str(p);
   return "x";
+}
+
+// The intercept after a stacked slope, from c0 on: "x" alone, "x+3", or
+// "x+" (or "x" and a minus bar) and a stacked fraction whose bar and
+// denominator make room for three-digit numerators and two-digit
+// denominators. xAfterNegative is where the lone "x" stands after a
+// negative slope when the intercept is 0.
+void WriteInterceptPart(int mNum, int pNum, int pDen, int c0, int xAfterNegative, int y) {
+  if (pNum == 0) {
+    OutTextXY(mNum > 0 ? c0 : xAfterNegative, y + 16, "x");
+    return;
+  }
+  if (pDen == 1) {
+    OutTextXY(c0, y + 16, IntegerInterceptText(pNum));
+    return;
+  }
+  const int a = std::abs(pNum);
+  if (pNum > 0) {
+    OutTextXY(c0, y + 16, "x+");
+  } else {
+    OutTextXY(c0, y + 16, "x");
+    OutTextXY(c0 + 18, y + 16, "─");
+  }
+  if (a > 9) {
+    OutTextXY(c0 + 39, y + 16, a < 100 ? "──" : "───");
+    OutTextXY(c0 + 41, y + 8, Str(a));
+  } else {
+    if (pDen < 10)
+      OutTextXY(c0 + 47, y + 16, "─");
+    else
+      OutTextXY(c0 + 43, y + 16, "──");
+    OutTextXY(c0 + 47, y + 8, Str(a));
+  }
+  int denX;
+  if (pDen < 10)
+    denX = (a < 100 ? c0 + 48 : c0 + 58) - (pNum < 0 ? 1 : 0);
+  else
+    denX = a < 100 ? c0 + 41 : c0 + 51;
+  OutTextXY(denX, y + 28, Str(pDen));
 }
 
 }  // namespace
@@ -226,38 +239,7 @@ void WriteWideReducedEquation(int mNum, int mDen, int pNum, int pDen, int x, int
     OutTextXY(mDen < 10 ? x + 79 : x + 69, y + 28, Str(mDen));
     c0 = x + 102;
   }
-
-  if (pNum == 0) {
-    OutTextXY(mNum > 0 ? x + 85 : x + 120, y + 16, "x");
-    return;
-  }
-  if (pDen == 1) {
-    OutTextXY(c0, y + 16, IntegerInterceptText(pNum));
-    return;
-  }
-  const int a = std::abs(pNum);
-  if (pNum > 0) {
-    OutTextXY(c0, y + 16, "x+");
-  } else {
-    OutTextXY(c0, y + 16, "x");
-    OutTextXY(c0 + 18, y + 16, "─");
-  }
-  if (a > 9) {
-    OutTextXY(c0 + 39, y + 16, a < 100 ? "──" : "───");
-    OutTextXY(c0 + 41, y + 8, Str(a));
-  } else {
-    if (pDen < 10)
-      OutTextXY(c0 + 47, y + 16, "─");
-    else
-      OutTextXY(c0 + 43, y + 16, "──");
-    OutTextXY(c0 + 47, y + 8, Str(a));
-  }
-  int denX;
-  if (pDen < 10)
-    denX = (a < 100 ? c0 + 48 : c0 + 58) - (pNum < 0 ? 1 : 0);
-  else
-    denX = a < 100 ? c0 + 41 : c0 + 51;
-  OutTextXY(denX, y + 28, Str(pDen));
+  WriteInterceptPart(mNum, pNum, pDen, c0, x + 120, y);
 }
 
 namespace {

@@ -24,7 +24,8 @@ void WriteVerticalEquation(int n, int x, int y);
 
 // y = (mNum/mDen)x + pNum/pDen with stacked fractions; when mDen is 0 the
 // vertical line x = xVertical at (X+40, Y+16). The intercept is reduced here;
-// the slope is written as given.
+// the slope is written as given. A stacked intercept makes room for
+// three-digit numerators and two-digit denominators, as the wide writer's.
 void WriteReducedEquation(int mNum, int mDen, int pNum, int pDen, int xVertical, int x, int y);
 
 // y = (mNum/mDen)x + p with an integer intercept. At level index 1 a

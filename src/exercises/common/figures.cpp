@@ -3,6 +3,19 @@
 #include "plane/plane.h"
 #include "platform/bgi.h"
 
+void DrawLineCrosses(int x, int y, int dx, int dy, int ox, int oy) {
+  static const int kSteps[] = {1, -1, -2, 0, 2};
+  for (int k : kSteps) DrawPointMarker(x + k * dx, y + k * dy, 12, ox, oy);
+}
+
+void MarkPointA(int x, int y, int ox, int oy) {
+  DrawPointMarker(x, y, 0, ox, oy);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(0);
+  OutTextXY(ox + 20 * x + 3, oy - 15 * y + 3, "A");
+  SetTextStyle(DefaultFont, HorizDir, 2);
+}
+
 void DrawSegmentAB(int ax, int ay, int bx, int by, int ox, int oy) {
   const int xA = ox + 20 * ax, yA = oy - 15 * ay;
   const int xB = ox + 20 * bx, yB = oy - 15 * by;

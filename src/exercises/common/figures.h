@@ -1,8 +1,16 @@
-// The figures of the perpendicular lines exercise, also drawn by the median
-// level of the find-the-equation exercise: the segment [AB] with its two
-// marked ends, and the triangle ABC with its vertex names. Points are integer
-// plane points; (ox, oy) is the origin pixel of the plane.
+// The figures of the exercises where the pupil types an equation: the
+// crosses along a drawn line, the point named A, the segment [AB] with its
+// two marked ends, and the triangle ABC with its vertex names. Points are
+// integer plane points; (ox, oy) is the origin pixel of the plane.
 #pragma once
+
+// Crosses in colour 12 at the points (x, y) + k (dx, dy) of a drawn line,
+// k = 1, -1, -2, 0, 2: along its direction as drawn, unreduced.
+void DrawLineCrosses(int x, int y, int dx, int dy, int ox, int oy);
+
+// A black cross at (x, y) and the name "A" below and right of it. Leaves the
+// 8x8 font at size 2.
+void MarkPointA(int x, int y, int ox, int oy);
 
 // The top-left pixel of a vertex name of DrawTriangle; each name is one 8x8
 // character at size 1.

@@ -1,7 +1,6 @@
 #include "exercises/inequalities/three_inequalities.h"
 
-#include <cstdlib>
-
+#include "exercises/common/random_triangle.h"
 #include "exercises/inequalities/two_inequalities.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
@@ -13,6 +12,9 @@ namespace {
 
 constexpr const char* kHatchingTitle = " Hachurez les parties ne convenant pas.";
 constexpr int kBoxRight = 135;  // the right edge of the box of the system
+// The triangle of a system: C no lower than y = -7, and more room inside
+// than the perpendiculars' triangle.
+constexpr TriangleBounds kSystemTriangle{-7, 12};
 
 Frontier SideThrough(int num, int den, int x0, int y0) {
   ReduceFraction(num, den);
@@ -22,35 +24,23 @@ Frontier SideThrough(int num, int den, int x0, int y0) {
 }  // namespace
 
 void DrawTriangle(TriangleSystem& s) {
-  do {
-    s.u = Random(14) - 7;
-    s.v = Random(7);
-  } while (std::abs(s.u) + std::abs(s.v) <= 4);
-  s.ay = Random(10) - 5;
-  s.ax = Random(10) - 5;
-  for (;;) {
-    s.bx = Random(14) - 7;
-    s.by = Random(14) - 7;
-    const int t = Random(10) - 5;
-    if (t > 0) {
-      s.cx = s.bx + s.u;
-      s.cy = s.by - s.v;
-    } else {
-      s.cx = s.bx - s.u;
-      s.cy = s.by + s.v;
-    }
-    const int ab = std::abs(s.ay - s.by) + std::abs(s.ax - s.bx);
-    const bool placed = ab > 3 && ab < 10 && s.cx > -10 && s.cx < 10 && s.cy > -8 && s.cy < 8;
-    const int twiceArea = (s.ax - s.bx) * (s.cy - s.ay) - (s.cx - s.ax) * (s.ay - s.by);
-    if (!placed || std::abs(twiceArea) <= 12) continue;
-    s.frontiers[0] = SideThrough(s.by - s.ay, s.bx - s.ax, s.ax, s.ay);
-    s.frontiers[1] = SideThrough(s.cy - s.ay, s.cx - s.ax, s.ax, s.ay);
-    s.frontiers[2] = SideThrough(s.cy - s.by, s.cx - s.bx, s.cx, s.cy);
+  const RandomTriangle t = DrawRandomTriangle(kSystemTriangle, [&s](const RandomTriangle& t) {
+    s.frontiers[0] = SideThrough(t.by - t.ay, t.bx - t.ax, t.ax, t.ay);
+    s.frontiers[1] = SideThrough(t.cy - t.ay, t.cx - t.ax, t.ax, t.ay);
+    s.frontiers[2] = SideThrough(t.cy - t.by, t.cx - t.bx, t.cx, t.cy);
     // Each of the seven regions holds a whole-number point the keyboard
     // cross can reach, so that every one can be hatched without a mouse
     // (not a sliver below y = -9 or one lying along a frontier).
-    if (RegionsInCrossReach(s.frontiers, 3) == 7) break;
-  }
+    return RegionsInCrossReach(s.frontiers, 3) == 7;
+  });
+  s.u = t.u;
+  s.v = t.v;
+  s.ax = t.ax;
+  s.ay = t.ay;
+  s.bx = t.bx;
+  s.by = t.by;
+  s.cx = t.cx;
+  s.cy = t.cy;
 }
 
 void ChooseTriangleSolution(TriangleSystem& s) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 constexpr int kWrongPauseMs = 700;
 constexpr const char* kSteeringTitle = " Partie 1 :  Tracer les frontières .";
 constexpr const char* kHatchingTitle = "Partie 2: Hachurer les parties ne convenant pas.";
@@ -156,15 +155,10 @@ bool SteerFrontiers(TwoExercise& ex) {
         const bool right2 = PupilFrontierRight(ex.pupil[1], ex.system.lines[1]);
         if (right1 && right2) return true;
         ChangeFrontier(ex, [](InequalityLine&) {});
-        SetFillStyle(SolidFill, 12);
-        Bar(401, 331, 499, 344);
-        SetColor(1);
-        SetTextStyle(DefaultFont, HorizDir, 1);
-        OutTextXY(400, 334, kWrongText);
+        ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
         ShowPage(ex.page);
         Delay(kWrongPauseMs);
-        SetFillStyle(SolidFill, 15);
-        Bar(401, 331, 499, 344);
+        ClearVerdictCell();
         CountAttempt(ex);
         ex.selected = 1;
         DrawSteeringScreen(ex);

@@ -1,10 +1,7 @@
 #include "exercises/lines/find_equation.h"
 
-#include <string>
-
 #include "exercises/common/figures.h"
-#include "plane/answer.h"
-#include "plane/equations.h"
+#include "exercises/common/typed_answer.h"
 #include "plane/plane.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
@@ -13,13 +10,9 @@
 namespace {
 
 constexpr int kMedianLevel = 2;
-constexpr int kTries = 3;
 
-// The answer box and where the editor writes in it.
-constexpr int kBoxLeft = 10, kBoxTop = 12, kBoxRight = 210, kBoxBottom = 60;
 // The plane's lowest line of whole numbers above the bottom bar.
 constexpr int kLowestVisibleY = -9;
-constexpr int kAnswerX = 20, kAnswerY = 30;
 
 const char* const kLineTitle = "  Equation de la droite tracée.";
 const char* const kLineTitleRight = "Equation de la droite tracée.";
@@ -29,10 +22,8 @@ const char* const kPrompt = "     Pressez une touche pour continuer.";
 // The intercept's numerator over dx; the line has no intercept when dx = 0.
 int InterceptNumerator(const FindEquationFigure& f) { return f.dx * f.yA - f.dy * f.xA; }
 
-double Intercept(const FindEquationFigure& f) {
-  if (f.dx == 0) return 1.0;
-  return static_cast<double>(InterceptNumerator(f)) / f.dx;
-}
+// The expected line: through M along (dx, dy), vertical when dx = 0.
+ExpectedLine LineOf(const FindEquationFigure& f) { return ExpectedLine{f.dy, f.dx, f.xA, f.yA}; }
 
 // A key as the waits of this exercise take it: one character code, and an
 // extended key read whole (it only ends the wait).
@@ -65,17 +56,8 @@ void DrawFigure(const FindEquationFigure& f, int level, int& ox, int& oy) {
     DrawTriangle(f.xA - f.dx, f.yA - f.dy, f.xA + f.vx, f.yA + f.vy, f.xA - f.vx, f.yA - f.vy, ox,
                  oy);
   } else {
-    if (f.dx != 0) {
-      DrawSlopeLine(f.dy, f.dx, Intercept(f), 0, ox, oy);
-    } else {
-      SetColor(0);
-      Line(ox + 20 * f.xA, 1, ox + 20 * f.xA, 439);
-    }
-    if (f.dy != 0 && f.dx != 0) {
-      // Crosses along the direction as drawn, unreduced.
-      static const int kSteps[] = {1, -1, -2, 0, 2};
-      for (int k : kSteps) DrawPointMarker(f.xA + k * f.dx, f.yA + k * f.dy, 12, ox, oy);
-    }
+    DrawLineThrough(LineOf(f), 0, ox, oy);
+    if (f.dy != 0 && f.dx != 0) DrawLineCrosses(f.xA, f.yA, f.dx, f.dy, ox, oy);
   }
   SetFillStyle(SolidFill, 14);
   SetColor(1);
@@ -87,34 +69,59 @@ void DrawFigure(const FindEquationFigure& f, int level, int& ox, int& oy) {
   SetColor(1);
 }
 
-void DrawEmptyAnswerBox() {
+// A wrong answer on the shown page: its line and FAUX until a key, then the
+// line taken away again. Returns the key.
+uint8_t ShowWrongAnswer(const PupilAnswer& a, int level, int ox, int oy, const Image& box) {
+  XorPupilLine(a, ox, oy);
+  PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
+  DrawBottomBar(level, false);
+  ShowVerdict(kVerdictWrong, kWrongText, 403, 1);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+  const uint8_t key = ReadWaitKey();
+  XorPupilLine(a, ox, oy);
+  // The second pass also crosses the box; it keeps the typed answer.
+  PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
+  DrawBottomBar(level, false);
   SetColor(1);
-  SetFillStyle(SolidFill, 14);
-  Bar3D(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 0, true);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+  return key;
 }
 
-// The pupil's wrong line, in XOR: drawn once it shows, drawn again it goes.
-void DrawPupilLine(bool typedX, int mNum, int mDen, int pNum, int pDen, int ox, int oy) {
-  SetWriteMode(XorPut);
-  if (typedX) {
-    SetColor(2);
-    Line(ox + 20 * mNum, 1, ox + 20 * mNum, 439);
-  } else {
-    DrawSlopeLine(mNum, mDen, static_cast<double>(pNum) / pDen, 2, ox, oy);
-  }
-}
-
-// The right equation in the emptied answer box, reduced.
-void WriteExpectedEquation(const FindEquationFigure& f) {
-  if (f.dx == 0) {
-    WriteVerticalEquation(f.xA, 50, 14);
+// The outcome: at the median level the median in colour 5; JUSTE with the
+// answer kept in the box, or REPONSE with the expected equation and the beep.
+void ShowOutcome(const FindEquationFigure& f, int level, bool right, int ox, int oy,
+                 const Image& box) {
+  SetWriteMode(CopyPut);
+  if (level == kMedianLevel) DrawLineThrough(LineOf(f), 5, ox, oy);
+  DrawFrame(400, 400, 500);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  if (right) {
+    PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
+    WriteEscHint();
+    WriteTitle(level, true);
+    ShowVerdict(kVerdictRight, kRightText, 400, 1);
     return;
   }
-  int mNum = f.dy, mDen = f.dx;
-  int pNum = InterceptNumerator(f), pDen = f.dx;
-  ReduceFraction(mNum, mDen);
-  ReduceFraction(pNum, pDen);
-  WriteReducedEquation(mNum, mDen, pNum, pDen, 0, 20, 14);
+  WriteEscHint();
+  DrawEmptyAnswerBox();
+  SetFillStyle(SolidFill, 15);
+  Bar(5, 331, 399, 344);
+  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0);
+  SetColor(1);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+  WriteExpectedEquation(LineOf(f));
+  Beep();
+}
+
+// The end of an exercise: the prompt, then its key.
+uint8_t WaitPrompt() {
+  SetColor(1);
+  SetFillStyle(SolidFill, 15);
+  Bar(5, 331, 399, 344);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(0);
+  OutTextXY(10, 334, kPrompt);
+  return ReadWaitKey();
 }
 
 }  // namespace
@@ -125,7 +132,8 @@ bool MedianTriangleInView(const FindEquationFigure& f) {
   TriangleLabel labels[3];
   TriangleLabels(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], kPlaneOriginX, kPlaneOriginY, labels);
   auto inBox = [](int left, int top, int right, int bottom) {
-    return left <= kBoxRight && right >= kBoxLeft && top <= kBoxBottom && bottom >= kBoxTop;
+    return left <= kAnswerBoxRight && right >= kAnswerBoxLeft && top <= kAnswerBoxBottom &&
+           bottom >= kAnswerBoxTop;
   };
   for (int i = 0; i < 3; ++i) {
     // Above the bottom bar, whose edge is the line y = -10.
@@ -173,15 +181,15 @@ FindEquationFigure DrawFindEquationFigure(int level) {
 
 bool FindEquationAnswerRight(const FindEquationFigure& f, bool typedX, int mNum, int mDen,
                              int pNum, int pDen) {
-  if (f.dx == 0) return typedX && mNum == f.xA;
-  return !typedX && SameRational(mNum, mDen, f.dy, f.dx) &&
-         SameRational(pNum, pDen, InterceptNumerator(f), f.dx);
+  return TypedAnswerRight(LineOf(f), PupilAnswer{typedX ? "x=" : "y=", mNum, mDen, pNum, pDen});
 }
 
 void FindEquationExercise(int16_t& page, int level, int originX, int originY, ScoreRow& row) {
   int ox = originX, oy = originY;
   Image box;  // the answer box with the last typed equation
   AnswerCells cells;
+  TypedAnswerCounters counters{row.exercises, row.attempts, row.attemptsTotal,
+                               row.successesTotal, row.successes};
   SetActivePage(page);
   SetExercisePalette();
   for (;;) {
@@ -191,77 +199,20 @@ void FindEquationExercise(int16_t& page, int level, int originX, int originY, Sc
     SetVisualPage(page);
     page = static_cast<int16_t>(1 - page);
 
-    int tries = 1;
-    bool correct = false, more = true;
-    uint8_t lastKey = 0;
-    do {
+    TypedAnswerTries tries;
+    tries.line = LineOf(f);
+    tries.level = level;
+    tries.beforeEdit = [] {
       DrawEmptyAnswerBox();
       SetTextStyle(DefaultFont, HorizDir, 2);
-      EditAnswer(cells, lastKey, kAnswerX, kAnswerY);
-      if (lastKey != kEsc) {
-        int mNum = 0, mDen = 1, pNum = 0, pDen = 1;
-        ReadAnswer(cells, mNum, mDen, pNum, pDen);
-        const bool typedX = cells.leftSide == "x=";
-        GetImage(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, box);
-        ++tries;
-        correct = FindEquationAnswerRight(f, typedX, mNum, mDen, pNum, pDen);
-        more = tries <= kTries;
-        if (!correct) {
-          DrawPupilLine(typedX, mNum, mDen, pNum, pDen, ox, oy);
-          PutImage(kBoxLeft, kBoxTop, box);
-          DrawBottomBar(level, false);
-          ShowVerdict(kVerdictWrong, kWrongText, 403, 1);
-          SetTextStyle(DefaultFont, HorizDir, 2);
-          lastKey = ReadWaitKey();
-          DrawPupilLine(typedX, mNum, mDen, pNum, pDen, ox, oy);
-          // The second pass also crosses the box; it keeps the typed answer.
-          PutImage(kBoxLeft, kBoxTop, box);
-          DrawBottomBar(level, false);
-          SetColor(1);
-          SetWriteMode(CopyPut);
-          SetTextStyle(DefaultFont, HorizDir, 2);
-        }
-      }
-      // Every return of the editor is an attempt, Esc included.
-      CountAttempt(row, level, correct);
-    } while (!correct && more && lastKey != kEsc);
+    };
+    tries.showWrong = [&](const PupilAnswer& a) { return ShowWrongAnswer(a, level, ox, oy, box); };
+    const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, counters);
+    if (outcome.lastKey != kEsc) ShowOutcome(f, level, outcome.right, ox, oy, box);
 
-    if (lastKey != kEsc) {
-      SetWriteMode(CopyPut);
-      if (level == kMedianLevel) DrawSlopeLine(f.dy, f.dx, Intercept(f), 5, ox, oy);
-      if (correct) {
-        DrawFrame(400, 400, 500);
-        SetTextStyle(DefaultFont, HorizDir, 1);
-        PutImage(kBoxLeft, kBoxTop, box);
-        WriteEscHint();
-        WriteTitle(level, true);
-        ShowVerdict(kVerdictRight, kRightText, 400, 1);
-      } else {
-        DrawFrame(400, 400, 500);
-        SetTextStyle(DefaultFont, HorizDir, 1);
-        WriteEscHint();
-        SetWriteMode(CopyPut);
-        DrawEmptyAnswerBox();
-        SetFillStyle(SolidFill, 15);
-        Bar(5, 331, 399, 344);
-        ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0);
-        SetColor(1);
-        SetTextStyle(DefaultFont, HorizDir, 2);
-        WriteExpectedEquation(f);
-        Beep();
-      }
-    }
-
-    // End of the exercise: the prompt, then the next one or the end.
-    SetColor(1);
-    SetFillStyle(SolidFill, 15);
-    Bar(5, 331, 399, 344);
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    SetColor(0);
-    OutTextXY(10, 334, kPrompt);
-    lastKey = ReadWaitKey();
+    const uint8_t key = WaitPrompt();
     CountExercise(row, level);
-    if (lastKey == kEsc) break;
+    if (key == kEsc) break;
     SetActivePage(page);
   }
   // Both working areas cleared, the shown page first.

@@ -186,6 +186,74 @@ void ShowPupilEquation(const LineExercise& ex) {
   PutImage(bx, by, under);
 }
 
+// The right line: drawn for good on the drawing page with JUSTE and the
+// prompt, then shown.
+void ShowRightLine(LineExercise& ex, int16_t& page) {
+  EraseShownLine(ex);
+  const SteeredLine& c = ex.current;
+  DrawVectorAndLine(c.dy, c.dx, c.p, c.h, 7, *ex.ox, *ex.oy);
+  SetWriteMode(CopyPut);
+  DrawFrame(400, 400, 500);
+  DrawGivenEquation(ex);
+  SetTextSize(1);
+  SetColor(0);
+  OutTextXY(30, 334, kPrompt);
+  WriteEscHint();
+  ShowVerdict(kVerdictRight, kRightText, 403, 1);
+  ShowPage(page);
+}
+
+// A wrong line: FAUX on the shown page, with the pupil's equation, until a
+// key, which is returned.
+Key ShowWrongLine(LineExercise& ex, int16_t& page) {
+  EraseShownLine(ex);
+  ShowCurrentLine(ex, page);
+  SetActivePage(1 - page);
+  ShowVerdict(kVerdictWrong, kWrongText, 403, 0);
+  if (ex.current.dy != 0 || ex.current.dx != 0) ShowPupilEquation(ex);
+  const Key waited = ReadWholeKey();
+  SetActivePage(page);
+  SetTextSize(2);
+  return waited;
+}
+
+// The answer after the last wrong try: the target where the pupil's line
+// was, REPONSE on the shown page, and the beep.
+void ShowTargetLine(LineExercise& ex, int16_t& page) {
+  EraseShownLine(ex);
+  ex.current = ex.target;
+  ShowCurrentLine(ex, page);
+  SetActivePage(1 - page);
+  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0);
+  SetActivePage(page);
+  Beep();
+}
+
+// The tries of one exercise, until the line is right or the answer is shown
+// (true) or until Esc (false). The next try starts from the pupil's last
+// line.
+bool PlayLineTries(LineExercise& ex, int16_t& page, ShellState& shell, ScoreRow& row) {
+  for (int tries = 1;; ++tries) {
+    RebuildPages(ex, page);
+    const Key steered = SteerUntilEnterOrEsc(ex, page);
+    shell.lastKey = LastKeyOf(steered);
+    if (steered.code == kEsc) return false;  // nothing judged
+    if (DirectionMatches(ex.current, ex.target) && InterceptMatches(ex.current, ex.target)) {
+      ShowRightLine(ex, page);
+      CountAttempt(row, ex.level, true);
+      return true;
+    }
+    const Key waited = ShowWrongLine(ex, page);
+    shell.lastKey = LastKeyOf(waited);
+    CountAttempt(row, ex.level, false);
+    if (waited.code == kEsc) return false;
+    if (tries == kTries) {
+      ShowTargetLine(ex, page);
+      return true;
+    }
+  }
+}
+
 }  // namespace
 
 bool WithTranslation(int topic, int level) {
@@ -272,70 +340,7 @@ void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book)
     ex.current = kStartLine;
     ex.shown = kStartLine;
     ex.sign = CartesianSign{};
-
-    bool over = false;  // answered right, or the answer shown
-    for (int tries = 1; more && !over; ++tries) {
-      RebuildPages(ex, page);
-      const Key steered = SteerUntilEnterOrEsc(ex, page);
-      shell.lastKey = LastKeyOf(steered);
-      if (steered.code == kEsc) {
-        more = false;  // nothing judged
-        break;
-      }
-      const bool right = DirectionMatches(ex.current, ex.target) &&
-                         InterceptMatches(ex.current, ex.target);
-      if (right) {
-        EraseShownLine(ex);
-        const SteeredLine& c = ex.current;
-        DrawVectorAndLine(c.dy, c.dx, c.p, c.h, 7, *ex.ox, *ex.oy);
-        SetWriteMode(CopyPut);
-        DrawFrame(400, 400, 500);
-        DrawGivenEquation(ex);
-        SetTextSize(1);
-        SetFillStyle(SolidFill, VerdictFill(kVerdictRight));
-        Bar(401, 331, 499, 344);
-        SetColor(0);
-        OutTextXY(30, 334, kPrompt);
-        OutTextXY(500, 334, kEscText);
-        SetColor(1);
-        OutTextXY(403, 334, kRightText);
-        CountAttempt(row, ex.level, true);
-        ShowPage(page);
-        over = true;
-        break;
-      }
-
-      // Wrong: the verdict on the shown page, with the pupil's equation.
-      EraseShownLine(ex);
-      ShowCurrentLine(ex, page);
-      SetActivePage(1 - page);
-      ShowVerdict(kVerdictWrong, kWrongText, 403, 0);
-      if (ex.current.dy != 0 || ex.current.dx != 0) ShowPupilEquation(ex);
-      const Key waited = ReadWholeKey();
-      shell.lastKey = LastKeyOf(waited);
-      SetActivePage(page);
-      SetTextSize(2);
-      CountAttempt(row, ex.level, false);
-      if (waited.code == kEsc) {
-        more = false;
-      } else if (tries == kTries) {
-        // The answer: the target where the pupil's line was.
-        EraseShownLine(ex);
-        ex.current = ex.target;
-        ShowCurrentLine(ex, page);
-        SetActivePage(1 - page);
-        SetColor(0);
-        SetTextSize(1);
-        SetFillStyle(SolidFill, VerdictFill(kVerdictAnswer));
-        Bar(401, 331, 499, 344);
-        OutTextXY(400, 334, kAnswerText);
-        SetActivePage(page);
-        Beep();
-        over = true;
-      }
-      // Otherwise the next try starts from the pupil's last line.
-    }
-
+    more = PlayLineTries(ex, page, shell, row);
     if (more) {
       const Key next = ReadWholeKey();
       shell.lastKey = LastKeyOf(next);

@@ -2,19 +2,13 @@
 
 #include <string>
 
-#include "plane/answer.h"
+#include "exercises/common/figures.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/verdict.h"
 #include "shell/ui/screen.h"
 
 namespace {
-
-constexpr int kTries = 3;
-
-// The answer box and where the editor writes in it.
-constexpr int kBoxLeft = 10, kBoxTop = 12, kBoxRight = 210, kBoxBottom = 60;
-constexpr int kAnswerX = 20, kAnswerY = 30;
 
 // Where the bar's texts stand.
 constexpr int kTitleX = 50, kBarY = 334;
@@ -25,23 +19,6 @@ const char* const kTranslationTitle = "  Translation de vecteur: ";
 const char* const kSymmetryTitle = " Image par la symétrie de centre A";
 const char* const kHomothetyTitle = "  Homothétie: centre A ; rapport ";
 const char* const kArrow = "→";  // code 26 of the 8x8 font
-
-// The pupil's answer as the reader gives it.
-struct PupilAnswer {
-  std::string leftSide = " ";
-  int mNum = 0, mDen = 1, pNum = 0, pDen = 1;
-};
-
-// The numerator of the expected intercept over slopeDen.
-int InterceptNumerator(const TypedAnswerExercise& ex) {
-  return ex.slopeDen * ex.pointY - ex.slopeNum * ex.pointX;
-}
-
-void DrawEmptyAnswerBox() {
-  SetColor(1);
-  SetFillStyle(SolidFill, 14);
-  Bar3D(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 0, true);
-}
 
 // The bottom bar without a verdict: frame, title and Esc hint; leaves colour
 // 1 and the 8x8 font at size 2, ready for the editor.
@@ -87,36 +64,6 @@ uint8_t WaitOneKey() {
   return key;
 }
 
-void XorPupilLine(const PupilAnswer& a, int ox, int oy) {
-  SetWriteMode(XorPut);
-  DrawPupilLine(a.leftSide, a.mNum, a.mDen, a.pNum, a.pDen, ox, oy);
-  SetWriteMode(CopyPut);
-}
-
-void DrawExpectedLine(const TypedAnswerExercise& ex, int ox, int oy) {
-  SetWriteMode(CopyPut);
-  if (ex.slopeDen == 0) {
-    SetColor(5);
-    Line(ox + 20 * ex.pointX, 1, ox + 20 * ex.pointX, 439);
-  } else {
-    DrawSlopeLine(ex.slopeNum, ex.slopeDen,
-                  static_cast<double>(InterceptNumerator(ex)) / ex.slopeDen, 5, ox, oy);
-  }
-}
-
-// The expected equation in the emptied answer box, reduced.
-void WriteExpectedEquation(const TypedAnswerExercise& ex) {
-  if (ex.slopeDen == 0) {
-    WriteVerticalEquation(ex.pointX, 50, 14);
-    return;
-  }
-  int mNum = ex.slopeNum, mDen = ex.slopeDen;
-  int pNum = InterceptNumerator(ex), pDen = ex.slopeDen;
-  ReduceFraction(mNum, mDen);
-  ReduceFraction(pNum, pDen);
-  WriteReducedEquation(mNum, mDen, pNum, pDen, 0, 20, 14);
-}
-
 // The FAUX sequence after a wrong answer, the drawing page being the one
 // not shown: its line and the answer with FAUX are shown until a key, then
 // both pages are made bare again and the editor's page is shown. Returns
@@ -125,7 +72,7 @@ uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int
                         int ox, int oy, const Image& box) {
   XorPupilLine(a, ox, oy);
   DrawEmptyAnswerBox();
-  PutImage(kBoxLeft, kBoxTop, box);
+  PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
   DrawVerdictBar(ex, kVerdictWrong, kWrongText, 1);
   ShowPage(page);
   // The page typed on loses the answer while FAUX is shown.
@@ -141,32 +88,35 @@ uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int
   return key;
 }
 
-}  // namespace
-
-bool TypedAnswerRight(const TypedAnswerExercise& ex, const std::string& leftSide, int mNum,
-                      int mDen, int pNum, int pDen) {
-  if (ex.slopeDen == 0) return leftSide == "x=" && mNum == ex.pointX;
-  return leftSide == "y=" && SameRational(mNum, mDen, ex.slopeNum, ex.slopeDen) &&
-         SameRational(pNum, pDen, InterceptNumerator(ex), ex.slopeDen);
-}
-
-void DrawPupilLine(const std::string& leftSide, int mNum, int mDen, int pNum, int pDen,
-                   int originX, int originY) {
-  if (leftSide == "x=") {
-    SetColor(2);
-    Line(originX + 20 * mNum, 1, originX + 20 * mNum, 439);
+// The outcome on the drawing page: the right answer's line under the
+// expected line, the answer kept in the box and JUSTE; or, after the third
+// wrong answer, the expected line and its equation on the hidden page with
+// REPONSE.
+void DrawOutcome(const TypedAnswerExercise& ex, const TypedAnswerOutcome& outcome,
+                 int16_t& page, int ox, int oy, const Image& box) {
+  if (outcome.right) {
+    XorPupilLine(outcome.answer, ox, oy);
   } else {
-    DrawSlopeLine(mNum, mDen, static_cast<double>(pNum) / pDen, 2, originX, originY);
+    // Both pages hold the bare figure; the answer goes to the hidden one.
+    page = static_cast<int16_t>(1 - page);
+    SetActivePage(page);
+  }
+  SetWriteMode(CopyPut);
+  DrawLineThrough(ex.line, 5, ox, oy);
+  if (outcome.right) {
+    DrawBottomBar(ex);
+    PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
+    ShowVerdict(kVerdictRight, kRightText, kVerdictX, 1);
+    SetTextStyle(DefaultFont, HorizDir, 2);
+  } else {
+    DrawEmptyAnswerBox();
+    DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0);
+    WriteExpectedEquation(ex.line);
   }
 }
 
-void BeginTypedAnswerSeries(int16_t page) {
-  SetActivePage(1 - page);
-  ClearWorkArea();
-  SetExercisePalette();
-  SetActivePage(page);
-}
-
+// Plays one exercise: the figure on both pages, the three tries, the
+// outcome, the final key. Returns the last key (27 ends the series).
 uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, int& ox, int& oy,
                                 TypedAnswerCounters& counters, Image& box) {
   // The same picture on both pages; the editor writes on the shown one.
@@ -177,61 +127,39 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
   SetVisualPage(page);
 
   AnswerCells cells;
-  PupilAnswer answer;
-  int tries = 1;
-  bool correct = false, more = true;
-  uint8_t lastKey = 0;
-  do {
-    EditAnswer(cells, lastKey, kAnswerX, kAnswerY);
-    GetImage(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, box);
+  TypedAnswerTries tries;
+  tries.line = ex.line;
+  tries.level = ex.level;
+  tries.afterEdit = [&page] {
     // From here on the drawing goes to the other page, the bare figure.
     page = static_cast<int16_t>(1 - page);
     SetActivePage(page);
-    if (lastKey != kEsc) {
-      ReadAnswer(cells, answer.mNum, answer.mDen, answer.pNum, answer.pDen);
-      answer.leftSide = cells.leftSide;
-      ++tries;
-      correct = TypedAnswerRight(ex, answer.leftSide, answer.mNum, answer.mDen, answer.pNum,
-                                 answer.pDen);
-      more = tries <= kTries;
-      if (!correct) lastKey = ShowWrongAnswer(ex, answer, page, ox, oy, box);
-    }
-    // Every return of the editor is an attempt, Esc included.
-    CountOne(counters.attemptsTotal);
-    CountOne(counters.attempts[ex.level]);
-  } while (!correct && more && lastKey != kEsc);
-
-  if (lastKey != kEsc) {
-    if (correct) {
-      XorPupilLine(answer, ox, oy);
-    } else {
-      // Both pages hold the bare figure; the answer goes to the hidden one.
-      page = static_cast<int16_t>(1 - page);
-      SetActivePage(page);
-    }
-    DrawExpectedLine(ex, ox, oy);
-    if (correct) {
-      DrawBottomBar(ex);
-      PutImage(kBoxLeft, kBoxTop, box);
-      ShowVerdict(kVerdictRight, kRightText, kVerdictX, 1);
-      SetTextStyle(DefaultFont, HorizDir, 2);
-      CountOne(counters.successesTotal);
-      CountOne(counters.successes[ex.level]);
-    } else {
-      DrawEmptyAnswerBox();
-      DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0);
-      WriteExpectedEquation(ex);
-    }
-  }
+  };
+  tries.showWrong = [&](const PupilAnswer& a) {
+    return ShowWrongAnswer(ex, a, page, ox, oy, box);
+  };
+  const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, counters);
+  if (outcome.lastKey != kEsc) DrawOutcome(ex, outcome, page, ox, oy, box);
 
   // End of the exercise: the outcome (or the picture left by Esc) is shown.
   ShowPage(page);
-  if (lastKey != kEsc) lastKey = WaitOneKey();
+  const uint8_t lastKey = outcome.lastKey != kEsc ? WaitOneKey() : outcome.lastKey;
   CountOne(counters.exercises[ex.level]);
   return lastKey;
 }
 
-void EndTypedAnswerSeries(int16_t& page) {
+}  // namespace
+
+void PlayTypedAnswerSeries(int16_t& page, int originX, int originY, TypedAnswerCounters& counters,
+                           const std::function<TypedAnswerExercise()>& nextExercise) {
+  Image box;  // the answer box as the pupil typed it
+  int ox = originX, oy = originY;  // snapped to the grid by the first figure
+  SetActivePage(1 - page);
+  ClearWorkArea();
+  SetExercisePalette();
+  SetActivePage(page);
+  while (PlayTypedAnswerExercise(nextExercise(), page, ox, oy, counters, box) != kEsc) {
+  }
   SetActivePage(page);
   ClearWorkArea();
   page = static_cast<int16_t>(1 - page);
@@ -275,21 +203,10 @@ std::string RatioText(int kNum, int kDen) {
   return std::to_string(kNum) + (kDen == 1 ? std::string(" ") : "/" + std::to_string(kDen));
 }
 
-// A black cross at (x, y) and the name "A" below right of it.
-void MarkPointA(int x, int y, int ox, int oy) {
-  DrawPointMarker(x, y, 0, ox, oy);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
-  OutTextXY(ox + 20 * x + 3, oy - 15 * y + 3, "A");
-  SetTextStyle(DefaultFont, HorizDir, 2);
-}
-
 // The line d with its crosses and the point the level names A.
 void DrawParallelLines(const ParallelFigure& f, int level, int ox, int oy) {
-  const double givenIntercept = static_cast<double>(f.Q * f.By - f.P * f.Bx) / f.Q;
-  DrawSlopeLine(f.P, f.Q, givenIntercept, 0, ox, oy);
-  static const int kSteps[] = {1, -1, -2, 0, 2};
-  for (int k : kSteps) DrawPointMarker(f.Bx + k * f.Q, f.By + k * f.P, 12, ox, oy);
+  DrawLineThrough(ExpectedLine{f.P, f.Q, f.Bx, f.By}, 0, ox, oy);
+  DrawLineCrosses(f.Bx, f.By, f.Q, f.P, ox, oy);
   if (level == 0) MarkPointA(f.Tx, f.Ty, ox, oy);
   if (level == 2 || level == 3) MarkPointA(f.Cx, f.Cy, ox, oy);
 }
@@ -377,10 +294,7 @@ void WriteParallelTitle(const ParallelFigure& f, int level) {
 TypedAnswerExercise ParallelExercise(const ParallelFigure& f, int level) {
   TypedAnswerExercise ex;
   ex.level = level;
-  ex.slopeNum = f.P;
-  ex.slopeDen = f.Q;
-  ex.pointX = f.Tx;
-  ex.pointY = f.Ty;
+  ex.line = ExpectedLine{f.P, f.Q, f.Tx, f.Ty};
   ex.drawFigure = [f, level](int ox, int oy) { DrawParallelLines(f, level, ox, oy); };
   ex.writeTitle = [f, level] { WriteParallelTitle(f, level); };
   return ex;
@@ -390,14 +304,7 @@ void ParallelLinesExercise(int level, int originX, int originY, int16_t& page,
                            int16_t (&exercises)[kMaxLevels], int16_t (&attempts)[kMaxLevels],
                            int16_t& attemptsTotal, int16_t& successesTotal,
                            int16_t (&successes)[kMaxLevels]) {
-  Image box;  // the answer box as the pupil typed it
   TypedAnswerCounters counters{exercises, attempts, attemptsTotal, successesTotal, successes};
-  int ox = originX, oy = originY;
-  BeginTypedAnswerSeries(page);
-  for (;;) {
-    const ParallelFigure f = DrawParallelFigure(level);
-    if (PlayTypedAnswerExercise(ParallelExercise(f, level), page, ox, oy, counters, box) == kEsc)
-      break;
-  }
-  EndTypedAnswerSeries(page);
+  PlayTypedAnswerSeries(page, originX, originY, counters,
+                        [level] { return ParallelExercise(DrawParallelFigure(level), level); });
 }

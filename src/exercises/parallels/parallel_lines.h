@@ -6,36 +6,24 @@
 // until a key is pressed; after the third the expected line and its
 // equation are shown.
 //
-// The screen, the answer loop, the outcome and the counting are shared with
-// the perpendicular lines exercise (item 4): they are declared here as the
-// typed-answer series.
+// The screen, the outcome and the page turns are shared with the
+// perpendicular lines exercise (item 4): they are declared here as the
+// typed-answer series; the three tries are those of every typed equation.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
-#include "platform/bgi.h"
+#include "exercises/common/typed_answer.h"
 #include "results/scorebook.h"
 
 // ---- the typed-answer series shared by items 3 and 4 ----
 
-// The counters of one score book row, by reference.
-struct TypedAnswerCounters {
-  int16_t (&exercises)[kMaxLevels];
-  int16_t (&attempts)[kMaxLevels];
-  int16_t& attemptsTotal;
-  int16_t& successesTotal;
-  int16_t (&successes)[kMaxLevels];
-};
-
-// One exercise of a typed-answer family: the expected line, through
-// (pointX, pointY) with slope slopeNum/slopeDen (slopeDen 0: the vertical
-// line x = pointX), and what the family draws itself.
+// One exercise of a typed-answer family: the expected line and what the
+// family draws itself.
 struct TypedAnswerExercise {
   int level = 0;
-  int slopeNum = 1, slopeDen = 1;
-  int pointX = 0, pointY = 0;
+  ExpectedLine line;
   // The family's own part of the figure, over the grid and the axes, given
   // the origin pixel.
   std::function<void(int ox, int oy)> drawFigure;
@@ -43,32 +31,14 @@ struct TypedAnswerExercise {
   std::function<void()> writeTitle;
 };
 
-// Whether a typed answer (ReadAnswer's left side and integers) is the
-// expected line: "y=" with the same slope and intercept as exact values (4/6
-// is 2/3) for a slanted or horizontal line; "x=" and the abscissa for a
-// vertical one.
-bool TypedAnswerRight(const TypedAnswerExercise& ex, const std::string& leftSide, int mNum,
-                      int mDen, int pNum, int pDen);
-
-// The pupil's answer line in colour 2: for "y=" the line of slope mNum/mDen
-// and intercept pNum/pDen, for "x=" the vertical line x = mNum. Drawn in
-// XOR mode by the callers, so that a second call removes it.
-void DrawPupilLine(const std::string& leftSide, int mNum, int mDen, int pNum, int pDen,
-                   int originX, int originY);
-
-// Entering a series: the other page's work area cleared, the exercise
-// palette, drawing on `page`.
-void BeginTypedAnswerSeries(int16_t page);
-
-// Plays one exercise: the figure on both pages, up to three answers with
-// their verdicts, the outcome, the final key; counts into `counters` at
-// ex.level. `box` holds the image of the answer box between the answers.
-// Returns the last key (27 ends the series).
-uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, int& ox, int& oy,
-                                TypedAnswerCounters& counters, Image& box);
-
-// Leaving a series: both work areas cleared; `page` toggled and drawn on.
-void EndTypedAnswerSeries(int16_t& page);
+// The series from `page`, the drawing page on entry: the other page's work
+// area cleared and the exercise palette; then exercises from nextExercise,
+// each with its figure on both pages, up to three answers with their
+// verdicts, the outcome and the final key, counted into `counters` at the
+// exercise's level, until Esc; then both work areas cleared. On return
+// `page` names the next page to draw on.
+void PlayTypedAnswerSeries(int16_t& page, int originX, int originY, TypedAnswerCounters& counters,
+                           const std::function<TypedAnswerExercise()>& nextExercise);
 
 // ---- the parallel lines exercise ----
 

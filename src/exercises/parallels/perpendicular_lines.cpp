@@ -1,13 +1,14 @@
 #include "exercises/parallels/perpendicular_lines.h"
 
-#include <cstdlib>
-
 #include "exercises/common/figures.h"
+#include "exercises/common/random_triangle.h"
 #include "plane/plane.h"
 #include "platform/bgi.h"
 
 namespace {
 
+// The triangle of the altitude level: C no lower than y = -6.
+constexpr TriangleBounds kAltitudeTriangle{-6, 10};
 
 const char* const kBisectorTitle = "     Médiatrice du segment [AB].";
 const char* const kAltitudeTitle = "  Equation de la hauteur issue de A.";
@@ -19,19 +20,9 @@ bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // The line d through B with direction (-P, Q), its crosses when it is not
 // vertical, and the centre marked "A".
 void DrawQuarterTurnFigure(const PerpendicularFigure& f, int ox, int oy) {
-  if (f.P != 0) {
-    DrawSlopeLine(f.Q, -f.P, static_cast<double>(f.P * f.By + f.Q * f.Bx) / f.P, 0, ox, oy);
-    static const int kSteps[] = {1, -1, -2, 0, 2};
-    for (int k : kSteps) DrawPointMarker(f.Bx - k * f.P, f.By + k * f.Q, 12, ox, oy);
-  } else {
-    SetColor(0);
-    Line(ox + 20 * f.Bx, 1, ox + 20 * f.Bx, 439);
-  }
-  DrawPointMarker(f.Cx, f.Cy, 0, ox, oy);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
-  OutTextXY(ox + 20 * f.Cx + 3, oy - 15 * f.Cy + 3, "A");
-  SetTextStyle(DefaultFont, HorizDir, 2);
+  DrawLineThrough(ExpectedLine{f.Q, -f.P, f.Bx, f.By}, 0, ox, oy);
+  if (f.P != 0) DrawLineCrosses(f.Bx, f.By, -f.P, f.Q, ox, oy);
+  MarkPointA(f.Cx, f.Cy, ox, oy);
 }
 
 void DrawPerpendicularLines(const PerpendicularFigure& f, int level, int ox, int oy) {
@@ -62,31 +53,15 @@ PerpendicularFigure DrawPerpendicularFigure(int level) {
                Within(f.By, -9, 7)));
   } else if (level == 1) {
     // BC along (P, -Q), so the altitude from A = M goes along (Q, P).
-    do {
-      f.P = Random(14) - 7;
-      f.Q = Random(7);
-    } while (std::abs(f.P) + std::abs(f.Q) < 5);
-    f.My = Random(10) - 5;
-    f.Mx = Random(10) - 5;
-    f.Ax = f.Mx;
-    f.Ay = f.My;
-    for (;;) {
-      f.Bx = Random(14) - 7;
-      f.By = Random(14) - 7;
-      const int s = Random(10) - 5;
-      if (s > 0) {
-        f.Cx = f.Bx + f.P;
-        f.Cy = f.By - f.Q;
-      } else {
-        f.Cx = f.Bx - f.P;
-        f.Cy = f.By + f.Q;
-      }
-      const int distance = std::abs(f.Ax - f.Bx) + std::abs(f.Ay - f.By);
-      const int twiceArea = (f.Ax - f.Bx) * (f.Cy - f.Ay) - (f.Cx - f.Ax) * (f.Ay - f.By);
-      if (Within(distance, 4, 9) && Within(f.Cx, -9, 9) && Within(f.Cy, -6, 7) &&
-          std::abs(twiceArea) > 10)
-        break;
-    }
+    const RandomTriangle t = DrawRandomTriangle(kAltitudeTriangle);
+    f.P = t.u;
+    f.Q = t.v;
+    f.Mx = f.Ax = t.ax;
+    f.My = f.Ay = t.ay;
+    f.Bx = t.bx;
+    f.By = t.by;
+    f.Cx = t.cx;
+    f.Cy = t.cy;
   } else {
     // M is the image of B by the quarter turn of centre C.
     do {
@@ -123,10 +98,7 @@ void WritePerpendicularTitle(const PerpendicularFigure& f, int level) {
 TypedAnswerExercise PerpendicularExercise(const PerpendicularFigure& f, int level) {
   TypedAnswerExercise ex;
   ex.level = level;
-  ex.slopeNum = f.P;
-  ex.slopeDen = f.Q;
-  ex.pointX = f.Mx;
-  ex.pointY = f.My;
+  ex.line = ExpectedLine{f.P, f.Q, f.Mx, f.My};
   ex.drawFigure = [f, level](int ox, int oy) { DrawPerpendicularLines(f, level, ox, oy); };
   ex.writeTitle = [f, level] { WritePerpendicularTitle(f, level); };
   return ex;
@@ -136,15 +108,8 @@ void PerpendicularLinesExercise(int level, int originX, int originY, int16_t& pa
                                 int16_t (&exercises)[kMaxLevels],
                                 int16_t (&attempts)[kMaxLevels], int16_t& attemptsTotal,
                                 int16_t& successesTotal, int16_t (&successes)[kMaxLevels]) {
-  Image box;  // the answer box as the pupil typed it
   TypedAnswerCounters counters{exercises, attempts, attemptsTotal, successesTotal, successes};
-  int ox = originX, oy = originY;
-  BeginTypedAnswerSeries(page);
-  for (;;) {
-    const PerpendicularFigure f = DrawPerpendicularFigure(level);
-    if (PlayTypedAnswerExercise(PerpendicularExercise(f, level), page, ox, oy, counters, box) ==
-        kEsc)
-      break;
-  }
-  EndTypedAnswerSeries(page);
+  PlayTypedAnswerSeries(page, originX, originY, counters, [level] {
+    return PerpendicularExercise(DrawPerpendicularFigure(level), level);
+  });
 }

@@ -147,57 +147,6 @@ TEST(FindEquationDraws, GivenLevelThreeThenALongMedianAndNoVertexUnderTheAnswerB
   EXPECT_GT(directions[1], 0);
 }
 
-TEST(FindEquationDraws, GivenASeedThenTheFirstDrawsAreTakenInTheirOrderAndRanges) {
-  // Given the generator's first values for a seed, read with the ranges of
-  // each level in the order dy, dx, yA, xA (then vx, vy): when the first try
-  // already suits, then the figure is made of exactly those values.
-  int checked[3] = {0, 0, 0};
-  for (uint32_t seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE(seed);
-    for (int level = 0; level < 3; ++level) {
-      FindEquationFigure want;
-      bool suits = true;
-      {
-        TestPlatform t(SeededKeys(seed, ""));
-        if (level == 0) {
-          want.dy = Random(12) - 6;
-          want.dx = Random(6);
-          want.yA = Random(10) - 5;
-          if (want.dx == 0) {
-            want.dy = 1;
-            want.xA = Random(10) - 5;
-          }
-        } else if (level == 1) {
-          want.dy = Random(12) - 6;
-          want.dx = want.dy == 0 ? 1 : Random(7);
-          want.yA = Random(10) - 5;
-          want.xA = Random(8) - 4;
-          suits = want.dx == 0 || (want.dx * want.yA - want.dy * want.xA) % want.dx != 0;
-        } else {
-          want.dy = Random(12) - 6;
-          want.dx = Random(7) + 1;
-          suits = want.dx * want.dx + want.dy * want.dy >= 16;
-          want.yA = Random(10) - 5;
-          want.xA = Random(8) - 4;
-          want.vx = Random(4) + 2;
-          want.vy = (Random(4) + 2) * (want.dy > 0 ? -1 : 1);
-          suits = suits && MedianTriangleInView(want);
-        }
-      }
-      if (!suits) continue;
-      ++checked[level];
-      const FindEquationFigure f = FigureFor(level, seed);
-      EXPECT_EQ(f.dy, want.dy) << "level " << level;
-      EXPECT_EQ(f.dx, want.dx) << "level " << level;
-      EXPECT_EQ(f.yA, want.yA) << "level " << level;
-      EXPECT_EQ(f.xA, want.xA) << "level " << level;
-      EXPECT_EQ(f.vx, want.vx) << "level " << level;
-      EXPECT_EQ(f.vy, want.vy) << "level " << level;
-    }
-  }
-  for (int n : checked) EXPECT_GT(n, 50);
-}
-
 // ---- judging ----
 
 TEST(FindEquationAnswerRight, GivenEquivalentAndOtherAnswersThenOnlyTheSameLineIsRight) {
@@ -336,6 +285,97 @@ TEST(FindEquationExercise, GivenAWrongThenARightAnswerThenTwoAttemptsAndOneSucce
   EXPECT_EQ(row.successes[1], 1);
   EXPECT_EQ(row.exercises[1], 1);
   EXPECT_TRUE(t.backend().Tones().empty());
+}
+
+// A run of the exercise at `level` from its start with these keys, stopped
+// where the keys run out.
+struct Stop {
+  ScoreRow row;
+  std::vector<std::string> texts;
+  std::vector<int> shown;  // the shown page
+  int verdictCell = -1;    // the colour of the verdict cell beside its text
+  int status = 0;
+};
+
+Stop RunTo(uint32_t seed, int level, const std::string& keys) {
+  TestPlatform t(SeededKeys(seed, keys));
+  Stop s;
+  int16_t page = 1;
+  s.status = t.RunUntilExit([&] { FindEquationExercise(page, level, 320, 180, s.row); });
+  s.texts = t.texts();
+  const int shown = t.graphics().VisualPage();
+  s.shown = PageOf(t.graphics(), shown);
+  s.verdictCell = PixelOn(t.graphics(), shown, 490, 340);
+  return s;
+}
+
+// Where a line stands in the trace, or -1.
+int IndexOf(const std::vector<std::string>& texts, const std::string& line) {
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (texts[i].find(line) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(FindEquationExercise, GivenAWrongThenARightAnswerThenFauxThenJusteAndTheCountsAtEachStep) {
+  const FindEquationFigure f = FigureFor(1, 3);
+  const std::string wrong = std::string(kWrongSlanted) + "!";
+  const std::string right = RightAnswers(f)[0] + "!";
+  struct Step {
+    std::string keys;
+    int cell;  // 12 FAUX, 15 none, 14 JUSTE
+    int attempts, successes, exercises;
+    const char* what;
+  } steps[] = {
+      {wrong, 12, 0, 0, 0, "FAUX waits for a key; the attempt counts once it is left"},
+      {wrong + " ", 15, 1, 0, 0, "back in the editor, the cell white"},
+      {wrong + " " + right, 14, 2, 1, 0, "JUSTE, the prompt waits"},
+      {wrong + " " + right + " ", 15, 2, 1, 1, "the next exercise"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const Stop s = RunTo(3, 1, step.keys);
+    EXPECT_EQ(s.status, 3);
+    EXPECT_EQ(s.verdictCell, step.cell);
+    EXPECT_EQ(s.row.attempts[1], step.attempts);
+    EXPECT_EQ(s.row.attemptsTotal, step.attempts);
+    EXPECT_EQ(s.row.successes[1], step.successes);
+    EXPECT_EQ(s.row.successesTotal, step.successes);
+    EXPECT_EQ(s.row.exercises[1], step.exercises);
+  }
+  const Stop s = RunTo(3, 1, wrong + " " + right);
+  EXPECT_EQ(Count(s.texts, kFaux), 1);
+  EXPECT_EQ(Count(s.texts, kJuste), 1);
+  EXPECT_LT(IndexOf(s.texts, kFaux), IndexOf(s.texts, kJuste));
+  EXPECT_EQ(IndexOf(s.texts, kJuste) + 1, IndexOf(s.texts, kPromptLine));
+}
+
+TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseOnCyanOverTheFigureAsItWasDrawn) {
+  // A slanted line and a vertical one; each wrong answer's line is gone when
+  // the answer shows, and the drawn line is the expected one.
+  for (bool vertical : {false, true}) {
+    SCOPED_TRACE(vertical);
+    const uint32_t seed = SeedWith(0, [&](const FindEquationFigure& f) {
+      return (f.dx == 0) == vertical && f.dy != 0;
+    });
+    const Stop bare = RunTo(seed, 0, "");
+    const Stop answer = RunTo(seed, 0, "x9! y-3/7x+12/5! x9! ");
+    EXPECT_EQ(answer.status, 3);  // the prompt waits
+    EXPECT_EQ(answer.verdictCell, 11);
+    EXPECT_EQ(Count(answer.texts, kFaux), 3);
+    EXPECT_LT(IndexOf(answer.texts, "colour 1:    FAUX"), IndexOf(answer.texts, kReponse));
+    EXPECT_EQ(answer.row.attempts[0], 3);
+    EXPECT_EQ(answer.row.successes[0], 0);
+    EXPECT_EQ(answer.row.exercises[0], 0);
+    // The plane above the bar, the answer box left out, as the figure was
+    // drawn: the line of the exercise and no green line.
+    int changed = 0;
+    for (int y = 0; y < 330; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool inBox = x >= 10 && x <= 210 && y >= 12 && y <= 60;
+        if (!inBox) changed += answer.shown[y * 640 + x] != bare.shown[y * 640 + x];
+      }
+    EXPECT_EQ(changed, 0);
+  }
 }
 
 TEST(FindEquationExercise, GivenEscInTheEditorThenOneAttemptThePromptAndANewExerciseOnTheOtherPage) {
