@@ -376,6 +376,38 @@ TEST(HatchingPhase, AWrongHatchingShowsFauxFor700Milliseconds) {
   EXPECT_EQ(PixelOn(t.graphics(), t.graphics().VisualPage(), 410, 338), 7);  // the key cap
 }
 
+TEST(HatchingPhase, AWrongHatchingByKeyboardTakesTheCrossOffThePageItLeaves) {
+  // Given the cross moved to (2, 3) on the shown page, then Enter on
+  // nothing hatched
+  TestPlatform::Settings settings;
+  settings.noMouse = true;
+  settings.script = "key Up\nkey Enter\n";
+  TestPlatform t(settings);
+  PhaseRun run(MakeSystem(kCross));
+  DrawStartScreen(run.system);
+  std::vector<Pixels> waits;
+  t.platform().SetWaitObserver([&] { waits.push_back(PageCopy(t, t.graphics().VisualPage())); });
+  RunPhase(t, run);
+  ASSERT_EQ(run.status, 3);
+  ASSERT_EQ(run.wrong, 1);
+  // Then "   FAUX" is shown on the other page and the page left holds what
+  // it held at the first wait, but for the cross it showed there.
+  const int left = 1 - run.page;  // the verdict's page is shown and drawn on
+  ASSERT_EQ(t.graphics().VisualPage(), run.page);
+  Pixels first = waits.front();
+  XorCross(first, 2, 2);
+  EXPECT_TRUE(first == PageCopy(t, left));
+  // And the shown page holds the one cross, at (2, 3): taken off, its plane
+  // is the page left's.
+  Pixels shown = PageCopy(t, 1 - left);
+  XorCross(shown, 2, 3);
+  int differences = 0;
+  for (int y = 60; y < 330; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (shown[y * 640 + x] != first[y * 640 + x]) ++differences;
+  EXPECT_EQ(differences, 0) << "the plane of the shown page differs from the page left";
+}
+
 TEST(HatchingPhase, ARightHatchingShowsJusteInGreyBlueUntilAKey) {
   TestPlatform t("key Enter\nkey x\n");
   PhaseRun run(MakeSystem(kCross));
