@@ -26,6 +26,29 @@ Stage StageBeforeX(const AnswerCells& cells) {
   return cells.slopeSign == '-' ? Stage::kYSign : Stage::kYEq;
 }
 
+// The slope's digit (for "x=": the number) typed.
+AnswerStep TypeSlopeDigit(AnswerDraft d, uint8_t k, Stage next) {
+  d.cells.slopeNum = static_cast<char>(k);
+  return To(d, next, Change::kWritten, Piece::kSlope);
+}
+
+// The slope's minus (for "x=": the number's) typed.
+AnswerStep TypeMinus(AnswerDraft d, Stage next) {
+  d.cells.slopeSign = '-';
+  return To(d, next, Change::kWritten, Piece::kSlopeSign);
+}
+
+// Backspace before any digit: the minus if there is one (back to
+// `unsignedStage`), else the left side.
+AnswerStep EraseSignOrLeftSide(AnswerDraft d, Stage unsignedStage) {
+  if (d.cells.slopeSign == '-') {
+    d.cells.slopeSign = ' ';
+    return To(d, unsignedStage, Change::kErased, Piece::kSlopeSign);
+  }
+  d.cells.leftSide = " ";
+  return To(d, Stage::kStart, Change::kErased, Piece::kLeftSide);
+}
+
 // The left side, and the number of an "x=" answer.
 AnswerStep StepVertical(AnswerDraft d, uint8_t k) {
   AnswerCells& c = d.cells;
@@ -37,21 +60,10 @@ AnswerStep StepVertical(AnswerDraft d, uint8_t k) {
     case Stage::kXEq:
     case Stage::kXMinus: {
       const bool minus = d.stage == Stage::kXMinus;
-      if (IsDigit(k)) {
-        c.slopeNum = static_cast<char>(k);
-        return To(d, minus ? Stage::kXMinusDigit : Stage::kXDigit, Change::kWritten, Piece::kSlope);
-      }
-      if (k == '-' && !minus) {
-        c.slopeSign = '-';
-        return To(d, Stage::kXMinus, Change::kWritten, Piece::kSlopeSign);
-      }
-      if (k != kBackspace) break;
-      if (minus) {
-        c.slopeSign = ' ';
-        return To(d, Stage::kXEq, Change::kErased, Piece::kSlopeSign);
-      }
-      c.leftSide = " ";
-      return To(d, Stage::kStart, Change::kErased, Piece::kLeftSide);
+      if (IsDigit(k)) return TypeSlopeDigit(d, k, minus ? Stage::kXMinusDigit : Stage::kXDigit);
+      if (k == '-' && !minus) return TypeMinus(d, Stage::kXMinus);
+      if (k == kBackspace) return EraseSignOrLeftSide(d, Stage::kXEq);
+      break;
     }
     case Stage::kXDigit:
     case Stage::kXMinusDigit:
@@ -78,21 +90,11 @@ AnswerStep StepSlope(AnswerDraft d, uint8_t k) {
     case Stage::kYEq:
     case Stage::kYSign: {
       const bool unsignedSlope = c.slopeSign == ' ';
-      if (IsNonZeroDigit(k) || (k == '0' && unsignedSlope)) {
-        c.slopeNum = static_cast<char>(k);
-        return To(d, k == '0' ? Stage::kZero : Stage::kSlope, Change::kWritten, Piece::kSlope);
-      }
-      if (k == '-' && unsignedSlope) {
-        c.slopeSign = '-';
-        return To(d, Stage::kYSign, Change::kWritten, Piece::kSlopeSign);
-      }
-      if (k != kBackspace) break;
-      if (!unsignedSlope) {
-        c.slopeSign = ' ';
-        return To(d, Stage::kYEq, Change::kErased, Piece::kSlopeSign);
-      }
-      c.leftSide = " ";
-      return To(d, Stage::kStart, Change::kErased, Piece::kLeftSide);
+      if (IsNonZeroDigit(k) || (k == '0' && unsignedSlope))
+        return TypeSlopeDigit(d, k, k == '0' ? Stage::kZero : Stage::kSlope);
+      if (k == '-' && unsignedSlope) return TypeMinus(d, Stage::kYSign);
+      if (k == kBackspace) return EraseSignOrLeftSide(d, Stage::kYEq);
+      break;
     }
     case Stage::kZero:
     case Stage::kSlope:
