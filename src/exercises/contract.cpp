@@ -13,8 +13,7 @@
 namespace {
 
 // One exercise family: the call with the arguments of its contract, then the
-// after-steps the shell owes it. Families not yet part of the program have
-// no entry; Enter on their presentation screen goes back to the menu.
+// after-steps the shell owes it.
 using ExerciseEntry = void (*)(ShellState& shell, ScoreBook& book);
 
 // Items 0 and 2: the page by reference; nothing after.
@@ -91,11 +90,6 @@ constexpr ExerciseEntry kExercises[kExerciseTopicCount] = {
 
 }  // namespace
 
-bool ExerciseAvailable(int topic) {
-  return topic >= 0 && topic < kExerciseTopicCount && kExercises[topic] != nullptr;
-}
-
 void RunExercise(ShellState& shell, ScoreBook& book) {
-  if (!ExerciseAvailable(shell.topic)) return;
   kExercises[shell.topic](shell, book);
 }

@@ -13,6 +13,3 @@
 // Runs the exercise of shell.topic (0..6) at shell.level, then the shell's
 // after-steps of that topic.
 void RunExercise(ShellState& shell, ScoreBook& book);
-
-// Whether the exercise of a topic is part of this build.
-bool ExerciseAvailable(int topic);

@@ -4,322 +4,290 @@
 
 namespace {
 
-constexpr int kCell = 20;         // one typed position
-constexpr int kRaise = 12;        // a numerator above the line, a denominator below
-constexpr int kInk = 1;
-constexpr int kEraseColour = 14;  // the answer box
-
-
-enum EditState {
-  kStart,
-  kXEq,          // x=
-  kXMinus,       // x=-
-  kXDigit,       // x=d
-  kXMinusDigit,  // x=-d
-  kYEq,          // y=
-  kYSign,        // y= or y=-
-  kZero,         // y=0
-  kSlope,        // y=d or y=-d
-  kSlopeBar,     // the slope numerator over its bar
-  kSlopeFraction,
-  kAfterX,       // ...x
-  kSign,         // ...x+ or ...x-
-  kOneDigit,     // ...x+n
-  kTwoDigits,    // ...x+nn
-  kBarOne,       // n over a bar
-  kBarTwo,       // nn over a bar
-  kFracOne,      // n over d
-  kFracTwo,      // nn over d
-};
+using Stage = AnswerStage;
+using Change = AnswerChange;
+using Piece = AnswerPiece;
 
 bool IsDigit(uint8_t k) { return k >= '0' && k <= '9'; }
 bool IsNonZeroDigit(uint8_t k) { return k >= '1' && k <= '9'; }
 bool IsX(uint8_t k) { return k == 'x' || k == 'X'; }
 bool IsY(uint8_t k) { return k == 'y' || k == 'Y'; }
 
-// Enter closes the entry only where the typed text is a whole equation.
-bool AcceptsEnter(EditState s) {
-  switch (s) {
-    case kXDigit:
-    case kXMinusDigit:
-    case kZero:
-    case kSlope:
-    case kSlopeFraction:
-    case kAfterX:
-    case kOneDigit:
-    case kTwoDigits:
-    case kFracOne:
-    case kFracTwo:
-      return true;
-    default:
-      return false;
-  }
+// A step to `stage` with `change` made to `piece`.
+AnswerStep To(AnswerDraft draft, Stage stage, Change change, Piece piece) {
+  draft.stage = stage;
+  return {draft, change, piece};
 }
 
-struct Editor {
-  AnswerCells& cells;
-  int cx, cy;
-  EditState state = kStart;
+// The stage to go back to once the x is erased, from what the slope holds.
+Stage StageBeforeX(const AnswerCells& cells) {
+  if (cells.slopeDen != ' ') return Stage::kSlopeFraction;
+  if (cells.slopeNum != ' ') return Stage::kSlope;
+  return cells.slopeSign == '-' ? Stage::kYSign : Stage::kYEq;
+}
 
-  void WriteAt(int x, int y, const std::string& text) {
-    SetColor(kInk);
-    OutTextXY(x, y, text);
-  }
-  void BlocksAt(int x, int y, int n) {
-    static const char* const kBlocks[] = {"", "█", "██", "███"};
-    SetColor(kEraseColour);
-    OutTextXY(x, y, kBlocks[n]);
-    SetColor(kInk);
-  }
-  // Writes at the cursor and moves on one cell.
-  void Write(char c) {
-    WriteAt(cx, cy, std::string(1, c));
-    cx += kCell;
-  }
-  // Moves back n cells and blanks them.
-  void Erase(int n) {
-    cx -= kCell * n;
-    BlocksAt(cx, cy, n);
-  }
+// The slope's digit (for "x=": the number) typed.
+AnswerStep TypeSlopeDigit(AnswerDraft d, uint8_t k, Stage next) {
+  d.cells.slopeNum = static_cast<char>(k);
+  return To(d, next, Change::kWritten, Piece::kSlope);
+}
 
-  // The state to go back to once the x is erased, from what the slope holds.
-  EditState StateBeforeX() const {
-    EditState s = kYEq;
-    if (cells.slopeSign == ' ' && cells.slopeNum == ' ') s = kYEq;
-    if (cells.slopeSign == '-' && cells.slopeNum == ' ') s = kYSign;
-    if (cells.slopeNum != ' ' && cells.slopeDen == ' ') s = kSlope;
-    if (cells.slopeDen != ' ') s = kSlopeFraction;
-    return s;
-  }
+// The slope's minus (for "x=": the number's) typed.
+AnswerStep TypeMinus(AnswerDraft d, Stage next) {
+  d.cells.slopeSign = '-';
+  return To(d, next, Change::kWritten, Piece::kSlopeSign);
+}
 
-  void TypeX() {
-    cells.xMark = 'x';
-    Write('x');
-    state = kAfterX;
+// Backspace before any digit: the minus if there is one (back to
+// `unsignedStage`), else the left side.
+AnswerStep EraseSignOrLeftSide(AnswerDraft d, Stage unsignedStage) {
+  if (d.cells.slopeSign == '-') {
+    d.cells.slopeSign = ' ';
+    return To(d, unsignedStage, Change::kErased, Piece::kSlopeSign);
   }
+  d.cells.leftSide = " ";
+  return To(d, Stage::kStart, Change::kErased, Piece::kLeftSide);
+}
 
-  // One key in the current state; keys that do not fit change nothing.
-  void Key(uint8_t k) {
-    switch (state) {
-      case kStart:
-        if (IsX(k) || IsY(k)) {
-          cells.leftSide = IsX(k) ? "x=" : "y=";
-          WriteAt(cx, cy, cells.leftSide);
-          cx += 2 * kCell;
-          state = IsX(k) ? kXEq : kYEq;
-        }
-        break;
-      case kXEq:
-        if (IsDigit(k)) {
-          cells.slopeNum = static_cast<char>(k);
-          Write(cells.slopeNum);
-          state = kXDigit;
-        } else if (k == '-') {
-          cells.slopeSign = '-';
-          Write('-');
-          state = kXMinus;
-        } else if (k == kBackspace) {
-          Erase(2);
-          cells.leftSide = " ";
-          state = kStart;
-        }
-        break;
-      case kXMinus:
-        if (IsDigit(k)) {
-          cells.slopeNum = static_cast<char>(k);
-          Write(cells.slopeNum);
-          state = kXMinusDigit;
-        } else if (k == kBackspace) {
-          Erase(1);
-          cells.slopeSign = ' ';
-          state = kXEq;
-        }
-        break;
-      case kXDigit:
-      case kXMinusDigit:
-        if (k == kBackspace) {
-          Erase(1);
-          cells.slopeNum = ' ';
-          state = state == kXDigit ? kXEq : kXMinus;
-        }
-        break;
-      case kYEq:
-      case kYSign: {
-        const bool unsignedSlope = cells.slopeSign == ' ';
-        if (IsNonZeroDigit(k)) {
-          cells.slopeNum = static_cast<char>(k);
-          Write(cells.slopeNum);
-          state = kSlope;
-        } else if (k == '0' && unsignedSlope) {
-          cells.slopeNum = '0';
-          Write('0');
-          state = kZero;
-        } else if (k == '-' && unsignedSlope) {
-          cells.slopeSign = '-';
-          Write('-');
-          state = kYSign;
-        } else if (IsX(k)) {
-          TypeX();
-        } else if (k == kBackspace) {
-          if (cells.slopeSign == '-') {
-            Erase(1);
-            cells.slopeSign = ' ';
-            state = kYEq;
-          } else {
-            Erase(2);
-            cells.leftSide = " ";
-            state = kStart;
-          }
-        }
-        break;
-      }
-      case kZero:
-        if (k == kBackspace) {
-          Erase(1);
-          cells.slopeNum = ' ';
-          state = kYEq;
-        }
-        break;
-      case kSlope:
-        if (k == '/') {
-          cx -= kCell;
-          BlocksAt(cx, cy, 1);
-          WriteAt(cx, cy - kRaise, std::string(1, cells.slopeNum));
-          WriteAt(cx, cy, "─");
-          state = kSlopeBar;
-        } else if (IsX(k)) {
-          TypeX();
-        } else if (k == kBackspace) {
-          Erase(1);
-          cells.slopeNum = ' ';
-          state = kYSign;
-        }
-        break;
-      case kSlopeBar:
-        if (IsNonZeroDigit(k)) {
-          cells.slopeDen = static_cast<char>(k);
-          WriteAt(cx, cy + kRaise, std::string(1, cells.slopeDen));
-          cx += kCell;
-          state = kSlopeFraction;
-        } else if (k == kBackspace) {
-          BlocksAt(cx, cy - kRaise, 1);
-          BlocksAt(cx, cy, 1);
-          WriteAt(cx, cy, std::string(1, cells.slopeNum));
-          cx += kCell;
-          state = kSlope;
-        }
-        break;
-      case kSlopeFraction:
-        if (IsX(k)) {
-          TypeX();
-        } else if (k == kBackspace) {
-          cells.slopeDen = ' ';
-          cx -= kCell;
-          BlocksAt(cx, cy + kRaise, 1);
-          state = kSlopeBar;
-        }
-        break;
-      case kAfterX:
-        if (k == '+' || k == '-') {
-          cells.interceptSign = static_cast<char>(k);
-          Write(cells.interceptSign);
-          state = kSign;
-        } else if (k == kBackspace) {
-          Erase(1);
-          cells.xMark = ' ';
-          state = StateBeforeX();
-        }
-        break;
-      case kSign:
-        if (IsNonZeroDigit(k)) {
-          cells.interceptNum = std::string(1, static_cast<char>(k));
-          Write(static_cast<char>(k));
-          state = kOneDigit;
-        } else if (k == kBackspace) {
-          Erase(1);
-          cells.interceptSign = ' ';
-          state = kAfterX;
-        }
-        break;
-      case kOneDigit:
-        if (IsDigit(k)) {
-          cells.interceptNum += static_cast<char>(k);
-          Write(static_cast<char>(k));
-          state = kTwoDigits;
-        } else if (k == '/') {
-          cx -= kCell;
-          BlocksAt(cx, cy, 1);
-          WriteAt(cx, cy - kRaise, cells.interceptNum);
-          WriteAt(cx, cy, "─");
-          state = kBarOne;
-        } else if (k == kBackspace) {
-          Erase(1);
-          cells.interceptNum = " ";
-          state = kSign;
-        }
-        break;
-      case kTwoDigits:
-        if (k == '/') {
-          cx -= 2 * kCell;
-          BlocksAt(cx, cy, 3);
-          WriteAt(cx, cy - kRaise, cells.interceptNum.substr(0, 1));
-          WriteAt(cx + kCell, cy - kRaise, cells.interceptNum.substr(1, 1));
-          WriteAt(cx, cy, "──");
-          state = kBarTwo;
-        } else if (k == kBackspace) {
-          Erase(1);
-          cells.interceptNum = cells.interceptNum.substr(0, 1);
-          state = kOneDigit;
-        }
-        break;
-      case kBarOne:
-        if (IsNonZeroDigit(k)) {
-          cells.interceptDen = static_cast<char>(k);
-          WriteAt(cx, cy + kRaise, std::string(1, cells.interceptDen));
-          cx += kCell;
-          state = kFracOne;
-        } else if (k == kBackspace) {
-          BlocksAt(cx, cy - kRaise, 1);
-          BlocksAt(cx, cy, 1);
-          WriteAt(cx, cy, cells.interceptNum);
-          cx += kCell;
-          state = kOneDigit;
-        }
-        break;
-      case kBarTwo:
-        if (IsNonZeroDigit(k)) {
-          cells.interceptDen = static_cast<char>(k);
-          cx += kCell / 2;  // centred under the two digits
-          WriteAt(cx, cy + kRaise, std::string(1, cells.interceptDen));
-          state = kFracTwo;
-        } else if (k == kBackspace) {
-          BlocksAt(cx, cy - kRaise, 3);
-          BlocksAt(cx, cy, 3);
-          WriteAt(cx, cy, cells.interceptNum.substr(0, 1));
-          WriteAt(cx + kCell, cy, cells.interceptNum.substr(1, 1));
-          cx += 2 * kCell;
-          state = kTwoDigits;
-        }
-        break;
-      case kFracOne:
-        if (k == kBackspace) {
-          cx -= kCell;
-          cells.interceptDen = ' ';
-          BlocksAt(cx, cy + kRaise, 1);
-          state = kBarOne;
-        }
-        break;
-      case kFracTwo:
-        if (k == kBackspace) {
-          cells.interceptDen = ' ';
-          BlocksAt(cx, cy + kRaise, 1);
-          cx -= kCell / 2;
-          state = kBarTwo;
-        }
-        break;
+// The left side, and the number of an "x=" answer.
+AnswerStep StepVertical(AnswerDraft d, uint8_t k) {
+  AnswerCells& c = d.cells;
+  switch (d.stage) {
+    case Stage::kStart:
+      if (!IsX(k) && !IsY(k)) break;
+      c.leftSide = IsX(k) ? "x=" : "y=";
+      return To(d, IsX(k) ? Stage::kXEq : Stage::kYEq, Change::kWritten, Piece::kLeftSide);
+    case Stage::kXEq:
+    case Stage::kXMinus: {
+      const bool minus = d.stage == Stage::kXMinus;
+      if (IsDigit(k)) return TypeSlopeDigit(d, k, minus ? Stage::kXMinusDigit : Stage::kXDigit);
+      if (k == '-' && !minus) return TypeMinus(d, Stage::kXMinus);
+      if (k == kBackspace) return EraseSignOrLeftSide(d, Stage::kXEq);
+      break;
     }
+    case Stage::kXDigit:
+    case Stage::kXMinusDigit:
+      if (k != kBackspace) break;
+      c.slopeNum = ' ';
+      return To(d, d.stage == Stage::kXDigit ? Stage::kXEq : Stage::kXMinus, Change::kErased,
+                Piece::kSlope);
+    default:
+      break;
   }
-};
+  return {d, Change::kNothing, Piece::kLeftSide};
+}
+
+// The slope of a "y=" answer, up to its x.
+AnswerStep StepSlope(AnswerDraft d, uint8_t k) {
+  AnswerCells& c = d.cells;
+  const bool typeX = IsX(k) && (d.stage == Stage::kYEq || d.stage == Stage::kYSign ||
+                                d.stage == Stage::kSlope || d.stage == Stage::kSlopeFraction);
+  if (typeX) {
+    c.xMark = 'x';
+    return To(d, Stage::kAfterX, Change::kWritten, Piece::kXMark);
+  }
+  switch (d.stage) {
+    case Stage::kYEq:
+    case Stage::kYSign: {
+      const bool unsignedSlope = c.slopeSign == ' ';
+      if (IsNonZeroDigit(k) || (k == '0' && unsignedSlope))
+        return TypeSlopeDigit(d, k, k == '0' ? Stage::kZero : Stage::kSlope);
+      if (k == '-' && unsignedSlope) return TypeMinus(d, Stage::kYSign);
+      if (k == kBackspace) return EraseSignOrLeftSide(d, Stage::kYEq);
+      break;
+    }
+    case Stage::kZero:
+    case Stage::kSlope:
+      if (k == '/' && d.stage == Stage::kSlope)
+        return To(d, Stage::kSlopeBar, Change::kBarDrawn, Piece::kSlope);
+      if (k != kBackspace) break;
+      c.slopeNum = ' ';
+      return To(d, d.stage == Stage::kZero ? Stage::kYEq : Stage::kYSign, Change::kErased,
+                Piece::kSlope);
+    case Stage::kSlopeBar:
+      if (IsNonZeroDigit(k)) {
+        c.slopeDen = static_cast<char>(k);
+        return To(d, Stage::kSlopeFraction, Change::kDenominatorWritten, Piece::kSlope);
+      }
+      if (k == kBackspace) return To(d, Stage::kSlope, Change::kBarErased, Piece::kSlope);
+      break;
+    case Stage::kSlopeFraction:
+      if (k != kBackspace) break;
+      c.slopeDen = ' ';
+      return To(d, Stage::kSlopeBar, Change::kDenominatorErased, Piece::kSlope);
+    default:
+      break;
+  }
+  return {d, Change::kNothing, Piece::kLeftSide};
+}
+
+// After the x: the sign and the intercept, one or two digits, perhaps over
+// a denominator.
+AnswerStep StepIntercept(AnswerDraft d, uint8_t k) {
+  AnswerCells& c = d.cells;
+  const bool twoDigits = c.interceptNum.size() == 2;
+  switch (d.stage) {
+    case Stage::kAfterX:
+      if (k == '+' || k == '-') {
+        c.interceptSign = static_cast<char>(k);
+        return To(d, Stage::kSign, Change::kWritten, Piece::kInterceptSign);
+      }
+      if (k != kBackspace) break;
+      c.xMark = ' ';
+      return To(d, StageBeforeX(c), Change::kErased, Piece::kXMark);
+    case Stage::kSign:
+      if (IsNonZeroDigit(k)) {
+        c.interceptNum = std::string(1, static_cast<char>(k));
+        return To(d, Stage::kOneDigit, Change::kWritten, Piece::kIntercept);
+      }
+      if (k != kBackspace) break;
+      c.interceptSign = ' ';
+      return To(d, Stage::kAfterX, Change::kErased, Piece::kInterceptSign);
+    case Stage::kOneDigit:
+    case Stage::kTwoDigits:
+      if (IsDigit(k) && !twoDigits) {
+        c.interceptNum += static_cast<char>(k);
+        return To(d, Stage::kTwoDigits, Change::kWritten, Piece::kIntercept);
+      }
+      if (k == '/')
+        return To(d, twoDigits ? Stage::kBarTwo : Stage::kBarOne, Change::kBarDrawn,
+                  Piece::kIntercept);
+      if (k != kBackspace) break;
+      c.interceptNum = twoDigits ? c.interceptNum.substr(0, 1) : " ";
+      return To(d, twoDigits ? Stage::kOneDigit : Stage::kSign, Change::kErased,
+                Piece::kIntercept);
+    case Stage::kBarOne:
+    case Stage::kBarTwo:
+      if (IsNonZeroDigit(k)) {
+        c.interceptDen = static_cast<char>(k);
+        return To(d, twoDigits ? Stage::kFracTwo : Stage::kFracOne,
+                  Change::kDenominatorWritten, Piece::kIntercept);
+      }
+      if (k != kBackspace) break;
+      return To(d, twoDigits ? Stage::kTwoDigits : Stage::kOneDigit, Change::kBarErased,
+                Piece::kIntercept);
+    case Stage::kFracOne:
+    case Stage::kFracTwo:
+      if (k != kBackspace) break;
+      c.interceptDen = ' ';
+      return To(d, twoDigits ? Stage::kBarTwo : Stage::kBarOne, Change::kDenominatorErased,
+                Piece::kIntercept);
+    default:
+      break;
+  }
+  return {d, Change::kNothing, Piece::kLeftSide};
+}
+
+// ---- the drawing of a change ----
+
+constexpr int kCell = 20;         // one typed position
+constexpr int kRaise = 12;        // a numerator above the line, a denominator below
+constexpr int kInk = 1;
+constexpr int kEraseColour = 14;  // the answer box
+
+// Where the pieces of `cells` stand, in cells from the editor's first cell:
+// the left side takes two, a fraction one column per numerator digit.
+int Column(const AnswerCells& cells, Piece piece) {
+  const int slope = 2 + (cells.slopeSign == '-' ? 1 : 0);
+  const int xMark = slope + (cells.slopeNum != ' ' ? 1 : 0);
+  switch (piece) {
+    case Piece::kLeftSide:
+      return 0;
+    case Piece::kSlopeSign:
+      return 2;
+    case Piece::kSlope:
+      return slope;
+    case Piece::kXMark:
+      return xMark;
+    case Piece::kInterceptSign:
+      return xMark + 1;
+    case Piece::kIntercept:
+      return xMark + 2;
+  }
+  return 0;
+}
+
+// The column of a piece written or erased on the line: a number's last digit.
+int LineColumn(const AnswerCells& cells, Piece piece) {
+  const int lastDigit =
+      piece == Piece::kIntercept ? static_cast<int>(cells.interceptNum.size()) - 1 : 0;
+  return Column(cells, piece) + lastDigit;
+}
+
+// The text of a piece on the line: its last digit for a number.
+std::string PieceText(const AnswerCells& cells, Piece piece) {
+  switch (piece) {
+    case Piece::kLeftSide:
+      return cells.leftSide;
+    case Piece::kSlopeSign:
+      return std::string(1, cells.slopeSign);
+    case Piece::kSlope:
+      return std::string(1, cells.slopeNum);
+    case Piece::kXMark:
+      return std::string(1, cells.xMark);
+    case Piece::kInterceptSign:
+      return std::string(1, cells.interceptSign);
+    case Piece::kIntercept:
+      return cells.interceptNum.substr(cells.interceptNum.size() - 1);
+  }
+  return "";
+}
+
+void WriteAt(int x, int y, const std::string& text) {
+  SetColor(kInk);
+  OutTextXY(x, y, text);
+}
+
+// n full blocks in the colour of the box.
+void BlocksAt(int x, int y, int n) {
+  static const char* const kBlocks[] = {"", "█", "██", "███"};
+  SetColor(kEraseColour);
+  OutTextXY(x, y, kBlocks[n]);
+  SetColor(kInk);
+}
+
+// Draws what `step` changed on the line at (x, y), `before` being the
+// record the key found. A fraction's numerator digits stand one a column,
+// its bar under them, its denominator under the bar (centred under two
+// digits). A piece is erased with blocks; two digits take three, as two
+// would leave the end of the second digit.
+void DrawChange(const AnswerDraft& before, const AnswerStep& step, int x, int y) {
+  const AnswerCells& after = step.draft.cells;
+  const Piece piece = step.piece;
+  const int left = x + kCell * Column(after, piece);
+  const std::string numerator = piece == Piece::kSlope ? std::string(1, after.slopeNum)
+                                                       : after.interceptNum;
+  const int n = static_cast<int>(numerator.size());
+  const int width = n == 1 ? 1 : 3;
+  const int denX = left + (n == 2 ? kCell / 2 : 0);
+  const char den = piece == Piece::kSlope ? after.slopeDen : after.interceptDen;
+  switch (step.change) {
+    case Change::kNothing:
+      break;
+    case Change::kWritten:
+      WriteAt(x + kCell * LineColumn(after, piece), y, PieceText(after, piece));
+      break;
+    case Change::kErased:
+      BlocksAt(x + kCell * LineColumn(before.cells, piece), y, piece == Piece::kLeftSide ? 2 : 1);
+      break;
+    case Change::kBarDrawn:
+      BlocksAt(left, y, width);
+      for (int i = 0; i < n; ++i) WriteAt(left + kCell * i, y - kRaise, numerator.substr(i, 1));
+      WriteAt(left, y, n == 1 ? "─" : "──");
+      break;
+    case Change::kBarErased:
+      BlocksAt(left, y - kRaise, width);
+      BlocksAt(left, y, width);
+      for (int i = 0; i < n; ++i) WriteAt(left + kCell * i, y, numerator.substr(i, 1));
+      break;
+    case Change::kDenominatorWritten:
+      WriteAt(denX, y + kRaise, std::string(1, den));
+      break;
+    case Change::kDenominatorErased:
+      BlocksAt(denX, y + kRaise, 1);
+      break;
+  }
+}
 
 int Digit(char c) { return c - '0'; }
 
@@ -343,18 +311,45 @@ void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y) {
   cells = AnswerCells{};
   cells.leftSide = leftSide;
   SetColor(kInk);
-  Editor editor{cells, x + kCell, y};
+  AnswerDraft draft{cells, Stage::kStart};
   for (;;) {
     uint8_t k = ReadKey();
     if (k == 0) {
       ReadKey();  // the scan code of an extended key, which the editor ignores
       continue;
     }
-    if (k == kEsc || (k == kEnter && AcceptsEnter(editor.state))) {
+    if (k == kEsc || (k == kEnter && AnswerComplete(draft))) {
       lastKey = k;
       return;
     }
-    editor.Key(k);
+    const AnswerStep step = TypeAnswerKey(draft, k);
+    DrawChange(draft, step, x + kCell, y);
+    draft = step.draft;
+    cells = draft.cells;
+  }
+}
+
+AnswerStep TypeAnswerKey(const AnswerDraft& draft, uint8_t key) {
+  if (draft.stage <= Stage::kXMinusDigit) return StepVertical(draft, key);
+  if (draft.stage <= Stage::kSlopeFraction) return StepSlope(draft, key);
+  return StepIntercept(draft, key);
+}
+
+bool AnswerComplete(const AnswerDraft& draft) {
+  switch (draft.stage) {
+    case Stage::kXDigit:
+    case Stage::kXMinusDigit:
+    case Stage::kZero:
+    case Stage::kSlope:
+    case Stage::kSlopeFraction:
+    case Stage::kAfterX:
+    case Stage::kOneDigit:
+    case Stage::kTwoDigits:
+    case Stage::kFracOne:
+    case Stage::kFracTwo:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -32,6 +32,72 @@ struct AnswerCells {
 // whole, scan code included) and keys that do not fit are ignored.
 void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y);
 
+// ---- the editing, apart from its drawing ----
+
+// The piece of the equation the editor stands at.
+enum class AnswerStage : uint8_t {
+  kStart,
+  kXEq,           // x=
+  kXMinus,        // x=-
+  kXDigit,        // x=d
+  kXMinusDigit,   // x=-d
+  kYEq,           // y=
+  kYSign,         // y= or y=- (back from a slope digit)
+  kZero,          // y=0
+  kSlope,         // y=d or y=-d
+  kSlopeBar,      // the slope numerator over its bar
+  kSlopeFraction,
+  kAfterX,        // ...x
+  kSign,          // ...x+ or ...x-
+  kOneDigit,      // ...x+n
+  kTwoDigits,     // ...x+nn
+  kBarOne,        // n over a bar
+  kBarTwo,        // nn over a bar
+  kFracOne,       // n over d
+  kFracTwo,       // nn over d
+};
+
+// The editor's record between two keys.
+struct AnswerDraft {
+  AnswerCells cells;
+  AnswerStage stage = AnswerStage::kStart;
+};
+
+// The pieces of the typed line. The slope and the intercept are their last
+// digit for kWritten and kErased, their fraction for the other changes.
+enum class AnswerPiece : uint8_t {
+  kLeftSide,
+  kSlopeSign,
+  kSlope,
+  kXMark,
+  kInterceptSign,
+  kIntercept,
+};
+
+// What one key changed.
+enum class AnswerChange : uint8_t {
+  kNothing,            // a key that does not fit where the editor stands
+  kWritten,            // the piece written on the line after the others
+  kErased,             // the piece, the last on the line, taken off
+  kBarDrawn,           // the numerator raised over a bar
+  kBarErased,          // the numerator back on the line, the bar gone
+  kDenominatorWritten,
+  kDenominatorErased,
+};
+
+struct AnswerStep {
+  AnswerDraft draft;  // the record after the key
+  AnswerChange change = AnswerChange::kNothing;
+  AnswerPiece piece = AnswerPiece::kLeftSide;
+};
+
+// The editor's answer to one key (Backspace erases the last piece), drawing
+// nothing. Enter and Esc are the caller's: here they change nothing.
+AnswerStep TypeAnswerKey(const AnswerDraft& draft, uint8_t key);
+
+// Whether the typed text is a whole equation, which Enter closes.
+bool AnswerComplete(const AnswerDraft& draft);
+
 // The cells after an Enter as integers: for "y=" the slope mNum/mDen and the
 // intercept pNum/pDen as typed (2/4 stays 2/4, denominators 1..9; a
 // horizontal line has slope 0/1); for "x=" the abscissa in mNum, with mDen

@@ -43,22 +43,8 @@ const char* const kLevelTexts[kExerciseTopicCount][kMaxLevels] = {
      " Niveau 3 : Trois inéquations.", nullptr},
 };
 
-// Keys as the menu compares them: an extended key stands for its scan code.
-
 // The title block saved once and put back on every later menu.
 constexpr int kTitleLeft = 205, kTitleTop = 30, kTitleRight = 470, kTitleBottom = 65;
-
-// Zones of the bottom bar and of the lists (left, top, right, bottom).
-struct Zone {
-  int left, top, right, bottom;
-};
-constexpr Zone kPreviousButton = {5, 330, 25, 344};
-constexpr Zone kNextButton = {45, 330, 65, 344};
-constexpr Zone kEnterButton = {422, 330, 485, 344};
-constexpr Zone kEscButton = {190, 330, 225, 344};
-constexpr Zone kTopicZone = {80, 100, 559, 265};
-
-bool Hit(const Zone& z, int x, int y) { return InZone(x, y, z.left, z.top, z.right, z.bottom); }
 
 // The title: a black outline around yellow letters, then the letters shaded
 // band by band from yellow at the top to orange at the bottom.
@@ -164,35 +150,134 @@ void ShowMenuPage(int16_t& page) {
   SetActivePage(page);
 }
 
-// Waits for a key or a button press. A key is read (an extended key as its
-// scan code) and `clicked` is false; after a press the key is a blank and
-// (x, y) is where the pointer was.
-void NextInput(uint8_t& key, bool& clicked, int& x, int& y) {
-  clicked = AwaitKeyOrPress(x, y);
-  if (clicked) {
-    key = ' ';
+// The buttons of the bottom bar and the keys they stand for in both lists.
+constexpr WaitZone kBarZones[] = {
+    {5, 330, 25, 344, kScanUp},     // previous
+    {45, 330, 65, 344, kScanDown},  // next
+    {422, 330, 485, 344, kEnter},   // ENTREE
+    {190, 330, 225, 344, kEsc},     // Esc
+};
+
+// A list of rows 15 pixels high from `top`; a click strictly inside it
+// points at a row.
+struct MenuList {
+  int left, top, right, rows;
+};
+constexpr MenuList kTopicList = {80, 100, 559, kTopicCount};
+MenuList LevelList(int topic) { return {100, 139, 539, LevelCount(topic)}; }
+
+// What the pupil did: a key (an extended key as its scan code, a click on a
+// bar button as the button's key, a click elsewhere as a blank), or a click
+// on a row of the list (`row` >= 0, the key then a blank).
+struct MenuInput {
+  uint8_t key = kSpace;
+  int row = -1;
+};
+
+MenuInput NextInput(const MenuList& list) {
+  MenuInput in;
+  int x = 0, y = 0;
+  if (!AwaitKeyOrPress(x, y)) {
+    in.key = ReadKey();
+    if (in.key == 0) in.key = ReadKey();
+  } else if (InZone(x, y, list.left, list.top, list.right, list.top + 15 * list.rows)) {
+    in.row = (y - list.top) / 15;
   } else {
-    key = ReadKey();
-    if (key == 0) key = ReadKey();
+    for (const WaitZone& z : kBarZones)
+      if (InZone(x, y, z.left, z.top, z.right, z.bottom)) in.key = z.key;
+  }
+  return in;
+}
+
+enum ListAction { kListIgnored, kListMoved, kListChosen, kListLeft };
+
+// One input in a list whose lit row is `current`: the arrows (and the
+// previous and next buttons) move round the list, a click on another row
+// lights it, Enter or a click on the lit row chooses it, Esc leaves.
+ListAction ApplyInput(const MenuList& list, int16_t& current, const MenuInput& in) {
+  const int n = list.rows;
+  if (in.row >= 0) {
+    if (in.row == current) return kListChosen;
+    current = static_cast<int16_t>(in.row);
+    return kListMoved;
+  }
+  switch (in.key) {
+    case kScanUp:
+      current = static_cast<int16_t>((current + n - 1) % n);
+      return kListMoved;
+    case kScanDown:
+      current = static_cast<int16_t>((current + 1) % n);
+      return kListMoved;
+    case kEnter:
+      return kListChosen;
+    case kEsc:
+      return kListLeft;
+    default:
+      return kListIgnored;
   }
 }
 
-}  // namespace
+// The topic list until a topic is chosen. Each page keeps its own highlight,
+// so a move redraws only the bar the drawing page had lit and the new one;
+// back from the level box (`wholeList`) the drawing page gets the plain list.
+// Esc does nothing here.
+void ChooseTopic(int16_t& topic, int16_t& page, bool wholeList) {
+  int lit[2] = {topic, topic};  // the topic each page has lit
+  for (;;) {
+    if (wholeList) {
+      DrawTopicList(topic, 0);
+      wholeList = false;
+    } else {
+      UnhighlightTopic(lit[page]);
+      HighlightTopic(topic);
+    }
+    lit[page] = topic;
+    ShowMenuPage(page);
+    ListAction action;
+    do {
+      FlushKeys();
+      action = ApplyInput(kTopicList, topic, NextInput(kTopicList));
+    } while (action == kListIgnored || action == kListLeft);
+    if (action == kListChosen) return;
+  }
+}
 
-void MainMenu(int16_t& topic, int16_t& level, int16_t& page, platform::Image& menuTitleImage,
-              bool& menuTitleFirst, bool& reopenLevelMenu) {
-  // Opening: both pages get the menu, the shown one first.
-  const bool firstCall = menuTitleFirst;
-  FlushKeys();
-  uint8_t key = ' ';
-  bool levelMode = reopenLevelMenu && topic < kExerciseTopicCount;
-  const int openingShadow = levelMode ? LevelCount(topic) : 0;
+// The level box of `topic` over its list until a level is chosen
+// (kListChosen) or Esc leaves it (kListLeft), the plain list then shown.
+ListAction ChooseLevel(int topic, int16_t& level, int16_t& page) {
+  const MenuList list = LevelList(topic);
+  DrawTopicList(topic, list.rows);
+  DrawLevelBox(topic, level);
+  ShowMenuPage(page);
+  DrawTopicList(topic, list.rows);
+  for (;;) {
+    ListAction action;
+    do {
+      action = ApplyInput(list, level, NextInput(list));
+    } while (action == kListIgnored);
+    FlushKeys();
+    if (action == kListChosen) return action;
+    if (action == kListLeft) {
+      DrawTopicList(topic, 0);
+      ShowMenuPage(page);
+      return action;
+    }
+    DrawLevelBox(topic, level);
+    ShowMenuPage(page);
+  }
+}
 
+// Both pages get the menu, the shown one first; with `levelBox` the shown
+// one also gets the level box over the shadow of the list.
+void OpenMenu(int topic, int level, int16_t& page, platform::Image& titleImage, bool& titleFirst,
+              bool levelBox) {
+  const bool firstCall = titleFirst;
+  const int shadow = levelBox ? LevelCount(topic) : 0;
   SetActivePage(page);
   ClearWorkArea();
   SetBkColor(0);
-  DrawMenuScreen(menuTitleImage, menuTitleFirst);
-  DrawTopicList(topic, openingShadow);
+  DrawMenuScreen(titleImage, titleFirst);
+  DrawTopicList(topic, shadow);
   if (firstCall) {
     // The title screen's leftovers must not show through on the other page.
     SetActivePage(1 - page);
@@ -201,136 +286,32 @@ void MainMenu(int16_t& topic, int16_t& level, int16_t& page, platform::Image& me
     SetActivePage(page);
   }
   SetRGBPalette(4, 63, 33, 35);
-  if (levelMode) DrawLevelBox(topic, level);
+  if (levelBox) DrawLevelBox(topic, level);
   ShowPage(page);
   ClearWorkArea();
-  DrawMenuScreen(menuTitleImage, menuTitleFirst);
-  DrawTopicList(topic, openingShadow);
+  DrawMenuScreen(titleImage, titleFirst);
+  DrawTopicList(topic, shadow);
   StartPointerEvents();
   SetPointerPage(1 - page);
+}
 
+}  // namespace
+
+void MainMenu(int16_t& topic, int16_t& level, int16_t& page, platform::Image& menuTitleImage,
+              bool& menuTitleFirst, bool& reopenLevelMenu) {
+  FlushKeys();
+  bool levelBox = reopenLevelMenu && topic < kExerciseTopicCount;
+  OpenMenu(topic, level, page, menuTitleImage, menuTitleFirst, levelBox);
+  bool backFromLevels = false;
   for (;;) {
-    if (!levelMode) {
-      // The topic list. Each page keeps its own highlight, so a move redraws
-      // only the bar the drawing page had lit and the new one.
-      int shownItem = topic;
-      int hiddenItem = topic;
-      const auto moveTo = [&](int next) {
-        hiddenItem = shownItem;
-        shownItem = topic;
-        topic = static_cast<int16_t>(next);
-      };
-      for (;;) {
-        if (key == kEsc) {
-          DrawTopicList(topic, 0);
-        } else {
-          UnhighlightTopic(hiddenItem);
-          HighlightTopic(topic);
-        }
-        ShowMenuPage(page);
-
-        bool redraw = false;
-        while (!redraw) {
-          FlushKeys();
-          bool clicked = false;
-          int x = 0, y = 0;
-          NextInput(key, clicked, x, y);
-          if (!clicked) {
-            if (key == kScanUp) {
-              moveTo((topic + 10) % kTopicCount);
-              redraw = true;
-            } else if (key == kScanDown) {
-              moveTo((topic + 1) % kTopicCount);
-              redraw = true;
-            } else if (key == kEnter) {
-              redraw = true;
-            }
-          } else if (Hit(kTopicZone, x, y)) {
-            const int item = (y - 100) / 15;
-            if (item == topic)
-              key = kEnter;
-            else
-              moveTo(item);
-            redraw = true;
-          } else if (Hit(kPreviousButton, x, y)) {
-            moveTo((topic + 10) % kTopicCount);
-            redraw = true;
-          } else if (Hit(kNextButton, x, y)) {
-            moveTo((topic + 1) % kTopicCount);
-            redraw = true;
-          } else if (Hit(kEnterButton, x, y)) {
-            key = kEnter;
-            redraw = true;
-          }
-        }
-        if (key == kEnter) break;
-      }
-      // A topic chosen from the list always opens on its first level.
-      level = 0;
+    if (!levelBox) {
+      ChooseTopic(topic, page, backFromLevels);
+      level = 0;  // a topic chosen from the list always opens on its first level
     }
-
     reopenLevelMenu = false;
-    if (topic >= kExerciseTopicCount) {
-      StopPointerEvents();
-      return;
-    }
-
-    // The level box.
-    const int n = LevelCount(topic);
-    DrawTopicList(topic, n);
-    DrawLevelBox(topic, level);
-    ShowMenuPage(page);
-    DrawTopicList(topic, n);
-    for (;;) {
-      bool hit = false;
-      do {
-        bool clicked = false;
-        int x = 0, y = 0;
-        NextInput(key, clicked, x, y);
-        if (!clicked) {
-          if (key == kScanUp) {
-            level = static_cast<int16_t>((level + n - 1) % n);
-            hit = true;
-          } else if (key == kScanDown) {
-            level = static_cast<int16_t>((level + 1) % n);
-            hit = true;
-          } else if (key == kEnter || key == kEsc) {
-            hit = true;
-          }
-        } else if (InZone(x, y, 100, 139, 539, 139 + 15 * n)) {
-          const int item = (y - 139) / 15;
-          if (item == level)
-            key = kEnter;
-          else
-            level = static_cast<int16_t>(item);
-          hit = true;
-        } else if (Hit(kPreviousButton, x, y)) {
-          level = static_cast<int16_t>((level + n - 1) % n);
-          hit = true;
-        } else if (Hit(kNextButton, x, y)) {
-          level = static_cast<int16_t>((level + 1) % n);
-          hit = true;
-        } else if (Hit(kEnterButton, x, y)) {
-          key = kEnter;
-          hit = true;
-        } else if (Hit(kEscButton, x, y)) {
-          key = kEsc;
-          hit = true;
-        }
-      } while (!hit);
-      FlushKeys();
-      if (key == kEnter) {
-        StopPointerEvents();
-        return;
-      }
-      if (key == kEsc) {
-        DrawTopicList(topic, 0);
-        ShowMenuPage(page);
-        break;  // back to the topic list, its memory reset to `topic`
-      }
-      DrawLevelBox(topic, level);
-      ShowMenuPage(page);
-    }
-    levelMode = false;
+    if (topic >= kExerciseTopicCount || ChooseLevel(topic, level, page) == kListChosen) break;
+    levelBox = false;
+    backFromLevels = true;
   }
+  StopPointerEvents();
 }

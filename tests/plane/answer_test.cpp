@@ -302,6 +302,119 @@ TEST(EditAnswer, GivenExtendedKeysWhoseScanCodesAreEditorKeysThenEachIsIgnoredWh
   EXPECT_TRUE(ReadOf(cells) == (Read{0, 1, 4, 1}));
 }
 
+// ---- the editing alone ----
+
+// The record after the keys from a fresh one ('<' for Backspace, '!' for
+// Enter), drawing nothing.
+AnswerDraft Typed(const std::string& keys) {
+  AnswerDraft draft;
+  for (char c : keys) {
+    const uint8_t key = c == '<' ? kBackspace : c == '!' ? kEnter : static_cast<uint8_t>(c);
+    draft = TypeAnswerKey(draft, key).draft;
+  }
+  return draft;
+}
+
+// The cells as "leftSide|slopeSign|slopeNum|slopeDen|xMark|interceptSign|
+// interceptNum|interceptDen".
+std::string Shown(const AnswerCells& c) {
+  return c.leftSide + '|' + c.slopeSign + '|' + c.slopeNum + '|' + c.slopeDen + '|' + c.xMark +
+         '|' + c.interceptSign + '|' + c.interceptNum + '|' + c.interceptDen;
+}
+
+TEST(TypeAnswerKey, GivenKeySequencesThenTheCellsHoldWhatFitsAndEnterWaitsForAWholeEquation) {
+  struct Case {
+    const char* keys;
+    const char* cells;
+    bool complete;
+  } cases[] = {
+      {"", " | | | | | | | ", false},
+      {"y", "y=| | | | | | | ", false},
+      {"Y", "y=| | | | | | | ", false},
+      {"x-7", "x=|-|7| | | | | ", true},
+      {"x7-", "x=| |7| | | | | ", true},               // nothing after the number
+      {"x--3", "x=|-|3| | | | | ", true},              // one minus
+      {"xx/y-4", "x=|-|4| | | | | ", true},
+      {"y<x3", "x=| |3| | | | | ", true},              // y= erased, x chosen instead
+      {"y-2/3x+12/5", "y=|-|2|3|x|+|12|5", true},
+      {"yX-7", "y=| | | |x|-|7| ", true},              // the x kept in lower case
+      {"y0x", "y=| |0| | | | | ", true},               // zero takes no x
+      {"y-0", "y=|-| | | | | | ", false},              // no -0
+      {"y0/", "y=| |0| | | | | ", true},               // zero takes no bar
+      {"y2/0", "y=| |2| | | | | ", false},             // over its bar, no 0 under it
+      {"y2/", "y=| |2| | | | | ", false},
+      {"y2/3/", "y=| |2|3| | | | ", true},             // one bar
+      {"yx+", "y=| | | |x|+| | ", false},
+      {"yx+05", "y=| | | |x|+|5| ", true},             // no 0 in first place
+      {"yx+123", "y=| | | |x|+|12| ", true},           // two digits at most
+      {"yx+12/", "y=| | | |x|+|12| ", false},
+      {"yx-9/4x5", "y=| | | |x|-|9|4", true},          // nothing after a denominator
+      {"y3<-4x", "y=|-|4| |x| | | ", true},            // the minus again once the digit is gone
+      {"y2/3x<x", "y=| |2|3|x| | | ", true},           // the x again after the fraction
+      {"y2/3x<<", "y=| |2| | | | | ", false},          // back over the bar
+      {"y2/3x<<<", "y=| |2| | | | | ", true},          // the bar gone
+      {"yx+12<", "y=| | | |x|+|1| ", true},
+      {"yx+12/<3", "y=| | | |x|+|12| ", true},           // back on the line, still full
+      {"y-4/5x+12/7<<<<", "y=|-|4|5|x|+| | ", false},
+      {"y-4/5x+12/7<<<<<<<<<<<", " | | | | | | | ", false},
+      {"y!2!", "y=| |2| | | | | ", true},              // Enter is the caller's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const AnswerDraft d = Typed(c.keys);
+    EXPECT_EQ(Shown(d.cells), c.cells);
+    EXPECT_EQ(AnswerComplete(d), c.complete);
+  }
+}
+
+TEST(TypeAnswerKey, GivenOneKeyThenTheChangeNamesWhatTheDrawingRedraws) {
+  using C = AnswerChange;
+  using P = AnswerPiece;
+  struct Case {
+    const char* before;
+    char key;
+    AnswerChange change;
+    AnswerPiece piece;
+  } cases[] = {
+      {"", 'x', C::kWritten, P::kLeftSide},
+      {"y", '<', C::kErased, P::kLeftSide},
+      {"x", '-', C::kWritten, P::kSlopeSign},
+      {"y-", '<', C::kErased, P::kSlopeSign},
+      {"y", '0', C::kWritten, P::kSlope},
+      {"x-4", '<', C::kErased, P::kSlope},
+      {"y3", '/', C::kBarDrawn, P::kSlope},
+      {"y3/", '<', C::kBarErased, P::kSlope},
+      {"y3/", '4', C::kDenominatorWritten, P::kSlope},
+      {"y3/4", '<', C::kDenominatorErased, P::kSlope},
+      {"y3/4", 'x', C::kWritten, P::kXMark},
+      {"y-x", '<', C::kErased, P::kXMark},
+      {"yx", '+', C::kWritten, P::kInterceptSign},
+      {"yx+1", '2', C::kWritten, P::kIntercept},
+      {"yx+12", '<', C::kErased, P::kIntercept},
+      {"yx+12", '/', C::kBarDrawn, P::kIntercept},
+      {"yx+12/", '<', C::kBarErased, P::kIntercept},
+      {"yx+1/", '7', C::kDenominatorWritten, P::kIntercept},
+      {"yx+12/7", '<', C::kDenominatorErased, P::kIntercept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + c.key);
+    const uint8_t key = c.key == '<' ? kBackspace : static_cast<uint8_t>(c.key);
+    const AnswerStep step = TypeAnswerKey(Typed(c.before), key);
+    EXPECT_EQ(static_cast<int>(step.change), static_cast<int>(c.change));
+    EXPECT_EQ(static_cast<int>(step.piece), static_cast<int>(c.piece));
+  }
+  // Keys that do not fit leave the record as it was.
+  for (const char* keys : {"a", "y0/", "y2/3x5", "yx+12/7-", "x3x", "y-a"}) {
+    SCOPED_TRACE(keys);
+    const std::string before(keys, std::char_traits<char>::length(keys) - 1);
+    const AnswerDraft was = Typed(before);
+    const AnswerStep step = TypeAnswerKey(was, static_cast<uint8_t>(keys[before.size()]));
+    EXPECT_EQ(static_cast<int>(step.change), static_cast<int>(AnswerChange::kNothing));
+    EXPECT_EQ(Shown(step.draft.cells), Shown(was.cells));
+    EXPECT_EQ(static_cast<int>(step.draft.stage), static_cast<int>(was.stage));
+  }
+}
+
 TEST(ReadAnswer, GivenAVerticalAnswerThenTheInterceptNumeratorIsLeftAsItWas) {
   AnswerCells cells;
   cells.leftSide = "x=";

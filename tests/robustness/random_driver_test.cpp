@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "exercises/contract.h"
 #include "platform/bgi.h"
 #include "results/printing.h"
+#include "results/scorebook.h"
 #include "shell/program.h"
 #include "shell/ui/state.h"
 #include "support/test_platform.h"
@@ -386,7 +386,6 @@ int Scaled(int n) {
 // leave at the limit (a counter one past 32767 would read -32768).
 TEST(FullBook, EveryFamilyLeavesCountsAtTheLimitThere) {
   for (int topic = 0; topic < kExerciseTopicCount; ++topic) {
-    if (!ExerciseAvailable(topic)) continue;
     for (int level = 0; level < LevelCount(topic); ++level) {
       RunPlan plan;
       plan.target = Target::kFamily;
@@ -492,13 +491,11 @@ TEST_P(RandomRuns, EverySeedSurvives) {
           << " waits, " << exercises << " exercises, " << attempts << " answers judged, "
           << printings << " report printings checked, " << closings << " closings, " << exits
           << " exits, " << failures.size() << " failing, " << seconds << " s";
-  if (sweep.target == Target::kFamily && !ExerciseAvailable(sweep.topic))
-    summary << " (the family is not yet part of the program)";
   std::cout << "[ robustness ] " << summary.str() << std::endl;
   RecordProperty("summary", summary.str());
   for (const std::string& f : failures) ADD_FAILURE() << f;
-  // A family in the program must be played, not only its menus.
-  if (sweep.target == Target::kFamily && ExerciseAvailable(sweep.topic)) {
+  // A family must be played, not only its menus.
+  if (sweep.target == Target::kFamily) {
     EXPECT_GT(exercises, 0) << "no exercise was given in " << seeds << " runs";
   }
 }

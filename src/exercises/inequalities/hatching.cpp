@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr double kFrontierTolerance = 0.1;
 constexpr double kSeedMargin = 2.0;  // pixels between a fill seed and any frontier
 constexpr int kWrongPauseMs = 700;
@@ -58,12 +57,51 @@ void ChooseFillStyle(int hatched) {
   }
 }
 
+// The keyboard cross: where it stands and the page that holds it (-1 none).
+// It is taken off a page before that page is repainted, so that no trace of
+// it is left in a region the repaint does not flood.
+struct HatchCross {
+  const HatchSystem& system;
+  int page = -1;
+  double x = 0, y = 0;
+
+  // Drawn at (atX, atY) on the active page, `onPage`.
+  void Put(int onPage, double atX, double atY) {
+    x = atX;
+    y = atY;
+    DrawHatchCross(system, x, y);
+    page = onPage;
+  }
+  // Moved on its page, which is the active one.
+  void Move(double toX, double toY) {
+    DrawHatchCross(system, x, y);
+    x = toX;
+    y = toY;
+    DrawHatchCross(system, x, y);
+  }
+  // Taken off the active page `activePage` if it stands there; copy mode after.
+  void TakeOff(int activePage) {
+    if (page != activePage) return;
+    DrawHatchCross(system, x, y);
+    SetWriteMode(CopyPut);
+    page = -1;
+  }
+};
+
+// The ENTREE key of the bar, in colour 3.
+void DrawEnterKey() {
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  DrawKeyCap(401, 331, 500, 344, kFrontierColour);
+  OutTextXY(401, 335, "   ENTREE");
+}
+
 // ---- reading the pupil's action ----
 
 enum Action { kActionToggle, kActionEnter, kActionEsc };
 
-// Arrows move the cross by one unit inside the limits; Space, Enter, Esc end.
-Action ReadKeyboardAction(const HatchSystem& system, HatchState& state) {
+// Arrows move the cross (and the pointer) by one unit inside the limits;
+// Space, Enter, Esc end.
+Action ReadKeyboardAction(HatchState& state, HatchCross& cross) {
   for (;;) {
     const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up
@@ -74,10 +112,9 @@ Action ReadKeyboardAction(const HatchSystem& system, HatchState& state) {
       if (key.scan == kScanDown && y - 1 >= kCrossMinY) y -= 1;
       if (key.scan == kScanUp && y + 1 <= kCrossMaxY) y += 1;
       if (x != state.pointerX || y != state.pointerY) {
-        DrawHatchCross(system, state.pointerX, state.pointerY);
         state.pointerX = x;
         state.pointerY = y;
-        DrawHatchCross(system, state.pointerX, state.pointerY);
+        cross.Move(x, y);
       }
       continue;
     }
@@ -204,9 +241,7 @@ void DrawHatchBar(const char* title, int titleX) {
   Line(4, 330, 634, 330);
   Line(400, 331, 400, 344);
   Line(500, 331, 500, 344);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  DrawKeyCap(401, 331, 500, 344, kFrontierColour);
-  OutTextXY(401, 335, "   ENTREE");
+  DrawEnterKey();
   OutTextXY(titleX, 334, title);
   OutTextXY(500, 334, kEscText);
 }
@@ -267,123 +302,116 @@ void DrawHatchCross(const HatchSystem& system, double x, double y) {
   Line(p.x, p.y - 3, p.x, p.y + 3);
 }
 
+namespace {
+
+// Whether the phase is played with the mouse.
+bool PlayedWithMouse(const HatchSystem& system) {
+  if (!system.readMouse) return system.mouse;
+  StartPointerEvents();
+  const bool mouse = MousePresent();
+  StopPointerEvents();
+  return mouse;
+}
+
+// Reads actions until a toggle in a region (a toggle on a frontier is
+// passed over), Enter or Esc. A toggle flips the flag of the pointer's
+// region, which becomes the current one.
+Action ReadAction(const HatchSystem& system, HatchState& state, bool mouse, HatchCross& cross) {
+  for (;;) {
+    const Action action = mouse ? ReadMouseAction(system, state) : ReadKeyboardAction(state, cross);
+    if (action != kActionToggle) return action;
+    const int code = RegionCode(system.frontiers, system.count, state.pointerX, state.pointerY);
+    if (code == kNoRegion) continue;
+    state.flags[code] = 1 - state.flags[code];
+    state.current = code;
+    return action;
+  }
+}
+
+// Both pages repainted with the current region in its fill: first `page`,
+// which is shown with the box, then the other; drawing then goes back to
+// `page`. The cross is taken off each page before its repaint.
+void RepaintBothPages(const HatchSystem& system, const HatchState& state, bool firstDraw,
+                      HatchCross& cross, int page) {
+  const auto repaint = [&](int onPage) {
+    SetActivePage(onPage);
+    cross.TakeOff(onPage);
+    ChooseFillStyle(state.flags[state.current]);
+    RepaintHatchPage(system, firstDraw, state.current, state.pointerX, state.pointerY);
+  };
+  repaint(page);
+  system.drawBox();
+  SetPointerPage(page);
+  SetVisualPage(page);
+  repaint(1 - page);
+  SetActivePage(page);
+}
+
+// A wrong hatching: the cross off the shown page, "   FAUX" on the drawing
+// page, which is then shown too for a while; then ENTREE back in its cell.
+void ShowWrong(const HatchSystem& system, HatchCross& cross, int page) {
+  if (cross.page == 1 - page) {
+    SetActivePage(1 - page);
+    cross.TakeOff(1 - page);
+    SetActivePage(page);
+  }
+  ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
+  system.countWrong();
+  system.drawBox();
+  SetPointerPage(page);
+  SetVisualPage(page);
+  Delay(kWrongPauseMs);
+  DrawEnterKey();
+}
+
+// A right hatching: the solution region flooded in grey-blue on the drawing
+// page, shown with "   JUSTE" until a key or a click; then that page's work
+// area cleared and drawing turned to the other page.
+void ShowSolved(const HatchSystem& system, int16_t& page, uint8_t& lastKey) {
+  SetRGBPalette(kSolutionRegister, 40, 40, 50);
+  SetFillStyle(SolidFill, 9);
+  const int solution = RegionCode(system.frontiers, system.count, system.seedX, system.seedY);
+  RepaintHatchPage(system, false, solution, system.seedX, system.seedY);
+  system.drawBox();
+  ShowVerdict(kVerdictRight, kRightText, 400, 1);
+  SetPointerPage(page);
+  SetVisualPage(page);
+  system.countRight();
+  lastKey = WaitKeyOrPress();
+  ClearWorkArea();
+  SetRGBPalette(kSolutionRegister, 0, 0, 63);
+  page = static_cast<int16_t>(1 - page);
+  SetActivePage(page);
+}
+
+}  // namespace
+
 HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t& page,
                           uint8_t& lastKey) {
   SetBkColor(7);
-  bool mouse = system.mouse;
-  if (system.readMouse) {
-    StartPointerEvents();
-    mouse = MousePresent();
-    StopPointerEvents();
-  }
+  const bool mouse = PlayedWithMouse(system);
+  HatchCross cross{system};
   bool redraw = true;
   bool firstDraw = true;
-  // Where the keyboard cross stands: the page holding it (-1 none) and its
-  // point. It is taken off a page before that page is repainted, so that
-  // no trace of it is left in a region the repaint does not flood.
-  int crossPage = -1;
-  double crossX = 0, crossY = 0;
-  auto eraseCrossOnActivePage = [&](int activePage) {
-    if (crossPage != activePage) return;
-    DrawHatchCross(system, crossX, crossY);
-    SetWriteMode(CopyPut);
-    crossPage = -1;
-  };
-  auto drawCross = [&] {
-    crossX = state.pointerX;
-    crossY = state.pointerY;
-    DrawHatchCross(system, crossX, crossY);
-    crossPage = page;
-  };
-
   for (;;) {
-    if (redraw) {
-      SetActivePage(page);
-      eraseCrossOnActivePage(page);
-      ChooseFillStyle(state.flags[state.current]);
-      RepaintHatchPage(system, firstDraw, state.current, state.pointerX, state.pointerY);
-      system.drawBox();
-      SetPointerPage(page);
-      SetVisualPage(page);
-      SetActivePage(1 - page);
-      eraseCrossOnActivePage(1 - page);
-      ChooseFillStyle(state.flags[state.current]);
-      RepaintHatchPage(system, firstDraw, state.current, state.pointerX, state.pointerY);
-      SetActivePage(page);
-    }
-    if (!mouse) drawCross();
-
-    Action action;
-    for (;;) {
-      action = mouse ? ReadMouseAction(system, state) : ReadKeyboardAction(system, state);
-      if (!mouse) {
-        crossX = state.pointerX;  // the moves carried the cross along
-        crossY = state.pointerY;
-      }
-      if (action != kActionToggle) break;
-      const int code = RegionCode(system.frontiers, system.count, state.pointerX, state.pointerY);
-      if (code == kNoRegion) continue;  // on a frontier: nothing to toggle
-      state.flags[code] = 1 - state.flags[code];
-      state.current = code;
+    if (redraw) RepaintBothPages(system, state, firstDraw, cross, page);
+    if (!mouse) cross.Put(page, state.pointerX, state.pointerY);
+    const Action action = ReadAction(system, state, mouse, cross);
+    SetWriteMode(CopyPut);
+    page = static_cast<int16_t>(1 - page);
+    SetActivePage(page);
+    if (action == kActionToggle) {
       redraw = true;
       firstDraw = false;
-      break;
-    }
-
-    SetWriteMode(CopyPut);
-    page = static_cast<int16_t>(1 - page);
-    SetActivePage(page);
-
-    if (action == kActionToggle) continue;
-    if (action == kActionEsc) {
+    } else if (action == kActionEsc) {
       lastKey = kEsc;
       return kHatchLeft;
-    }
-
-    if (!system.judge(state.flags)) {
-      // The cross off the shown page, the verdict on the drawing page, which
-      // is then shown too.
-      if (!mouse) {
-        SetActivePage(1 - page);
-        eraseCrossOnActivePage(1 - page);
-        SetActivePage(page);
-      }
-      SetFillStyle(SolidFill, 12);
-      Bar(401, 331, 499, 344);
-      SetColor(1);
-      SetTextStyle(DefaultFont, HorizDir, 1);
-      OutTextXY(400, 334, kWrongText);
-      system.countWrong();
-      system.drawBox();
-      SetPointerPage(page);
-      SetVisualPage(page);
+    } else if (system.judge(state.flags)) {
+      ShowSolved(system, page, lastKey);
+      return kHatchSolved;
+    } else {
+      ShowWrong(system, cross, page);
       redraw = false;
-      Delay(kWrongPauseMs);
-      SetTextStyle(DefaultFont, HorizDir, 1);
-      DrawKeyCap(401, 331, 500, 344, kFrontierColour);
-      OutTextXY(401, 335, "   ENTREE");
-      continue;
     }
-
-    // Right: the solution region flooded in grey-blue.
-    SetRGBPalette(kSolutionRegister, 40, 40, 50);
-    SetFillStyle(SolidFill, 9);
-    const int solution = RegionCode(system.frontiers, system.count, system.seedX, system.seedY);
-    RepaintHatchPage(system, false, solution, system.seedX, system.seedY);
-    system.drawBox();
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    SetColor(1);
-    SetFillStyle(SolidFill, 14);
-    Bar(401, 331, 499, 344);
-    OutTextXY(400, 334, kRightText);
-    SetPointerPage(page);
-    SetVisualPage(page);
-    system.countRight();
-    lastKey = WaitKeyOrPress();
-    ClearWorkArea();
-    SetRGBPalette(kSolutionRegister, 0, 0, 63);
-    page = static_cast<int16_t>(1 - page);
-    SetActivePage(page);
-    return kHatchSolved;
   }
 }

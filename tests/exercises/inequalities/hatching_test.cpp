@@ -235,31 +235,43 @@ void RunPhase(TestPlatform& t, PhaseRun& run) {
 
 const std::vector<Frontier> kCross = {{1, 1, 0, 0}, {-1, 2, 0, -3}};  // y = x, y = -x/2 - 3
 
-TEST(HatchingPhase, ASpaceOnAFrontierTogglesNothing) {
-  // Given the keyboard pointer at its start (2, 2), which lies on y = x
+// A run on the keyboard alone: the phase plays with the cross.
+TestPlatform::Settings WithoutMouse(const std::string& script) {
   TestPlatform::Settings settings;
   settings.noMouse = true;
-  settings.script = "key Space\nkey Space\n";
-  TestPlatform t(settings);
-  PhaseRun run(MakeSystem(kCross));
-  DrawStartScreen(run.system);
-  ASSERT_EQ(RegionCode(run.system.frontiers, 2, 2, 2), kNoRegion);
-  RunPhase(t, run);
+  settings.script = script;
+  return settings;
+}
+
+// The phase played on the keyboard alone over kCross from the start screen,
+// with a copy of the shown page at each wait.
+struct KeyboardRun {
+  explicit KeyboardRun(const std::string& script)
+      : t(WithoutMouse(script)), run(MakeSystem(kCross)) {
+    DrawStartScreen(run.system);
+    t.platform().SetWaitObserver(
+        [this] { waits.push_back(PageCopy(t, t.graphics().VisualPage())); });
+    RunPhase(t, run);
+  }
+  TestPlatform t;
+  PhaseRun run;
+  std::vector<Pixels> waits;
+};
+
+TEST(HatchingPhase, ASpaceOnAFrontierTogglesNothing) {
+  // Given the keyboard pointer at its start (2, 2), which lies on y = x
+  ASSERT_EQ(RegionCode(MakeSystem(kCross).frontiers, 2, 2, 2), kNoRegion);
+  const KeyboardRun k("key Space\nkey Space\n");
+  const PhaseRun& run = k.run;
   EXPECT_EQ(run.status, 3);
   for (int c = 0; c < 4; ++c) EXPECT_EQ(run.state.flags[c], 0);
 }
 
 TEST(HatchingPhase, ToggleTwiceRestoresTheShownPage) {
-  TestPlatform::Settings settings;
-  settings.noMouse = true;
-  settings.script = "key Up\nkey Space\nkey Space\n";
-  TestPlatform t(settings);
-  PhaseRun run(MakeSystem(kCross));
-  DrawStartScreen(run.system);
-  run.page = 1;
-  std::vector<Pixels> waits;
-  t.platform().SetWaitObserver([&] { waits.push_back(PageCopy(t, t.graphics().VisualPage())); });
-  RunPhase(t, run);
+  KeyboardRun k("key Up\nkey Space\nkey Space\n");  // from page 1
+  TestPlatform& t = k.t;
+  const PhaseRun& run = k.run;
+  const std::vector<Pixels>& waits = k.waits;
   ASSERT_EQ(run.status, 3);
   // Given the pointer at (2, 3), above y = x and above y = -x/2 - 3: code 0
   EXPECT_EQ(run.state.current, 0);
@@ -297,21 +309,16 @@ TEST(HatchingPhase, TheKeyboardCrossStopsAtItsLimitsAndLeavesNoTrace) {
     double x, y;
   } cases[] = {{"Left", -15, 2}, {"Right", 15, 2}, {"Up", 2, 11}, {"Down", 2, -9}};
   for (const Case& c : cases) {
-    TestPlatform::Settings settings;
-    settings.noMouse = true;
-    for (int i = 0; i < 40; ++i) settings.script += std::string("key ") + c.key + "\n";
-    TestPlatform t(settings);
-    PhaseRun run(MakeSystem(kCross));
-    DrawStartScreen(run.system);
-    std::vector<Pixels> waits;
-    t.platform().SetWaitObserver([&] { waits.push_back(PageCopy(t, t.graphics().VisualPage())); });
-    RunPhase(t, run);
+    std::string script;
+    for (int i = 0; i < 40; ++i) script += std::string("key ") + c.key + "\n";
+    const KeyboardRun k(script);
+    const PhaseRun& run = k.run;
     ASSERT_EQ(run.status, 3);
     EXPECT_EQ(run.state.pointerX, c.x) << c.key;
     EXPECT_EQ(run.state.pointerY, c.y) << c.key;
     // The first picture with its cross at (2, 2) and the last with its cross
     // at the limit are the same page once the crosses are taken off
-    Pixels first = waits.front(), last = waits.back();
+    Pixels first = k.waits.front(), last = k.waits.back();
     XorCross(first, 2, 2);
     XorCross(last, c.x, c.y);
     EXPECT_TRUE(first == last) << c.key;
@@ -374,6 +381,32 @@ TEST(HatchingPhase, AWrongHatchingShowsFauxFor700Milliseconds) {
   EXPECT_TRUE(entreeAfter);
   EXPECT_EQ(t.graphics().VisualPage(), t.graphics().ActivePage());
   EXPECT_EQ(PixelOn(t.graphics(), t.graphics().VisualPage(), 410, 338), 7);  // the key cap
+}
+
+TEST(HatchingPhase, AWrongHatchingByKeyboardTakesTheCrossOffThePageItLeaves) {
+  // Given the cross moved to (2, 3) on the shown page, then Enter on
+  // nothing hatched
+  KeyboardRun k("key Up\nkey Enter\n");
+  TestPlatform& t = k.t;
+  const PhaseRun& run = k.run;
+  ASSERT_EQ(run.status, 3);
+  ASSERT_EQ(run.wrong, 1);
+  // Then "   FAUX" is shown on the other page and the page left holds what
+  // it held at the first wait, but for the cross it showed there.
+  const int left = 1 - run.page;  // the verdict's page is shown and drawn on
+  ASSERT_EQ(t.graphics().VisualPage(), run.page);
+  Pixels first = k.waits.front();
+  XorCross(first, 2, 2);
+  EXPECT_TRUE(first == PageCopy(t, left));
+  // And the shown page holds the one cross, at (2, 3): taken off, its plane
+  // is the page left's.
+  Pixels shown = PageCopy(t, 1 - left);
+  XorCross(shown, 2, 3);
+  int differences = 0;
+  for (int y = 60; y < 330; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (shown[y * 640 + x] != first[y * 640 + x]) ++differences;
+  EXPECT_EQ(differences, 0) << "the plane of the shown page differs from the page left";
 }
 
 TEST(HatchingPhase, ARightHatchingShowsJusteInGreyBlueUntilAKey) {

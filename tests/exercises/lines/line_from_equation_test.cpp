@@ -589,7 +589,6 @@ TEST(LineFromEquationExercise, GivenANewCartesianExerciseWhenItIsDrawnThenItsSig
 
 TEST(LineFromEquationContract, GivenItemsZeroAndTwoWhenTheShellRunsThemThenEachCountsInItsOwnRow) {
   for (int topic : {0, 2}) {
-    ASSERT_TRUE(ExerciseAvailable(topic));
     TestPlatform t("key Esc\n");
     ShellState shell;
     shell.topic = static_cast<int16_t>(topic);

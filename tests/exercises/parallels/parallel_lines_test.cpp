@@ -465,7 +465,6 @@ TEST(ParallelLinesExercise, GivenTheShellRunsItem3ThenTheRowIsCountedAndDrawingT
   shell.level = 2;
   shell.page = 1;
   ScoreBook book;
-  ASSERT_TRUE(ExerciseAvailable(kTopicParallels));
   EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), -1);
   EXPECT_EQ(book.rows[kTopicParallels].attempts[2], 1);
   EXPECT_EQ(book.rows[kTopicParallels].exercises[2], 1);

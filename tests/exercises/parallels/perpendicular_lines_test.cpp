@@ -298,7 +298,6 @@ TEST(PerpendicularLinesExercise, GivenTheShellRunsItem4ThenTheRowIsCountedAndDra
   shell.level = 1;
   shell.page = 1;
   ScoreBook book;
-  ASSERT_TRUE(ExerciseAvailable(kTopicPerpendiculars));
   EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), -1);
   EXPECT_EQ(book.rows[kTopicPerpendiculars].attempts[1], 1);
   EXPECT_EQ(book.rows[kTopicPerpendiculars].exercises[1], 1);

@@ -803,7 +803,6 @@ TEST(EquationSystemExercise, EscClearsBothPagesAndTheShellDrawsOnPage) {
   shell.page = 1;
   SetVisualPage(0);
   SetActivePage(1);
-  ASSERT_TRUE(ExerciseAvailable(kTopicEquationSystems));
   EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), -1);
   EXPECT_EQ(t.graphics().ActivePage(), shell.page);
   for (int page = 0; page < 2; ++page) {
