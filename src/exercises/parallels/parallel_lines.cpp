@@ -116,7 +116,7 @@ void DrawOutcome(const TypedAnswerExercise& ex, const TypedAnswerOutcome& outcom
 }
 
 // Plays one exercise: the figure on both pages, the three tries, the
-// outcome, the final key. Returns the last key (27 ends the series).
+// outcome, the final key. Returns the last key (Esc ends the series).
 uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, int& ox, int& oy,
                                 TypedAnswerCounters& counters, Image& box) {
   // The same picture on both pages; the editor writes on the shown one.

@@ -197,33 +197,33 @@ void WaitKeyOrClick(int page, const WaitZone* zones, int zoneCount, const uint8_
 // character, so F9 (67) answers as 'C' and PgUp (73) as 'I'.
 
 void WaitEnter(int page, uint8_t& key) {
-  static const uint8_t accepted[] = {13, 0};
+  static const uint8_t accepted[] = {kEnter, 0};
   key = ' ';
-  WaitKeyOrClick(page, nullptr, 0, accepted, false, 13, key);
+  WaitKeyOrClick(page, nullptr, 0, accepted, false, kEnter, key);
 }
 
 void WaitIntroKey(int page, uint8_t& key) {
   static const WaitZone zones[] = {
-      {5, 330, 68, 344, 13}, {469, 330, 506, 344, 27}, {243, 330, 300, 344, 'C'}};
-  static const uint8_t accepted[] = {13, 27, 'C', 'c', 0};
+      {5, 330, 68, 344, kEnter}, {469, 330, 506, 344, kEsc}, {243, 330, 300, 344, 'C'}};
+  static const uint8_t accepted[] = {kEnter, kEsc, 'C', 'c', 0};
   WaitKeyOrClick(page, zones, 3, accepted, false, 0, key);
 }
 
 void WaitReportKey(int page, uint8_t& key) {
-  static const WaitZone zones[] = {{443, 330, 478, 344, 27}, {5, 330, 45, 344, 'I'}};
-  static const uint8_t accepted[] = {27, 'I', 'i', 0};
+  static const WaitZone zones[] = {{443, 330, 478, 344, kEsc}, {5, 330, 45, 344, 'I'}};
+  static const uint8_t accepted[] = {kEsc, 'I', 'i', 0};
   WaitKeyOrClick(page, zones, 2, accepted, true, 0, key);
 }
 
 void WaitPrinterProblemKey(int page, uint8_t& key) {
-  static const WaitZone zones[] = {{443, 330, 478, 344, 27}, {201, 330, 258, 344, 13}};
-  static const uint8_t accepted[] = {27, 13, 0};
+  static const WaitZone zones[] = {{443, 330, 478, 344, kEsc}, {201, 330, 258, 344, kEnter}};
+  static const uint8_t accepted[] = {kEsc, kEnter, 0};
   WaitKeyOrClick(page, zones, 2, accepted, true, 0, key);
 }
 
 void WaitInformationKey(int page, uint8_t& key) {
   static const WaitZone zones[] = {
-      {150, 330, 185, 344, 27}, {5, 330, 45, 344, 'I'}, {422, 330, 485, 344, 13}};
-  static const uint8_t accepted[] = {13, 27, 'I', 'i', 0};
+      {150, 330, 185, 344, kEsc}, {5, 330, 45, 344, 'I'}, {422, 330, 485, 344, kEnter}};
+  static const uint8_t accepted[] = {kEnter, kEsc, 'I', 'i', 0};
   WaitKeyOrClick(page, zones, 3, accepted, true, 0, key);
 }
