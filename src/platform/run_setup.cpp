@@ -1,6 +1,10 @@
 #include "platform/run_setup.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 
 #include "platform/backends/headless_backend.h"
@@ -13,6 +17,24 @@ namespace {
 
 // A script longer than this is no script a run could play.
 constexpr size_t kMaxScriptBytes = 64u << 20;
+
+// A standard descriptor closed by whoever started the program (2>&-) is
+// opened on /dev/null before any file is: else the record, the trace or a
+// printer file would take its number, and the messages meant for the error
+// output, or the lines meant for the standard output, would go into it.
+// False when one is closed and /dev/null cannot be opened.
+bool OpenClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is taken: the one closed.
+    const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened != fd) {
+      if (opened >= 0) close(opened);
+      return false;
+    }
+  }
+  return true;
+}
 
 // The preparation's steps, each of which may refuse the run.
 class Preparation {
@@ -50,6 +72,9 @@ class Preparation {
 };
 
 bool Preparation::Prepare(const std::vector<std::string>& args) {
+  if (!OpenClosedStandardDescriptors())
+    return Refuse(kCannotStartStatus,
+                  "une sortie standard est fermée et /dev/null ne s'ouvre pas pour la remplacer");
   std::string error;
   if (!ParseOptions(args, options_, error)) return Refuse(kRefusedCommandStatus, error);
   if (options_.help) {

@@ -1,5 +1,6 @@
 // The preparation of a run, the same for the desktop program and the
-// browser's: the options read, the start clock and the script checked, the
+// browser's: the standard descriptors made sure of (one closed is opened on
+// /dev/null, so that no file the run opens takes its number), the options read, the start clock and the script checked, the
 // printer chosen, the record and the trace opened (no file serving twice)
 // and the backend made, in that order; the platform's configuration built
 // from them. A run that cannot start is refused with its exit status and one

@@ -247,4 +247,24 @@ for sig in TERM HUP INT; do
 done
 set +m
 
+# ---- 6. closed standard descriptors -----------------------------------------------
+# The record and the trace would otherwise take the number left free.
+for closed in 0 1 2; do
+  rm -f closed-rec.txt closed-trace.txt
+  case $closed in
+    0) timeout 60 "$program" --headless --script short.script --record closed-rec.txt --trace closed-trace.txt >stdout.txt 2>stderr.txt <&- ;;
+    1) timeout 60 "$program" --headless --script short.script --record closed-rec.txt --trace closed-trace.txt 2>stderr.txt >&- ;;
+    2) timeout 60 "$program" --headless --script short.script --record closed-rec.txt --trace closed-trace.txt >stdout.txt 2>&- ;;
+  esac
+  status=$?
+  [ "$status" = 3 ] || failed "descriptor $closed closed: status $status, expected 3"
+  for f in closed-rec.txt closed-trace.txt; do
+    grep -q 'vuridi-rezuruz' $f && failed "descriptor $closed closed: a message went into $f: $(grep vuridi-rezuruz $f | head -n 1)"
+  done
+  whole_lines closed-rec.txt "$record_line" || failed "record with descriptor $closed closed"
+  whole_lines closed-trace.txt "$trace_line" || failed "trace with descriptor $closed closed"
+  replays closed-rec.txt || failed "record with descriptor $closed closed"
+done
+echo "closed descriptors: 0, 1, 2"
+
 exit $fail
