@@ -45,6 +45,7 @@ class Platform::Signals {
       sigaction(SIGINT, &oldSigInt_, nullptr);
     }
     if (pipeIgnored_) sigaction(SIGPIPE, &oldPipe_, nullptr);
+    if (fileSizeIgnored_) sigaction(SIGXFSZ, &oldFileSize_, nullptr);
   }
 
   // SIGTERM, SIGHUP and SIGINT noted in gStopSignal, for the run to end at
@@ -72,6 +73,14 @@ class Platform::Signals {
   void IgnoreBrokenPipes() {
     pipeIgnored_ = true;
     sigaction(SIGPIPE, &Ignore(), &oldPipe_);
+  }
+
+  // A write past the file-size limit (ulimit -f) fails with EFBIG, told
+  // as any failed write, instead of ending the program on the spot with
+  // the file cut anywhere.
+  void IgnoreFileSizeLimit() {
+    fileSizeIgnored_ = true;
+    sigaction(SIGXFSZ, &Ignore(), &oldFileSize_);
   }
 
   // The error trap: Ctrl-C and Ctrl-\ from a terminal ignored.
@@ -106,6 +115,8 @@ class Platform::Signals {
   struct sigaction oldTerm_ {}, oldHup_ {}, oldSigInt_ {};
   bool pipeIgnored_ = false;
   struct sigaction oldPipe_ {};
+  bool fileSizeIgnored_ = false;
+  struct sigaction oldFileSize_ {};
 };
 
 // Writes one line per text drawn: page, position, font, size, colour, text.
@@ -132,6 +143,9 @@ Platform::Platform(Backend& backend, PlatformConfig config)
       printer_(std::move(config.printer)),
       signals_(std::make_unique<Signals>()),
       failRegistration_(std::move(config.failRegistration)) {
+  // The record, the trace, the pictures and the printer files are all
+  // written while the platform lives.
+  signals_->IgnoreFileSizeLimit();
   if (config.seedGiven) {
     seed_ = config.seed;
   } else {

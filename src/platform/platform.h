@@ -58,7 +58,9 @@ struct PlatformConfig {
   // SIGTERM, SIGHUP and SIGINT (when the error trap does not ignore it)
   // end the run at its next wait, files whole, with status 128 + the
   // signal's number. (With a record or a trace, SIGPIPE is ignored in any
-  // run: a write into a pipe whose reader has gone fails as a full disk.)
+  // run: a write into a pipe whose reader has gone fails as a full disk.
+  // SIGXFSZ is ignored in every run: a write past the file-size limit
+  // fails the same way.)
   bool endOnSignals = false;
   std::unique_ptr<PrinterDevice> printer;  // none: no printer is ready
   // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.

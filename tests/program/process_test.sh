@@ -267,4 +267,30 @@ for closed in 0 1 2; do
 done
 echo "closed descriptors: 0, 1, 2"
 
+# ---- 7. the file-size limit ---------------------------------------------------------
+# One block (1024 bytes) for the record and the trace; the picture, of some
+# 5 KB, past a limit of 4 blocks.
+for what in record trace shot; do
+  rm -f limit.txt limit.png
+  case $what in
+    record) (ulimit -f 1; exec timeout 60 "$program" --headless --seed 3 --script menu.script --record limit.txt) >stdout.txt 2>stderr.txt ;;
+    trace) (ulimit -f 1; exec timeout 60 "$program" --headless --seed 3 --script menu.script --trace limit.txt) >stdout.txt 2>stderr.txt ;;
+    shot) printf 'key Enter\nshot limit.png\n' > limit.script
+      (ulimit -f 4; exec timeout 60 "$program" --headless --seed 3 --script limit.script) >stdout.txt 2>stderr.txt ;;
+  esac
+  status=$? err=$(cat stderr.txt)
+  # A picture that cannot be written is told, and the script goes on.
+  want=4; [ $what = shot ] && want=3
+  [ "$status" = $want ] || failed "$what past the file-size limit: status $status, expected $want: $err"
+  [ "$(grep -c 'fichier trop grand' stderr.txt)" = 1 ] || failed "$what past the file-size limit: not told once that the file is too large: $err"
+  grep -q 'disque plein' stderr.txt && failed "$what past the file-size limit: told as a full disk: $err"
+  case $what in
+    record) whole_lines limit.txt "$record_line" || failed "record past the file-size limit"
+      replays limit.txt || failed "record past the file-size limit" ;;
+    trace) whole_lines limit.txt "$trace_line" || failed "trace past the file-size limit" ;;
+    shot) [ -e limit.png ] && failed "a picture past the file-size limit was left, $(stat -c %s limit.png) bytes" ;;
+  esac
+done
+echo "file-size limit: record, trace, picture"
+
 exit $fail

@@ -169,7 +169,7 @@ std::string FileErrorText(int error) {
     case EDQUOT:
       return "disque plein";
     case EFBIG:
-      return "fichier trop grand";
+      return "fichier trop grand : limite de taille des fichiers atteinte";
     case EPIPE:
       return "le lecteur du tube s'est arrêté";
     case EIO:
@@ -296,17 +296,28 @@ bool LineFile::Write(const std::string& line) {
     return false;
   }
   const std::string whole = line + '\n';
-  ssize_t n;
-  do {
-    n = write(fd_, whole.data(), whole.size());
-  } while (n < 0 && errno == EINTR);
-  if (n == static_cast<ssize_t>(whole.size())) {
+  // A write that takes a part of the line is followed by one for the rest:
+  // it takes it (a pipe), or fails and tells why (a full disk, the
+  // file-size limit).
+  size_t done = 0;
+  int why = 0;
+  while (done < whole.size()) {
+    const ssize_t n = write(fd_, whole.data() + done, whole.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      why = n < 0 ? errno : ENOSPC;
+      break;
+    }
+  }
+  if (done == whole.size()) {
     size_ += whole.size();
     return true;
   }
-  // A part of the line went in (the disk filled on the way): cut it back off.
-  const int why = n < 0 ? errno : ENOSPC;
-  if (n > 0 && regular_) {
+  // A part of the line went in: cut it back off.
+  if (done > 0 && regular_) {
     if (ftruncate(fd_, static_cast<off_t>(size_)) == 0)
       lseek(fd_, static_cast<off_t>(size_), SEEK_SET);
   }
