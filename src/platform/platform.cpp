@@ -403,6 +403,9 @@ void Platform::Present() {
 
 bool Platform::PlayScriptEvent() {
   while (scriptNext_ < script_.size()) {
+    // Events that do not wait (pictures, the printer's state) may follow
+    // one another for long: a signal ends the run between any two.
+    CheckRunGoesOn();
     const ScriptEvent& ev = script_[scriptNext_++];
     switch (ev.kind) {
       case ScriptEvent::kKeys:

@@ -56,7 +56,8 @@ struct PlatformConfig {
   std::unique_ptr<LineFile> record;
   std::unique_ptr<LineFile> trace;
   // SIGTERM, SIGHUP and SIGINT (when the error trap does not ignore it)
-  // end the run at its next wait, files whole, with status 128 + the
+  // end the run at its next wait or between two script events (a long run
+  // of pictures), files whole, with status 128 + the
   // signal's number. (With a record or a trace, SIGPIPE is ignored in any
   // run: a write into a pipe whose reader has gone fails as a full disk.
   // SIGXFSZ is ignored in every run: a write past the file-size limit

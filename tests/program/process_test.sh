@@ -14,7 +14,14 @@
 #      the box or the text, never a hang or a crash;
 #   5. SIGTERM, SIGHUP and SIGINT during a long headless run: a clean end
 #      (128 + the signal) or, for SIGINT while the error trap holds, no end
-#      at all; the record and the trace whole either way.
+#      at all; the record and the trace whole either way; SIGTERM during a
+#      long run of pictures, where nothing waits for input, ends it as soon;
+#   6. the standard descriptors closed by the caller (2>&-, >&-, <&-): the
+#      messages and the lines of the standard output go nowhere, never into
+#      the record or the trace;
+#   7. the file-size limit (ulimit -f) met by the record, the trace and a
+#      picture: the one message, saying the file is too large, never the
+#      end by SIGXFSZ; the files of whole lines, no picture cut short.
 # Usage: process_test.sh PROGRAM OUTPUT_FOLDER [SEED]
 set -u
 program=$1 out=$2
@@ -246,6 +253,20 @@ for sig in TERM HUP INT; do
   echo "SIG$sig: status $status, record of $(wc -l < sig-rec.txt) whole lines"
 done
 set +m
+# A signal that comes during a run of pictures, where the program does not
+# wait for input, ends the run as soon.
+{ printf 'key Enter\n'; for _ in $(seq 3000); do printf 'shot many.png\n'; done; } > shots.script
+"$program" --headless --script shots.script >/dev/null 2>stderr.txt &
+pid=$!
+for _ in $(seq 100); do [ -s many.png ] && break; sleep 0.05; done
+kill -TERM "$pid"
+ended=""
+for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || { ended=1; break; }; sleep 0.05; done
+[ -n "$ended" ] || { failed "SIGTERM during pictures: the run did not end within 2 s"; kill -9 "$pid"; }
+wait "$pid"
+status=$?
+[ "$status" = 143 ] || failed "SIGTERM during pictures: status $status, expected 143: $(head -c 300 stderr.txt)"
+echo "SIGTERM during pictures: status $status"
 
 # ---- 6. closed standard descriptors -----------------------------------------------
 # The record and the trace would otherwise take the number left free.
