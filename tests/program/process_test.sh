@@ -3,7 +3,9 @@
 # test process) cannot reach: the command line, the record and the trace on
 # full disks, special files named as the script or INFO.DOC, and signals.
 #   1. a table of command lines, each with its status and what the error
-#      output must say (the script, the record and the trace unharmed);
+#      output must say (the script, the record and the trace unharmed),
+#      among them printer files that can never be written (a loop of links,
+#      a link into a missing folder);
 #   2. random command lines built from good and bad pieces: never a crash or
 #      a hang, a refusal always in the program's own words;
 #   3. the trace into a pipe whose reader goes, the record and the trace on
@@ -68,6 +70,9 @@ printf 'key Enter\nkey Entr\n' > bad.script
 mkdir folder
 mkfifo nobody.fifo
 ln -s keep.script keep-link.script
+ln -s loop.txt loop.txt
+ln -s no/such/folder/out.txt dangling.txt
+mkdir made && ln -s made/out.txt dangling-made.txt
 { printf 'key Enter\nkey Enter\n'; for _ in $(seq 2000); do printf 'key Down\nkey Up\n'; done; } > menu.script
 
 # ---- 1. the command line, case by case ---------------------------------------
@@ -96,6 +101,9 @@ cases=(
   "2|--printer file:keep-link.script : ce fichier sert déjà|--headless --script keep.script --printer file:keep-link.script"
   "2|--printer ./same.txt : ce fichier sert déjà|--headless --script short.script --record same.txt --printer ./same.txt"
   "2|--printer file:same.txt : ce fichier sert déjà|--headless --script short.script --trace same.txt --printer file:same.txt"
+  "2|--printer ./loop.txt : trop de liens symboliques|--headless --script short.script --printer ./loop.txt"
+  "2|--printer file:dangling.txt : c'est un lien vers no/such/folder/out.txt, dont le dossier no/such/folder n'existe pas|--headless --script short.script --printer file:dangling.txt"
+  "3||--headless --script short.script --printer ./dangling-made.txt"
   "4|écriture impossible dans l'enregistrement /dev/full (disque plein)|--headless --script short.script --record /dev/full"
   "4|écriture impossible dans la trace /dev/full (disque plein)|--headless --script short.script --trace /dev/full"
   "3|vuridi-rezuruz: ligne 1 du script : écriture impossible de l'image no/such/folder/menu.png (fichier ou dossier introuvable)|--headless --script shot.script"

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/devices/textfile.h"
 #include "platform/gfx/cp437.h"
 
 namespace platform {
@@ -149,13 +150,45 @@ PrinterTarget ParsePrinterTarget(const std::string& value) {
   return target;
 }
 
+namespace {
+
+// The name a printing creates when `path` names no file: the path itself,
+// or, when it is a link to a file yet to be made, the file the link (or
+// the chain of links) leads to, which the opening creates.
+std::string NameCreatedFor(const std::string& path) {
+  std::string name = path;
+  struct stat st {};
+  // A loop is told by stat before this is reached; the count only bounds
+  // a chain changed meanwhile.
+  for (int links = 0; links < 40 && lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+       ++links) {
+    std::string target(static_cast<size_t>(st.st_size) + 256, '\0');
+    const ssize_t n = readlink(name.c_str(), &target[0], target.size());
+    if (n <= 0) break;
+    target.resize(static_cast<size_t>(n));
+    const std::string::size_type slash = name.find_last_of('/');
+    name = target[0] == '/' || slash == std::string::npos ? target
+                                                           : name.substr(0, slash + 1) + target;
+  }
+  return name;
+}
+
+}  // namespace
+
 bool CheckPrinterFile(const std::string& path, std::string& why) {
   struct stat st {};
   if (path.empty()) {
     why = "chemin de fichier vide";
     return false;
   }
-  if (stat(path.c_str(), &st) == 0) {
+  const bool exists = stat(path.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) {
+    // A loop of links, a path through a file, a folder that may not be
+    // looked into: no printing would ever be written.
+    why = FileErrorText(errno);
+    return false;
+  }
+  if (exists) {
     if (S_ISDIR(st.st_mode)) {
       why = "c'est un dossier";
     } else if (S_ISFIFO(st.st_mode)) {
@@ -171,19 +204,21 @@ bool CheckPrinterFile(const std::string& path, std::string& why) {
     }
     return false;
   }
-  const std::string::size_type slash = path.find_last_of('/');
-  if (slash + 1 == path.size()) {
-    why = "c'est un dossier";
+  const std::string created = NameCreatedFor(path);
+  const std::string link = created == path ? "" : "c'est un lien vers " + created + ", dont ";
+  const std::string::size_type slash = created.find_last_of('/');
+  if (slash + 1 == created.size()) {
+    why = link.empty() ? "c'est un dossier" : "c'est un lien vers le dossier " + created;
     return false;
   }
   const std::string folder =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+      slash == std::string::npos ? "." : slash == 0 ? "/" : created.substr(0, slash);
   if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    why = "le dossier " + folder + " n'existe pas";
+    why = link + "le dossier " + folder + " n'existe pas";
     return false;
   }
   if (access(folder.c_str(), W_OK | X_OK) != 0) {
-    why = "on ne peut pas écrire dans le dossier " + folder;
+    why = link + "on ne peut pas écrire dans le dossier " + folder;
     return false;
   }
   return true;

@@ -45,8 +45,9 @@ PrinterTarget ParsePrinterTarget(const std::string& value);
 
 // Whether printings may go into the file `path`: an existing regular file
 // or character device that may be written, or a new file in a folder that
-// may be written. False, with `why` in French, for a folder, a FIFO, a
-// socket, a block device or a place that cannot be written. Creates
+// may be written (a link to a file yet to be made: the file it leads to).
+// False, with `why` in French, for a folder, a FIFO, a socket, a block
+// device, a loop of links or a place that cannot be written. Creates
 // nothing.
 bool CheckPrinterFile(const std::string& path, std::string& why);
 

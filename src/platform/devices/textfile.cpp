@@ -174,6 +174,8 @@ std::string FileErrorText(int error) {
       return "le lecteur du tube s'est arrêté";
     case EIO:
       return "erreur d'entrée-sortie";
+    case ELOOP:
+      return "trop de liens symboliques (une boucle de liens ?)";
     default:
       return "erreur système " + std::to_string(error);
   }

@@ -141,6 +141,15 @@ TEST(PrinterTarget, AFileIsCheckedWithoutCreatingAnything) {
   ASSERT_LT(socketPath.size(), sizeof address.sun_path);
   socketPath.copy(address.sun_path, socketPath.size());
   ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // Links that lead nowhere a printing could be written, and links to
+  // files yet to be made (a relative link leads from its own folder).
+  fs::create_directories(dir / "links");
+  fs::create_symlink("loop-b", dir / "links" / "loop-a");
+  fs::create_symlink("loop-a", dir / "links" / "loop-b");
+  fs::create_symlink("absent/bilan.txt", dir / "links" / "into-absent");
+  fs::create_symlink("../made.txt", dir / "links" / "to-made");
+  fs::create_symlink("to-made", dir / "links" / "chain");
+  fs::create_symlink(dir / "links" / "into-absent", dir / "links" / "chain-into-absent");
   struct Case {
     std::string path;
     bool ok;
@@ -157,6 +166,11 @@ TEST(PrinterTarget, AFileIsCheckedWithoutCreatingAnything) {
       {socketPath, false, "socket"},
       {(dir / "absent" / "bilan.txt").string(), false, "n'existe pas"},
       {"", false, "vide"},
+      {(dir / "links" / "loop-a").string(), false, "trop de liens symboliques"},
+      {(dir / "links" / "into-absent").string(), false, "links/absent n'existe pas"},
+      {(dir / "links" / "chain-into-absent").string(), false, "links/absent n'existe pas"},
+      {(dir / "links" / "to-made").string(), true, ""},
+      {(dir / "links" / "chain").string(), true, ""},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -165,6 +179,7 @@ TEST(PrinterTarget, AFileIsCheckedWithoutCreatingAnything) {
   }
   EXPECT_FALSE(fs::exists(dir / "new.txt"));
   EXPECT_FALSE(fs::exists(dir / "new-folder"));
+  EXPECT_FALSE(fs::exists(dir / "made.txt"));
   close(sock);
 }
 
