@@ -333,6 +333,9 @@ bool LineFile::Write(const std::string& line) {
 
 namespace {
 
+// The bytes of a UTF-8 byte order mark, which some editors put first.
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 // A UTF-8 text cut at a byte count may end in the middle of a character:
 // that piece is dropped, as the rest of the line is.
 void DropCutCharacter(std::string& bytes) {
@@ -362,10 +365,10 @@ bool TextFile::Open(const std::string& path, size_t maxLines) {
   std::vector<std::string> raw;
   std::string line;
   bool cut = false, pending = false;
+  bool afterCr = false;  // the last byte ended a line with a CR
   size_t total = 0;
   auto endLine = [&] {
     if (cut) DropCutCharacter(line);
-    else if (!line.empty() && line.back() == '\r') line.pop_back();
     raw.push_back(line);
     line.clear();
     cut = pending = false;
@@ -381,13 +384,23 @@ bool TextFile::Open(const std::string& path, size_t maxLines) {
       break;
     }
     if (n == 0) break;
+    // A byte order mark opening the file is no character of its first line.
+    ssize_t i = 0;
+    if (total == 0 && n >= 3 && std::equal(buf, buf + 3, kByteOrderMark)) i = 3;
     total += static_cast<size_t>(n);
-    for (ssize_t i = 0; i < n && raw.size() < maxLines; ++i) {
+    for (; i < n && raw.size() < maxLines; ++i) {
       const char c = buf[i];
-      if (c == '\n') {
+      // Lines end at LF, CR LF or a CR alone (files of older editors).
+      if (c == '\n' && afterCr) {
+        afterCr = false;
+        continue;
+      }
+      afterCr = c == '\r';
+      if (c == '\n' || c == '\r') {
         endLine();
       } else if (line.size() < kKept) {
-        line.push_back(c);
+        // A NUL is shown as the other control codes are, never written on.
+        line.push_back(c == '\0' ? '?' : c);
         pending = true;
       } else {
         cut = true;

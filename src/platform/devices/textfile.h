@@ -99,9 +99,11 @@ class LineFile {
 // ended there), so that a huge file costs no more than its first lines.
 // Only a regular file opens. When the lines read are valid UTF-8 they are
 // decoded as such (a character without a code page 437 form reads as '?');
-// otherwise the bytes are taken as code page 437. Lines end at LF (a CR
-// before it is dropped); tabs become blanks up to the next stop, every 8
-// columns; characters after the 80th of a line are skipped.
+// otherwise the bytes are taken as code page 437. Lines end at LF, CR LF
+// or a CR alone, as a text editor reads them, and a UTF-8 byte order mark
+// opening the file is passed over; a NUL byte reads as '?', as the other
+// control codes of a UTF-8 file do; tabs become blanks up to the next stop,
+// every 8 columns; characters after the 80th of a line are skipped.
 // A read error part way keeps the whole lines read before it: they are
 // handed out, then ReadLine fails with IoResult 100, as a file cut short
 // would.

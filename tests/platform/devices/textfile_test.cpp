@@ -74,6 +74,56 @@ TEST(TextFile, LinesAreCutAt80CharactersAndCrLfDropped) {
   EXPECT_FALSE(f.ReadLine(line));
 }
 
+TEST(TextFile, LinesEndAsATextEditorEndsThemAndAByteOrderMarkIsPassedOver) {
+  // Given the same document as an older editor (CR alone) and a newer one
+  // (a byte order mark first, CR LF) save it, and one of mixed line ends
+  const char* texts[] = {
+      "première\rdeuxième\r\rfin\r",
+      "\xEF\xBB\xBFpremière\r\ndeuxième\r\n\r\nfin\r\n",
+      "\xEF\xBB\xBFpremière\ndeuxième\n\nfin",
+      "première\r\ndeuxième\r\rfin\n",
+  };
+  const fs::path dir = Folder("line_ends");
+  for (const char* text : texts) {
+    Write(dir / "t.doc", text);
+    platform::TextFile f;
+    ASSERT_TRUE(f.Open((dir / "t.doc").string()));
+    // Then each reads as the same four lines
+    std::vector<std::string> lines;
+    std::string line;
+    while (f.ReadLine(line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"première", "deuxième", "", "fin"})) << text;
+  }
+  // A byte order mark opening a code page 437 file is passed over as well.
+  Write(dir / "t.doc", "\xEF\xBB\xBF\x82t\x82\r");
+  platform::TextFile f;
+  ASSERT_TRUE(f.Open((dir / "t.doc").string()));
+  std::string line;
+  ASSERT_TRUE(f.ReadLine(line));
+  EXPECT_EQ(line, "été");
+}
+
+TEST(TextFile, ANulByteReadsAsTheOtherControlCodesDo) {
+  // Given a NUL and another control code in a UTF-8 file and in a code
+  // page 437 one
+  const fs::path dir = Folder("nul");
+  struct Case {
+    std::string bytes;
+    const char* read;
+  } cases[] = {{std::string("a\0b\x01" "c é\n", 9), "a?b?c é"},
+               {std::string("a\0b \x82\n", 6), "a?b é"}};
+  for (const Case& c : cases) {
+    Write(dir / "t.doc", c.bytes);
+    platform::TextFile f;
+    ASSERT_TRUE(f.Open((dir / "t.doc").string()));
+    std::string line;
+    // Then the NUL is a '?', never a NUL going on into a trace or a printing
+    ASSERT_TRUE(f.ReadLine(line));
+    EXPECT_EQ(line, c.read);
+    EXPECT_EQ(line.find('\0'), std::string::npos);
+  }
+}
+
 TEST(TextFile, AFileThatIsNotUtf8IsReadAsCodePage437) {
   const fs::path dir = Folder("cp437");
   Write(dir / "t.txt", "\x82t\x82 \xc9\xcd\xbb\n");  // été ╔═╗ in code page 437
@@ -199,7 +249,7 @@ TEST(TextFile, AHugeFileIsReadOnlyAsFarAsItsLinesAreUsed) {
   ASSERT_TRUE(f.Open((dir / "zeros.doc").string()));
   EXPECT_LE(BytesRead() - before, static_cast<long long>(platform::TextFile::kMaxBytes) + 65536);
   ASSERT_TRUE(f.ReadLine(line));
-  EXPECT_EQ(platform::Utf8ToCp437(line), std::string(80, '\0'));
+  EXPECT_EQ(line, std::string(80, '?'));
   EXPECT_FALSE(f.ReadLine(line));
 }
 
