@@ -159,7 +159,8 @@ void WaitEnterOrEsc(int page, uint8_t& key) {
 }
 
 // Enter on the main screen: the 17 pages, each left with Enter or Esc.
-void ViewDocument(int16_t& page, const std::string& folders, uint8_t& key, bool& message) {
+void ViewDocument(int16_t& page, const std::vector<std::string>& folders, uint8_t& key,
+                  bool& message) {
   page = static_cast<int16_t>(1 - page);
   SetActivePage(page);
   const std::string path = platform::FindFile(kDocumentName, folders);
@@ -272,7 +273,8 @@ Printing PrintOnce(platform::TextFile& doc, int page, uint8_t& key, bool& messag
 
 // I on the main screen: the document printed behind its title page. The
 // boxes go on `page`, which is shown.
-void PrintDocument(int page, const std::string& folders, uint8_t& key, bool& message) {
+void PrintDocument(int page, const std::vector<std::string>& folders, uint8_t& key,
+                   bool& message) {
   const std::string path = platform::FindFile(kDocumentName, folders);
   platform::TextFile doc;
   if (path.empty() || !doc.Open(path, kDocumentLines)) {
@@ -354,18 +356,18 @@ std::vector<std::string> InformationTitlePage() {
   return lines;
 }
 
-std::string InformationFolders() {
+std::vector<std::string> InformationFolders() {
+  std::vector<std::string> folders = {""};  // the current folder first
   std::vector<std::string> places = {platform::ProgramFolder()};
   for (const std::string& folder : platform::DataFolders()) places.push_back(folder);
-  std::string folders;  // the current folder first: an empty entry
   for (const std::string& folder : places)
-    if (!folder.empty() && folder.find(';') == std::string::npos) folders += ";" + folder;
+    if (!folder.empty()) folders.push_back(folder);
   return folders;
 }
 
 void InformationScreen(int16_t& page) { InformationScreen(page, InformationFolders()); }
 
-void InformationScreen(int16_t& page, const std::string& folders) {
+void InformationScreen(int16_t& page, const std::vector<std::string>& folders) {
   uint8_t key = ' ';
   do {
     bool message = false;

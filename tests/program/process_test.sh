@@ -13,7 +13,8 @@
 #      otherwise): status 4, one message, files of whole lines only, the
 #      record still a script (/dev/full is among the cases of 1);
 #   4. INFO.DOC as a folder (passed over), a FIFO, a link to /dev/zero and a 4 GB file:
-#      the box or the text, never a hang or a crash;
+#      the box or the text, never a hang or a crash; INFO.DOC beside a
+#      program whose folder's name holds a ";", found;
 #   5. SIGTERM, SIGHUP and SIGINT during a long headless run: a clean end
 #      (128 + the signal) or, for SIGINT while the error trap holds, no end
 #      at all; the record and the trace whole either way; SIGTERM during a
@@ -228,7 +229,19 @@ for kind in folder fifo zero huge; do
   fi
   rm -rf docs
 done
-echo "INFO.DOC: folder, FIFO, /dev/zero, 4 GB"
+# The program copied into a folder whose name holds a ";", with its own
+# INFO.DOC, and run from elsewhere: the document beside it is found.
+rm -rf 'copy;here' elsewhere && mkdir 'copy;here' elsewhere
+cp "$program" 'copy;here/vuridi-rezuruz'
+printf 'Le document posé à côté du programme\n' > 'copy;here/INFO.DOC'
+(cd elsewhere && timeout 60 '../copy;here/vuridi-rezuruz' --headless --seed 1 --script ../info.script \
+    --trace ../info-trace.txt >/dev/null 2>../stderr.txt)
+status=$?
+[ "$status" = 3 ] || failed "program in a folder with a ';': status $status, expected 3: $(head -c 300 stderr.txt)"
+grep -qF ': Le document posé à côté du programme' info-trace.txt ||
+  failed "program in a folder with a ';': the INFO.DOC beside it is not shown"
+rm -rf 'copy;here' elsewhere
+echo "INFO.DOC: folder, FIFO, /dev/zero, 4 GB, beside a program in a folder with a ';'"
 
 # ---- 5. signals during a long run -----------------------------------------------
 { printf 'key Enter\nkey Enter\n'; for _ in $(seq 50000); do printf 'key Down\nkey Up\n'; done; } > long.script

@@ -58,13 +58,9 @@ FileIdentity IdentityFrom(const struct stat& st) {
 
 }  // namespace
 
-std::string FindFile(const std::string& name, const std::string& folders) {
+std::string FindFile(const std::string& name, const std::vector<std::string>& folders) {
   if (name.empty() || name.find('/') != std::string::npos) return "";
-  size_t start = 0;
-  for (;;) {
-    const size_t end = folders.find(';', start);
-    std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos
-                                                                         : end - start);
+  for (const std::string& folder : folders) {
     const std::string dirName = folder.empty() ? "." : folder;
     auto pathOf = [&folder](const std::string& entryName) {
       if (folder.empty()) return entryName;
@@ -91,8 +87,6 @@ std::string FindFile(const std::string& name, const std::string& folders) {
       const std::string& found = exact.empty() ? other : exact;
       if (!found.empty()) return pathOf(found);
     }
-    if (end == std::string::npos) break;
-    start = end + 1;
   }
   return "";
 }

@@ -10,10 +10,11 @@
 
 namespace platform {
 
-// Looks for `name` in each folder of the ";"-separated list, in order (an
-// empty entry is the current folder); names are compared without regard to
-// case. Returns the path of the first match, or "" when there is none.
-std::string FindFile(const std::string& name, const std::string& folders);
+// Looks for `name` in each of `folders`, in order (an empty one is the
+// current folder; a folder's name is taken whole, whatever it holds);
+// names are compared without regard to case. Returns the path of the first
+// match, or "" when there is none.
+std::string FindFile(const std::string& name, const std::vector<std::string>& folders);
 
 // The folder of the running program, or "" when it cannot be told.
 std::string ProgramFolder();

@@ -29,12 +29,25 @@ TEST(TextFile, FoundAlongTheFoldersInOrderWhateverTheCase) {
   const fs::path a = Folder("a"), b = Folder("b");
   Write(b / "info.doc", "b");
   Write(a / "INFO.DOC", "a");
-  EXPECT_EQ(platform::FindFile("INFO.DOC", b.string() + ";" + a.string()),
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {b.string(), a.string()}),
             (b / "info.doc").string());
-  EXPECT_EQ(platform::FindFile("Info.Doc", "/nonexistent;" + a.string()),
+  EXPECT_EQ(platform::FindFile("Info.Doc", {"/nonexistent", a.string()}),
             (a / "INFO.DOC").string());
-  EXPECT_EQ(platform::FindFile("INFO.DOC", "/nonexistent"), "");
-  EXPECT_EQ(platform::FindFile("../INFO.DOC", a.string()), "");
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {"/nonexistent"}), "");
+  EXPECT_EQ(platform::FindFile("../INFO.DOC", {a.string()}), "");
+}
+
+TEST(TextFile, AFolderIsLookedInWholeWhateverItsNameHolds) {
+  // Given folders whose names hold a ";" and a blank, the document in the
+  // second
+  const fs::path odd = Folder("x;y"), other = Folder("a b;");
+  Write(other / "INFO.DOC", "b");
+  // Then each is one place to look in, never cut at the ";"
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {odd.string(), other.string()}),
+            (other / "INFO.DOC").string());
+  Write(odd / "info.doc", "a");
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {odd.string(), other.string()}),
+            (odd / "info.doc").string());
 }
 
 TEST(TextFile, AFolderOfThatNameIsPassedOverAndTheSearchGoesOn) {
@@ -43,15 +56,15 @@ TEST(TextFile, AFolderOfThatNameIsPassedOverAndTheSearchGoesOn) {
   const fs::path first = Folder("with_folder"), second = Folder("behind_folder");
   fs::create_directories(first / "INFO.DOC");
   Write(second / "INFO.DOC", "behind");
-  EXPECT_EQ(platform::FindFile("INFO.DOC", first.string() + ";" + second.string()),
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {first.string(), second.string()}),
             (second / "INFO.DOC").string());
   Write(first / "Info.doc", "beside");
-  EXPECT_EQ(platform::FindFile("INFO.DOC", first.string() + ";" + second.string()),
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {first.string(), second.string()}),
             (first / "Info.doc").string());
   // A FIFO of that name is still found (and then refused when opened).
   const fs::path fifoPlace = Folder("with_fifo");
   ASSERT_EQ(mkfifo((fifoPlace / "INFO.DOC").c_str(), 0600), 0);
-  EXPECT_EQ(platform::FindFile("INFO.DOC", fifoPlace.string() + ";" + second.string()),
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {fifoPlace.string(), second.string()}),
             (fifoPlace / "INFO.DOC").string());
 }
 
