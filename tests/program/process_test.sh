@@ -24,7 +24,9 @@
 #      the record or the trace;
 #   7. the file-size limit (ulimit -f) met by the record, the trace and a
 #      picture: the one message, saying the file is too large, never the
-#      end by SIGXFSZ; the files of whole lines, no picture cut short.
+#      end by SIGXFSZ; the files of whole lines, no picture cut short;
+#   8. no descriptor left for the trace (ulimit -n), told in words; the
+#      script and INFO.DOC read on a small stack (ulimit -s), without a crash.
 # Usage: process_test.sh PROGRAM OUTPUT_FOLDER [SEED]
 set -u
 program=$1 out=$2
@@ -105,6 +107,9 @@ cases=(
   "2|--printer ./loop.txt : trop de liens symboliques|--headless --script short.script --printer ./loop.txt"
   "2|--printer file:dangling.txt : c'est un lien vers no/such/folder/out.txt, dont le dossier no/such/folder n'existe pas|--headless --script short.script --printer file:dangling.txt"
   "3||--headless --script short.script --printer ./dangling-made.txt"
+  "2|--record loop.txt : trop de liens symboliques (une boucle de liens ?)|--headless --script short.script --record loop.txt"
+  "2|--script loop.txt : lecture impossible (trop de liens symboliques|--headless --script loop.txt"
+  "2|: nom de fichier trop long|--headless --script short.script --trace $(printf 'n%.0s' $(seq 300)).txt"
   "4|écriture impossible dans l'enregistrement /dev/full (disque plein)|--headless --script short.script --record /dev/full"
   "4|écriture impossible dans la trace /dev/full (disque plein)|--headless --script short.script --trace /dev/full"
   "3|vuridi-rezuruz: ligne 1 du script : écriture impossible de l'image no/such/folder/menu.png (fichier ou dossier introuvable)|--headless --script shot.script"
@@ -334,5 +339,22 @@ for what in record trace shot; do
   esac
 done
 echo "file-size limit: record, trace, picture"
+
+# ---- 8. few descriptors, a small stack --------------------------------------------
+# Descriptors 0-2 only, and room for one more: the record takes it.
+(for fd in $(ls /proc/$BASHPID/fd); do [ "$fd" -gt 2 ] && eval "exec $fd>&-"; done
+ ulimit -n 4; exec timeout 60 "$program" --headless --script short.script --record few-rec.txt --trace few-trace.txt) >stdout.txt 2>stderr.txt
+status=$? err=$(cat stderr.txt)
+[ "$status" = 2 ] || failed "no descriptor left for the trace: status $status, expected 2: $err"
+grep -qF -- '--trace few-trace.txt : trop de fichiers ouverts par le programme' stderr.txt ||
+  failed "no descriptor left for the trace: not told in words: $err"
+# The script, INFO.DOC and the trace read and written on a stack of 64 KB.
+printf 'Un document lu sur une petite pile\n' > INFO.DOC
+(ulimit -s 64; exec timeout 60 "$program" --headless --seed 1 --script info.script --trace small-stack.txt) >stdout.txt 2>stderr.txt
+status=$?
+[ "$status" = 3 ] || failed "a stack of 64 KB: status $status, expected 3: $(head -c 300 stderr.txt)"
+grep -qF ': Un document lu sur une petite pile' small-stack.txt || failed "a stack of 64 KB: INFO.DOC was not shown"
+rm -f INFO.DOC
+echo "few descriptors, small stack: told, no crash"
 
 exit $fail

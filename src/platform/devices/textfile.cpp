@@ -16,6 +16,10 @@ namespace platform {
 
 namespace {
 
+// The bytes read at a time, kept off the stack: a small stack (ulimit -s)
+// must not end the program where it reads a file.
+constexpr size_t kReadSize = 65536;
+
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -145,34 +149,55 @@ int OpenRegularFile(const std::string& path, int& ioResult, FileIdentity* identi
 }
 
 std::string FileErrorText(int error) {
-  switch (error) {
-    case ENOENT:
-      return "fichier ou dossier introuvable";
-    case ENOTDIR:
-      return "un élément du chemin n'est pas un dossier";
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EISDIR:
-      return "c'est un dossier";
-    case ENXIO:
-      return "aucun programme ne lit ce tube";
-    case EROFS:
-      return "disque en lecture seule";
-    case ENOSPC:
-    case EDQUOT:
-      return "disque plein";
-    case EFBIG:
-      return "fichier trop grand : limite de taille des fichiers atteinte";
-    case EPIPE:
-      return "le lecteur du tube s'est arrêté";
-    case EIO:
-      return "erreur d'entrée-sortie";
-    case ELOOP:
-      return "trop de liens symboliques (une boucle de liens ?)";
-    default:
-      return "erreur système " + std::to_string(error);
-  }
+  // Every failure the program's file operations can meet (opening, reading,
+  // writing, cutting back, locking, looking up a name), told in words.
+  struct Known {
+    int error;
+    const char* text;
+  };
+  static constexpr Known kKnown[] = {
+      {ENOENT, "fichier ou dossier introuvable"},
+      {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+      {EACCES, "accès refusé"},
+      {EPERM, "accès refusé"},
+      {EISDIR, "c'est un dossier"},
+      {ENXIO, "aucun programme ne lit ce tube"},
+      {EROFS, "disque en lecture seule"},
+      {ENOSPC, "disque plein"},
+      {EDQUOT, "disque plein (quota atteint)"},
+      {EFBIG, "fichier trop grand : limite de taille des fichiers atteinte"},
+      {EPIPE, "le lecteur du tube s'est arrêté"},
+      {EIO, "erreur d'entrée-sortie"},
+      {ELOOP, "trop de liens symboliques (une boucle de liens ?)"},
+      {ENAMETOOLONG, "nom de fichier trop long"},
+      {EMFILE, "trop de fichiers ouverts par le programme"},
+      {ENFILE, "trop de fichiers ouverts sur le système"},
+      {ENOMEM, "mémoire insuffisante"},
+      {ETXTBSY, "fichier occupé : c'est un programme en cours d'exécution"},
+      {EBUSY, "fichier ou périphérique occupé"},
+      {EEXIST, "le fichier existe déjà"},
+      {EAGAIN, "ressource momentanément indisponible"},
+      {EINTR, "opération interrompue"},
+      {EINVAL, "opération impossible sur ce fichier"},
+      {ENODEV, "périphérique absent"},
+      {ENOTTY, "opération impossible sur ce type de fichier"},
+      {ESPIPE, "opération impossible sur un tube"},
+      {EBADF, "fichier mal ouvert"},
+      {EOVERFLOW, "fichier trop grand pour être lu"},
+      {EOPNOTSUPP, "opération non prise en charge par ce système de fichiers"},
+      {ENOSYS, "opération non prise en charge par le système"},
+      {ENOLCK, "aucun verrou de fichier disponible"},
+      {EDEADLK, "verrou de fichier impossible : interblocage"},
+      {ESTALE, "fichier distant devenu inaccessible"},
+      {ETIMEDOUT, "délai dépassé"},
+      {ENOTCONN, "le partage réseau n'est plus relié"},
+      {EXDEV, "opération impossible entre deux disques"},
+      {EMLINK, "trop de liens vers ce fichier"},
+      {ENOTEMPTY, "le dossier n'est pas vide"},
+  };
+  for (const Known& known : kKnown)
+    if (known.error == error) return known.text;
+  return "erreur inattendue du système (code " + std::to_string(error) + ")";
 }
 
 bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes,
@@ -181,18 +206,19 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
   int ioResult = 0;
   const int fd = OpenRegularFile(path, ioResult, &identity);
   if (fd < 0) {
+    const int why = errno;
     struct stat st {};
     error = ioResult == 2   ? "fichier introuvable"
             : ioResult == 5 && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
                 ? (S_ISDIR(st.st_mode) ? "c'est un dossier, pas un fichier"
                                        : "ce n'est pas un fichier ordinaire")
             : ioResult == 5 ? "accès refusé"
-                            : "lecture impossible";
+                            : "lecture impossible (" + FileErrorText(why) + ")";
     return false;
   }
-  char buf[65536];
+  std::vector<char> buf(kReadSize);
   for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
+    const ssize_t n = read(fd, buf.data(), buf.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = "lecture impossible (" + FileErrorText(errno) + ")";
@@ -207,7 +233,7 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
       bytes.clear();
       return false;
     }
-    bytes.append(buf, static_cast<size_t>(n));
+    bytes.append(buf.data(), static_cast<size_t>(n));
   }
   close(fd);
   return true;
@@ -367,10 +393,10 @@ bool TextFile::Open(const std::string& path, size_t maxLines) {
     line.clear();
     cut = pending = false;
   };
-  char buf[65536];
+  std::vector<char> buf(kReadSize);
   while (raw.size() < maxLines && total < kMaxBytes) {
-    const size_t want = std::min(sizeof buf, kMaxBytes - total);
-    const ssize_t n = read(fd, buf, want);
+    const size_t want = std::min(buf.size(), kMaxBytes - total);
+    const ssize_t n = read(fd, buf.data(), want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       readError_ = true;  // only the whole lines before the failure count
@@ -380,10 +406,10 @@ bool TextFile::Open(const std::string& path, size_t maxLines) {
     if (n == 0) break;
     // A byte order mark opening the file is no character of its first line.
     ssize_t i = 0;
-    if (total == 0 && n >= 3 && std::equal(buf, buf + 3, kByteOrderMark)) i = 3;
+    if (total == 0 && n >= 3 && std::equal(buf.begin(), buf.begin() + 3, kByteOrderMark)) i = 3;
     total += static_cast<size_t>(n);
     for (; i < n && raw.size() < maxLines; ++i) {
-      const char c = buf[i];
+      const char c = buf[static_cast<size_t>(i)];
       // Lines end at LF, CR LF or a CR alone (files of older editors).
       if (c == '\n' && afterCr) {
         afterCr = false;
