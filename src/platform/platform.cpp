@@ -11,6 +11,7 @@
 #include "platform/devices/textfile.h"
 #include "platform/gfx/cp437.h"
 #include "platform/gfx/fonts.h"
+#include "platform/record_header.h"
 
 namespace platform {
 
@@ -181,9 +182,8 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     tracer_ = std::make_unique<FileTracer>(std::move(trace));
     graphics.SetTracer(tracer_.get());
   }
-  // The seed stands first on its line, as "# seed N", where a replay reads it.
-  Record("# seed " + std::to_string(seed_) + " (se rejoue avec --seed " + std::to_string(seed_) +
-         " --script)");
+  // The seed and the start clock, where a replay reads them.
+  Record(RecordHeaderLine(seed_, backend_.Now()));
   if (config.endOnSignals) signals_->NoteStops();
   // A record or trace sent into a pipe whose reader has gone fails as a
   // full disk does.

@@ -10,6 +10,7 @@
 #include "platform/backends/headless_backend.h"
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"
+#include "platform/record_header.h"
 
 namespace platform {
 
@@ -55,6 +56,7 @@ class Preparation {
   }
   bool Configure();
   bool ReadScript();
+  bool TakeRecordHeader(const std::string& named, const RecordHeader& header);
   bool ChoosePrinter();
   bool OpenOutput(const std::string& option, const std::string& path, const char* what,
                   std::unique_ptr<LineFile>& file);
@@ -91,13 +93,14 @@ bool Preparation::Prepare(const std::vector<std::string>& args) {
 bool Preparation::Configure() {
   config_.headless = options_.headless;
   config_.noMouse = options_.noMouse;
-  config_.seedGiven = options_.seedGiven;
-  config_.seed = options_.seed;
   config_.endOnSignals = options_.headless;
   // The script is read whole before anything is written. The record and
   // the trace are opened last, so that a run that could not keep them does
   // not start; they are emptied only once the backend is made.
-  return ReadScript() && ChoosePrinter() &&
+  if (!ReadScript()) return false;
+  config_.seedGiven = options_.seedGiven;
+  config_.seed = options_.seed;
+  return ChoosePrinter() &&
          OpenOutput("--record", options_.recordPath, "l'enregistrement", config_.record) &&
          OpenOutput("--trace", options_.tracePath, "la trace", config_.trace) &&
          CheckPrinterFile() && MakeBackend() && StartOutputs();
@@ -112,6 +115,28 @@ bool Preparation::ReadScript() {
     return Refuse(kRefusedCommandStatus, named + error);
   if (!ParseScript(text, config_.script, error)) return Refuse(kRefusedCommandStatus, named + error);
   inUse_.push_back(script);
+  return TakeRecordHeader(named, ReadRecordHeader(text));
+}
+
+// A record replayed plays its session again with the seed and the start
+// clock it states, unless --seed or --clock give others. A header edited
+// by hand would replay the keys against other exercises: it is refused,
+// unless both are given.
+bool Preparation::TakeRecordHeader(const std::string& named, const RecordHeader& header) {
+  if (header.kind == RecordHeader::kAltered && !(options_.seedGiven && options_.clockGiven))
+    return Refuse(kRefusedCommandStatus,
+                  named + "ligne 1 : cet en-tête d'enregistrement n'est pas celui que le "
+                          "programme a écrit (graine ou horloge modifiée ?) ; --seed N et "
+                          "--clock \"AAAA-MM-JJ HH:MM\" le rejouent quand même");
+  const bool seeded = header.kind == RecordHeader::kOwn || header.kind == RecordHeader::kFormer;
+  if (seeded && !options_.seedGiven) {
+    options_.seedGiven = true;
+    options_.seed = header.seed;
+  }
+  if (header.kind == RecordHeader::kOwn && !options_.clockGiven) {
+    options_.clockGiven = true;
+    options_.clock = header.clock;
+  }
   return true;
 }
 

@@ -26,7 +26,10 @@
 #      picture: the one message, saying the file is too large, never the
 #      end by SIGXFSZ; the files of whole lines, no picture cut short;
 #   8. no descriptor left for the trace (ulimit -n), told in words; the
-#      script and INFO.DOC read on a small stack (ulimit -s), without a crash.
+#      script and INFO.DOC read on a small stack (ulimit -s), without a crash;
+#   9. a record replayed alone (--script RECORD): the seed and the clock of
+#      its header, the same session; the header of an earlier version; a
+#      header edited by hand refused.
 # Usage: process_test.sh PROGRAM OUTPUT_FOLDER [SEED]
 set -u
 program=$1 out=$2
@@ -54,7 +57,7 @@ whole_lines() {
   [ -z "$bad" ] || { echo "$file: lines of no known form: $bad"; return 1; }
   return 0
 }
-record_line='^(# seed [0-9]+ \(se rejoue avec --seed [0-9]+ --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
+record_line='^(# seed [0-9]+ clock [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2} check [0-9a-f]{8} \(se rejoue tel quel avec --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
 trace_line='^page [01] at -?[0-9]+ -?[0-9]+ font [0-9]+ size [0-9]+ colour [0-9]+: '
 
 # A record must still be a script the program plays (status 3: used up).
@@ -356,5 +359,38 @@ status=$?
 grep -qF ': Un document lu sur une petite pile' small-stack.txt || failed "a stack of 64 KB: INFO.DOC was not shown"
 rm -f INFO.DOC
 echo "few descriptors, small stack: told, no crash"
+
+# ---- 9. a record replayed alone ---------------------------------------------------
+# The first exercise, whose numbers the seed draws.
+printf 'key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n' > exercise.script
+for how in machine given; do
+  if [ $how = given ]; then
+    run --headless --seed 42 --clock "2026-12-22 09:05" --script exercise.script --record replay-rec.txt --trace first-trace.txt
+  else
+    run --headless --script exercise.script --record replay-rec.txt --trace first-trace.txt
+  fi
+  [ "$status" = 3 ] || failed "record with the $how seed and clock: status $status: $err"
+  # The record alone plays the same session: the same trace, line for line.
+  run --headless --script replay-rec.txt --trace replay-trace.txt
+  [ "$status" = 3 ] || failed "replay of a record with the $how seed and clock: status $status: $err"
+  cmp -s first-trace.txt replay-trace.txt ||
+    failed "replay of a record with the $how seed and clock: another session: $(diff first-trace.txt replay-trace.txt | head -n 4)"
+done
+# The header of an earlier version gives its seed.
+{ echo '# seed 42 (se rejoue avec --seed 42 --script)'; tail -n +2 replay-rec.txt; } > former-rec.txt
+run --headless --clock "2026-12-22 09:05" --script former-rec.txt --trace replay-trace.txt
+[ "$status" = 3 ] && cmp -s first-trace.txt replay-trace.txt || failed "replay of a record of an earlier version: status $status, another session"
+# A header edited by hand (another seed, another date) is refused, unless
+# --seed and --clock say what to replay it with.
+for edit in 's/^# seed 42/# seed 43/' 's/2026-12-22/2026-12-23/' 's/ check [0-9a-f]*//' 's/^# seed 42 /# seed 042 /'; do
+  sed "1$edit" replay-rec.txt > edited-rec.txt
+  run --headless --script edited-rec.txt
+  [ "$status" = 2 ] || failed "record edited by $edit: status $status, expected 2: $err"
+  grep -qF "vuridi-rezuruz: --script edited-rec.txt : ligne 1 : cet en-tête d'enregistrement n'est pas celui que le programme a écrit" stderr.txt ||
+    failed "record edited by $edit: not told: $err"
+  run --headless --seed 42 --clock "2026-12-22 09:05" --script edited-rec.txt
+  [ "$status" = 3 ] || failed "record edited by $edit, with --seed and --clock: status $status, expected 3: $err"
+done
+echo "records replayed alone: seed and clock from the header; an edited header refused"
 
 exit $fail
