@@ -211,35 +211,16 @@ class WebBackend final : public Backend {
   double start_ = 0;
 };
 
-class WebPrinter final : public PrinterDevice {
+class WebPrinter final : public GatheringPrinter {
  public:
   // The print dialog is always there to take a printing.
   bool Ready() override { return true; }
-  bool Open(const std::string& title) override {
-    title_ = title;
-    text_.clear();
-    lines_ = 0;
-    open_ = true;
-    return true;
-  }
-  bool WriteLine(const std::string& cp437) override {
-    if (!open_) return false;
-    if (lines_++ > 0) text_ += '\n';
-    text_ += Cp437ToUtf8(cp437);
-    return true;
-  }
-  bool Close() override {
-    if (!open_) return false;
-    open_ = false;
-    vr_web_print(title_.c_str(), text_.c_str());
-    return true;
-  }
 
  private:
-  std::string title_;
-  std::string text_;
-  int lines_ = 0;
-  bool open_ = false;
+  bool Deliver(const std::string& title, const std::string& text) override {
+    vr_web_print(title.c_str(), text.c_str());
+    return true;
+  }
 };
 
 }  // namespace

@@ -311,12 +311,14 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(location.search || "", out, size);
   },
 
-  // A printing: `text` is its lines, separated by LF. It becomes a hidden
-  // printable page, one sheet per 66 lines as on a line printer, and the
-  // print dialog opens on it once the program waits.
+  // A printing: `text` is its lines, each ending with CR LF. It becomes a
+  // hidden printable page, one sheet per 66 lines as on a line printer, and
+  // the print dialog opens on it once the program waits.
   vr_web_print: function(title, text) {
     var s = window.vrWeb;
-    var lines = UTF8ToString(text).split("\n");
+    var printed = UTF8ToString(text);
+    var lines = printed.split("\r\n");
+    if (printed.endsWith("\r\n")) lines.pop();
     var out = document.getElementById("printout");
     if (!out) {
       out = document.createElement("div");
