@@ -47,6 +47,7 @@ constexpr uint8_t kScanCtrlEnd = 117;
 constexpr uint8_t kScanCtrlPgDn = 118;
 constexpr uint8_t kScanCtrlHome = 119;
 constexpr uint8_t kScanCtrlPgUp = 132;
+constexpr uint8_t kScanF12 = 134;  // F11 is kept for full screen
 
 constexpr KeyStroke Char(uint8_t code) { return KeyStroke{code, 0}; }
 constexpr KeyStroke Extended(uint8_t scan) { return KeyStroke{0, scan}; }
