@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backends/clock.h"
 #include "platform/devices/cups_printer.h"
 #include "platform/backends/headless_backend.h"
 #include "platform/options.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   config.endOnSignals = options.headless;
   // The start clock is checked in a window run too, though only a run
   // without a window uses it.
-  LocalTime start = SystemLocalTime();
+  LocalTime start = ReadLocalTime();
   if (!options.clock.empty() && !ParseClock(options.clock, start)) {
     std::cerr << "vuridi-rezuruz: --clock : date attendue sous la forme "
                  "\"AAAA-MM-JJ HH:MM\"\n";

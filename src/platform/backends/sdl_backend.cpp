@@ -42,17 +42,16 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <vector>
 
 #include <langinfo.h>
 
+#include "platform/backends/clock.h"
 #include "platform/gfx/cp437.h"
 
 namespace platform {
@@ -493,23 +492,7 @@ class SdlBackend final : public Backend {
 
   uint32_t NowMs() override { return SDL_GetTicks(); }
 
-  LocalTime Now() override {
-    const auto now = std::chrono::system_clock::now();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm tm{};
-    localtime_r(&seconds, &tm);
-    LocalTime t;
-    t.year = tm.tm_year + 1900;
-    t.month = tm.tm_mon + 1;
-    t.day = tm.tm_mday;
-    t.dayOfWeek = tm.tm_wday;
-    t.hour = tm.tm_hour;
-    t.minute = tm.tm_min;
-    t.second = std::min(tm.tm_sec, 59);
-    t.hundredths = static_cast<int>((ms % 1000) / 10);
-    return t;
-  }
+  LocalTime Now() override { return ReadLocalTime(); }
 
   void Tone(int hz) override {
     if (hz <= 0) {
