@@ -13,7 +13,7 @@ constexpr char kWindowTitle[] = "Tamik Zidu — Vuridi Rezuruz";
 constexpr int kMinWindowW = 320;
 constexpr int kMinWindowH = 240;
 
-std::string SdlFailure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+std::string SdlFailure(const char* what) { return std::string(what) + " : " + SDL_GetError(); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ bool SdlWindow::Open(std::string& error) {
   // not one more OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = SdlFailure("cannot start SDL");
+    error = SdlFailure("impossible de démarrer SDL");
     return false;
   }
   // With no display SDL falls back on a driver that draws nowhere; that is
@@ -41,7 +41,7 @@ bool SdlWindow::Open(std::string& error) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
       (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
-    error = "cannot start SDL: no display";
+    error = "impossible de démarrer SDL : aucun écran";
     return false;
   }
 
@@ -53,7 +53,7 @@ bool SdlWindow::Open(std::string& error) {
     window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
-      error = SdlFailure("cannot open the window");
+      error = SdlFailure("impossible d'ouvrir la fenêtre");
       return false;
     }
     // A GPU draws through a renderer; without one the window's surface
@@ -68,7 +68,7 @@ bool SdlWindow::Open(std::string& error) {
     if (renderer_ == nullptr && !UseWindowSurface()) {
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
       if (renderer_ == nullptr) {
-        error = SdlFailure("cannot draw in the window");
+        error = SdlFailure("impossible de dessiner dans la fenêtre");
         return false;
       }
     }
@@ -76,7 +76,7 @@ bool SdlWindow::Open(std::string& error) {
   WriteX11WindowName(window_, kWindowTitle);
   SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
   if (renderer_ != nullptr && !CreateFrameTexture()) {
-    error = SdlFailure("cannot create the picture texture");
+    error = SdlFailure("impossible de créer la texture de l'image");
     return false;
   }
 

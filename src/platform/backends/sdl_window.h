@@ -31,7 +31,7 @@ class SdlWindow {
   ~SdlWindow();
 
   // Opens the window, SDL's video being started, and shows a black frame.
-  // False, with a one-line reason in `error`, when it cannot.
+  // False, with a one-line reason in French in `error`, when it cannot.
   bool Open(std::string& error);
 
   // Shows a frame of kScreenWidth×kScreenHeight palette indices through
