@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <iostream>
 
+#include "platform/backends/clock.h"
 #include "platform/backends/headless_backend.h"
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"
@@ -175,7 +176,7 @@ bool Preparation::CheckPrinterFile() {
 bool Preparation::MakeBackend() {
   // The start clock of a run without a window (--clock is checked with the
   // other options, in a window run too).
-  const LocalTime start = options_.clockGiven ? options_.clock : SystemLocalTime();
+  const LocalTime start = options_.clockGiven ? options_.clock : ReadLocalTime();
   std::string error;
   run_.backend = devices_.backend(options_, start, error);
   return run_.backend || Refuse(kCannotStartStatus, error);

@@ -12,7 +12,8 @@
 //      (keyboard.type) three times: JUSTE, FAUX and REPONSE in the verdict
 //      cell, the pictures, and the beep as a 400 Hz square wave; F9 opens
 //      the course pages from the presentation screen; a line steered with
-//      the arrows, Ctrl+arrows, + and - (the first item, level 3);
+//      the arrows, Ctrl+arrows, + and - (the first item, level 3), and F12,
+//      which reaches the program as the window's F12 does;
 //   3. the report printed (PgUp) and INFO.DOC printed: the printable pages
 //      hold the very lines the headless program writes to its --printer
 //      file, 66 to a sheet, one A4 page each in the print layout, and the
@@ -178,6 +179,7 @@ const tour = [
   { shot: "steering" },
   { key: "Up" }, { key: "Right" }, { key: "Left" }, { key: "Right" }, { type: "+" }, { type: "-" }, { type: "+" },
   { key: "Ctrl+Right" }, { key: "Ctrl+Right" }, { key: "Ctrl+Left" }, { key: "Ctrl+Right" },
+  { key: "Scan+134" },              // F12 as the window sends it: the line stays
   { shot: "steered" },
 ];
 const refDir = path.join(out, "headless");
@@ -314,7 +316,7 @@ try {
 
   const keyNames = {
   Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp", Left: "ArrowLeft", Right: "ArrowRight",
-  PgUp: "PageUp",
+  PgUp: "PageUp", "Scan+134": "F12",
 };
 
   // The canvas against a headless picture: every 5th pixel of every 5th row,

@@ -1,7 +1,6 @@
 #include "platform/backends/headless_backend.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace platform {
 
@@ -80,19 +79,6 @@ bool ParseClock(const std::string& text, LocalTime& time) {
   if (cy != y || cm != mo || cd != d) return false;  // 31 April and the like
   time = LocalTime{y, mo, d, static_cast<int>((days % 7 + 11) % 7), h, mi, 0, 0};
   return true;
-}
-
-}  // namespace platform
-
-namespace platform {
-
-LocalTime SystemLocalTime() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  std::tm tm{};
-  localtime_r(&ts.tv_sec, &tm);
-  return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday, tm.tm_hour,
-                   tm.tm_min,         tm.tm_sec,     static_cast<int>(ts.tv_nsec / 10000000)};
 }
 
 }  // namespace platform

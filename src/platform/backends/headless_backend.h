@@ -48,8 +48,3 @@ class HeadlessBackend : public Backend {
 bool ParseClock(const std::string& text, LocalTime& time);
 
 }  // namespace platform
-
-namespace platform {
-// The local date and time of the machine (for a headless run without --clock).
-LocalTime SystemLocalTime();
-}  // namespace platform

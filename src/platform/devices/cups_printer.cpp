@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "platform/gfx/cp437.h"
 
 namespace platform {
 
@@ -87,56 +86,36 @@ QueueAnswer AskQueue(http_t* http, const std::string& queue) {
   return answer;
 }
 
-class QueuePrinter : public PrinterDevice {
+class QueuePrinter final : public GatheringPrinter {
  public:
   explicit QueuePrinter(std::string queue) : queue_(std::move(queue)) {}
 
   bool Ready() override {
     // During a printing its lines wait in memory: the server is asked again
     // when they are submitted at Close.
-    if (open_) return true;
+    if (Printing()) return true;
     Connection connection;
     return AskQueue(connection.get(), queue_).ready;
   }
 
-  bool Open(const std::string& title) override {
-    title_ = title;
-    text_.clear();
-    open_ = true;
-    return true;
-  }
-
-  bool WriteLine(const std::string& cp437) override {
-    if (!open_) return false;
-    text_ += Cp437ToUtf8(cp437);
-    text_ += "\r\n";
-    return true;
-  }
-
-  bool Close() override {
-    if (!open_) return false;
-    open_ = false;
-    const bool ok = text_.empty() || Submit();
-    text_.clear();
-    return ok;
-  }
-
  private:
-  // Sends the gathered text as one job; false, with the job cancelled, when
-  // any step is refused or not answered in time.
-  bool Submit() {
+  // Sends the printing as one text job; false, with the job cancelled, when
+  // any step is refused or not answered in time. A printing with no line
+  // submits nothing.
+  bool Deliver(const std::string& title, const std::string& text) override {
+    if (text.empty()) return true;
     Connection connection;
     http_t* http = connection.get();
     const QueueAnswer queue = AskQueue(http, queue_);
     // A stopped queue would hold the job: the pupil is told instead.
     if (queue.lookup != QueueLookup::kFound || !queue.ready) return false;
     const char* name = queue.name.c_str();
-    const int job = cupsCreateJob(http, name, title_.c_str(), 0, nullptr);
+    const int job = cupsCreateJob(http, name, title.c_str(), 0, nullptr);
     if (job == 0) return false;
     bool ok = cupsStartDocument(http, name, job, "document", CUPS_FORMAT_TEXT, 1) ==
               HTTP_STATUS_CONTINUE;
     if (ok) {
-      ok = cupsWriteRequestData(http, text_.data(), text_.size()) == HTTP_STATUS_CONTINUE;
+      ok = cupsWriteRequestData(http, text.data(), text.size()) == HTTP_STATUS_CONTINUE;
       // The document is ended in every case: the request must be read back.
       const ipp_status_t finished = cupsFinishDocument(http, name);
       ok = ok && finished <= IPP_STATUS_OK_EVENTS_COMPLETE;
@@ -146,9 +125,6 @@ class QueuePrinter : public PrinterDevice {
   }
 
   std::string queue_;
-  std::string title_;
-  std::string text_;
-  bool open_ = false;
 };
 
 }  // namespace

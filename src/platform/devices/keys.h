@@ -47,6 +47,7 @@ constexpr uint8_t kScanCtrlEnd = 117;
 constexpr uint8_t kScanCtrlPgDn = 118;
 constexpr uint8_t kScanCtrlHome = 119;
 constexpr uint8_t kScanCtrlPgUp = 132;
+constexpr uint8_t kScanF12 = 134;  // (F11, 133, is kept by the windows for full screen)
 
 constexpr KeyStroke Char(uint8_t code) { return KeyStroke{code, 0}; }
 constexpr KeyStroke Extended(uint8_t scan) { return KeyStroke{0, scan}; }
@@ -85,6 +86,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"F8", Extended(kScanF1 + 7)},
     {"F9", Extended(kScanF1 + 8)},
     {"F10", Extended(kScanF1 + 9)},
+    {"F12", Extended(kScanF12)},
 };
 
 }  // namespace keys

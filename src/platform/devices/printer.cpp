@@ -78,34 +78,21 @@ class FileSizeSignalIgnored {
 // has already failed and nothing more can be done.
 void CutBack(int /*result*/) {}
 
-class FilePrinter : public PrinterDevice {
+class FilePrinter final : public GatheringPrinter {
  public:
   explicit FilePrinter(std::string path) : path_(std::move(path)) {}
   bool Ready() override {
     // During a printing its lines wait in memory: nothing can fail before
     // Close. Otherwise ready when the file can be opened (it is created).
-    if (open_) return true;
+    if (Printing()) return true;
     const int fd = OpenForPrinting(path_);
     if (fd < 0) return false;
     close(fd);
     return true;
   }
-  bool Open(const std::string& /*title*/) override {
-    text_.clear();
-    open_ = true;
-    return true;
-  }
-  bool WriteLine(const std::string& cp437) override {
-    if (!open_) return false;
-    text_ += Cp437ToUtf8(cp437);
-    text_ += "\r\n";
-    return true;
-  }
-  bool Close() override {
-    if (!open_) return false;
-    open_ = false;
-    std::string text;
-    text.swap(text_);
+
+ private:
+  bool Deliver(const std::string& /*title*/, const std::string& text) override {
     if (text.empty()) return true;
     const int fd = OpenForPrinting(path_);
     if (fd < 0) return false;
@@ -126,10 +113,7 @@ class FilePrinter : public PrinterDevice {
     return ok;
   }
 
- private:
   std::string path_;
-  std::string text_;
-  bool open_ = false;
 };
 
 }  // namespace
@@ -224,20 +208,30 @@ bool CheckPrinterFile(const std::string& path, std::string& why) {
   return true;
 }
 
-bool MemoryPrinter::Open(const std::string& /*title*/) {
+bool GatheringPrinter::Open(const std::string& title) {
+  title_ = title;
+  text_.clear();
   open_ = true;
   return true;
 }
 
-bool MemoryPrinter::WriteLine(const std::string& cp437) {
+bool GatheringPrinter::WriteLine(const std::string& cp437) {
   if (!open_) return false;
-  text_ += Cp437ToUtf8(cp437) + "\r\n";
+  text_ += Cp437ToUtf8(cp437);
+  text_ += "\r\n";
   return true;
 }
 
-bool MemoryPrinter::Close() {
+bool GatheringPrinter::Close() {
   if (!open_) return false;
   open_ = false;
+  std::string text;
+  text.swap(text_);
+  return Deliver(title_, text);
+}
+
+bool MemoryPrinter::Deliver(const std::string& /*title*/, const std::string& text) {
+  text_ += text;
   ++printings_;
   return true;
 }

@@ -26,6 +26,32 @@ class PrinterDevice {
   virtual bool Close() = 0;
 };
 
+// A printer that gathers each printing from Open to Close, its lines turned
+// into UTF-8 and ended with CR LF, and hands it whole to its device at
+// Close: the printers differ only by where a printing goes. Nothing reaches
+// the device during a printing, so nothing can fail before Close.
+class GatheringPrinter : public PrinterDevice {
+ public:
+  // Starts a printing; one left open is dropped.
+  bool Open(const std::string& title) final;
+  bool WriteLine(const std::string& cp437) final;
+  // Hands the printing to Deliver; false when none was open or the device
+  // did not take it whole.
+  bool Close() final;
+
+ protected:
+  // Whether a printing is being gathered.
+  bool Printing() const { return open_; }
+  // Takes one whole printing: its title and its text (empty for a printing
+  // with no line). False when the device did not take it whole.
+  virtual bool Deliver(const std::string& title, const std::string& text) = 0;
+
+ private:
+  std::string title_;
+  std::string text_;
+  bool open_ = false;
+};
+
 // Appends each printing to a file, in UTF-8, lines ending with CR LF. A
 // printing is gathered from Open to Close and appended at Close in one go;
 // when the file will not take it whole (a full disk), the file is cut back
@@ -51,21 +77,21 @@ PrinterTarget ParsePrinterTarget(const std::string& value);
 // nothing.
 bool CheckPrinterFile(const std::string& path, std::string& why);
 
-// Keeps the printings in memory (UTF-8, CR LF), for tests and for headless
-// runs without a printer file.
-class MemoryPrinter : public PrinterDevice {
+// Keeps the printings in memory (UTF-8, CR LF), one after the other, for
+// tests and for headless runs without a printer file.
+class MemoryPrinter : public GatheringPrinter {
  public:
   bool Ready() override { return true; }
-  bool Open(const std::string& title) override;
-  bool WriteLine(const std::string& cp437) override;
-  bool Close() override;
+  // The printings ended so far, and how many there were (one with no line
+  // counts).
   const std::string& Text() const { return text_; }
   int Printings() const { return printings_; }
 
  private:
+  bool Deliver(const std::string& title, const std::string& text) override;
+
   std::string text_;
   int printings_ = 0;
-  bool open_ = false;
 };
 
 }  // namespace platform

@@ -69,51 +69,6 @@ constexpr Alias kAliases[] = {
     {0x2205, 0xED},  // ∅ empty set -> φ, its usual stand-in
 };
 
-// Decodes one UTF-8 character at s[i]. On success sets *u and *ok and returns
-// its length; on a malformed sequence clears *ok and returns how many bytes
-// make up the bad part (at least 1: the longest start of a valid sequence),
-// so that the bad part counts as one character.
-size_t DecodeUtf8(const std::string& s, size_t i, char32_t* u, bool* ok) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  *ok = false;
-  if (b0 < 0x80) {
-    *u = b0;
-    *ok = true;
-    return 1;
-  }
-  size_t len;
-  char32_t value;
-  unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-    value = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    value = b0 & 0x0F;
-    if (b0 == 0xE0) lo = 0xA0;  // overlong
-    if (b0 == 0xED) hi = 0x9F;  // surrogates
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    value = b0 & 0x07;
-    if (b0 == 0xF0) lo = 0x90;  // overlong
-    if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
-  } else {
-    return 1;  // continuation byte, C0/C1 overlong lead, or F5..FF
-  }
-  for (size_t k = 1; k < len; ++k) {
-    if (i + k >= s.size()) return k;  // truncated
-    const unsigned char b = byte(i + k);
-    const unsigned char min = k == 1 ? lo : 0x80;
-    const unsigned char max = k == 1 ? hi : 0xBF;
-    if (b < min || b > max) return k;
-    value = (value << 6) | (b & 0x3F);
-  }
-  *u = value;
-  *ok = true;
-  return len;
-}
-
 void AppendUtf8(char32_t u, std::string* out) {
   if (u < 0x80) {
     out->push_back(static_cast<char>(u));
@@ -134,6 +89,49 @@ void AppendUtf8(char32_t u, std::string* out) {
 
 }  // namespace
 
+Utf8Char DecodeUtf8(std::string_view text, size_t at) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  Utf8Char c;
+  const unsigned char b0 = byte(at);
+  if (b0 < 0x80) {
+    c.value = b0;
+    c.ok = true;
+    return c;
+  }
+  size_t len;
+  char32_t value;
+  unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2;
+    value = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3;
+    value = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;  // overlong
+    if (b0 == 0xED) hi = 0x9F;  // surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4;
+    value = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;  // overlong
+    if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
+  } else {
+    return c;  // continuation byte, C0/C1 overlong lead, or F5..FF
+  }
+  for (size_t k = 1; k < len; ++k) {
+    c.length = k;
+    if (at + k >= text.size()) return c;  // truncated
+    const unsigned char b = byte(at + k);
+    const unsigned char min = k == 1 ? lo : 0x80;
+    const unsigned char max = k == 1 ? hi : 0xBF;
+    if (b < min || b > max) return c;
+    value = (value << 6) | (b & 0x3F);
+  }
+  c.value = value;
+  c.length = len;
+  c.ok = true;
+  return c;
+}
+
 char32_t Cp437ToUnicode(uint8_t c) { return kCp437[c]; }
 
 int UnicodeToCp437(char32_t u) {
@@ -151,10 +149,9 @@ int UnicodeToCp437(char32_t u) {
 
 bool IsValidUtf8(const std::string& s) {
   for (size_t i = 0; i < s.size();) {
-    char32_t u;
-    bool ok;
-    i += DecodeUtf8(s, i, &u, &ok);
-    if (!ok) return false;
+    const Utf8Char c = DecodeUtf8(s, i);
+    if (!c.ok) return false;
+    i += c.length;
   }
   return true;
 }
@@ -163,10 +160,9 @@ std::string Utf8ToCp437(const std::string& utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
-    char32_t u = 0;
-    bool ok;
-    i += DecodeUtf8(utf8, i, &u, &ok);
-    const int c = ok ? UnicodeToCp437(u) : -1;
+    const Utf8Char u = DecodeUtf8(utf8, i);
+    i += u.length;
+    const int c = u.ok ? UnicodeToCp437(u.value) : -1;
     out.push_back(c < 0 ? '?' : static_cast<char>(static_cast<uint8_t>(c)));
   }
   return out;

@@ -5,8 +5,10 @@
 // UTF-8 where it leaves for a file (trace, printer file, print queue).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -18,6 +20,20 @@ char32_t Cp437ToUnicode(uint8_t c);
 // U+0000 gives 0; the control characters U+0001..U+001F have no code (their
 // codes stand for graphic characters).
 int UnicodeToCp437(char32_t u);
+
+// One character read from UTF-8 text.
+struct Utf8Char {
+  char32_t value = 0;  // the character, when ok
+  size_t length = 1;   // the bytes it takes (of a malformed sequence: its bad part)
+  bool ok = false;
+};
+
+// Decodes the character that starts at byte `at` of `text` (at < its size).
+// Only well-formed UTF-8 is ok: no overlong form, no surrogate, nothing above
+// U+10FFFF. A malformed sequence is not ok, and its length is that of its
+// bad part (the longest start of a valid sequence, at least 1), so that the
+// bad part counts as one character.
+Utf8Char DecodeUtf8(std::string_view text, size_t at);
 
 // Whether s is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(const std::string& s);

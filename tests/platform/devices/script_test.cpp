@@ -22,7 +22,7 @@ TEST(Script, NamedKeysGiveTheirDosCodes) {
       {"Left", {0, 75}},      {"Right", {0, 77}},        {"Ctrl+Left", {0, 115}},
       {"Ctrl+Right", {0, 116}}, {"PgUp", {0, 73}},       {"F9", {0, 67}},
       {"x", {'x', 0}},        {"+", {'+', 0}},           {"é", {130, 0}},
-      {"/", {'/', 0}},
+      {"/", {'/', 0}},         {"F10", {0, 68}},          {"F12", {0, 134}},
   };
   for (const Case& c : cases) {
     KeyStroke k;

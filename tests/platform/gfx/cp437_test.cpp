@@ -98,6 +98,36 @@ TEST(Cp437Test, GivenMalformedUtf8_WhenConverted_ThenTheBadBytesBecomeQuestionMa
   for (const Case& c : cases) EXPECT_EQ(Utf8ToCp437(c.in), c.out) << c.in;
 }
 
+TEST(Cp437Test, GivenUtf8Text_WhenOneCharacterIsDecoded_ThenItGivesItsValueAndItsLength) {
+  struct Case {
+    std::string text;
+    size_t at;
+    bool ok;
+    char32_t value;  // when ok
+    size_t length;
+  };
+  const Case cases[] = {
+      {"A", 0, true, U'A', 1},
+      {"a\xC3\xA9", 1, true, U'\u00E9', 2},        // é, from the middle of the text
+      {"\xE2\x82\xAC", 0, true, U'\u20AC', 3},      // €
+      {"\xF0\x9F\x98\x80x", 0, true, U'\U0001F600', 4},
+      {"\xE2\x94" "A", 0, false, 0, 2},            // truncated: the A is not taken
+      {"\xF0\x9F\x98", 0, false, 0, 3},            // truncated at the end
+      {"\xC3\x28", 0, false, 0, 1},                // bad continuation, left for next
+      {"\xC0\xAF", 0, false, 0, 1},                // overlong lead alone
+      {"\xE0\x80\xAF", 0, false, 0, 1},            // overlong three-byte form
+      {"\x80", 0, false, 0, 1},                    // lone continuation
+  };
+  for (const Case& c : cases) {
+    const Utf8Char got = DecodeUtf8(c.text, c.at);
+    EXPECT_EQ(got.ok, c.ok) << c.text;
+    EXPECT_EQ(got.length, c.length) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(got.value, c.value) << c.text;
+    }
+  }
+}
+
 TEST(Cp437Test, GivenByteStrings_WhenCheckedForUtf8_ThenOnlyWellFormedOnesPass) {
   struct Case {
     std::string s;

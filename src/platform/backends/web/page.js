@@ -1,0 +1,365 @@
+// The page side of the browser backend (web_backend.cpp): the functions the
+// program calls, linked into vuridi-rezuruz.js with emscripten's
+// --js-library. Each runs on the page's only thread; the page state lives in
+// `window.vrWeb`, which the browser test also reads (frames, waits, events
+// by type, printings).
+//
+// The page knows no key codes: the program hands it at start the names
+// (keydown's `key`) of the keys it takes, and a press of one of them is
+// queued as its place in that list with the Ctrl and Shift states; the
+// program turns it into its key. Characters are queued as they are.
+
+mergeInto(LibraryManager.library, {
+  // Sets up the page: the canvas and its scaling, the audio, full screen and
+  // the listeners that queue input. `names` is the program's list of the
+  // keys it takes, separated by spaces.
+  vr_web_start: function(names) {
+    var s = {
+      queue: [], wake: null, waiting: false, idleWaits: 0, frames: 0,
+      firstFrameMs: -1, firstWaitMs: -1, audio: null, gain: null, osc: null, hz: 0,
+      printings: 0, printCalls: 0, ended: false, status: -1
+    };
+    window.vrWeb = s;
+    var canvas = document.getElementById("screen");
+    if (!canvas) {
+      canvas = document.createElement("canvas");
+      canvas.id = "screen";
+      document.body.appendChild(canvas);
+    }
+    s.canvas = canvas;
+    s.ctx = canvas.getContext("2d", {alpha: false});
+    s.frame = document.createElement("canvas");
+    s.frame.width = 640;
+    s.frame.height = 350;
+    s.frameCtx = s.frame.getContext("2d", {alpha: false});
+    s.image = s.frameCtx.createImageData(640, 350);
+    s.scaled = document.createElement("canvas");
+    s.deviceW = 640;
+    s.deviceH = 350;
+
+    // The frame blown up by whole factors (nearest pixel), then scaled to
+    // the canvas with smoothing: sharp text without uneven rows.
+    s.paint = function() {
+      var w = s.deviceW, h = s.deviceH;
+      if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+      }
+      var c = s.ctx;
+      var fx = Math.ceil(w / 640), fy = Math.ceil(h / 350);
+      if (w === 640 * fx && h === 350 * fy) {
+        c.imageSmoothingEnabled = false;
+        c.drawImage(s.frame, 0, 0, w, h);
+        return;
+      }
+      if (s.scaled.width !== 640 * fx || s.scaled.height !== 350 * fy) {
+        s.scaled.width = 640 * fx;
+        s.scaled.height = 350 * fy;
+        s.scaledCtx = s.scaled.getContext("2d", {alpha: false});
+      }
+      s.scaledCtx.imageSmoothingEnabled = false;
+      s.scaledCtx.drawImage(s.frame, 0, 0, s.scaled.width, s.scaled.height);
+      c.imageSmoothingEnabled = true;
+      c.imageSmoothingQuality = "high";
+      c.drawImage(s.scaled, 0, 0, w, h);
+    };
+    s.resize = function(w, h) {
+      w = Math.round(w);
+      h = Math.round(h);
+      if (w < 1 || h < 1) return;  // hidden (printing): the picture is kept
+      if (w === s.deviceW && h === s.deviceH) return;
+      s.deviceW = w;
+      s.deviceH = h;
+      s.paint();
+    };
+    if (window.ResizeObserver) {
+      var watch = new ResizeObserver(function(entries) {
+        var e = entries[entries.length - 1];
+        var box = e.devicePixelContentBoxSize && e.devicePixelContentBoxSize[0];
+        if (box) {
+          s.resize(box.inlineSize, box.blockSize);
+        } else {
+          s.resize(e.contentRect.width * (window.devicePixelRatio || 1), e.contentRect.height * (window.devicePixelRatio || 1));
+        }
+      });
+      try {
+        watch.observe(canvas, {box: "device-pixel-content-box"});
+      } catch (e) {
+        watch.observe(canvas);
+      }
+    }
+    var button = document.getElementById("full");
+
+    // Events by type: 1 key, 2 pointer move, 3 press, 4 leaving. Moves in a
+    // row keep only the last.
+    s.counts = [0, 0, 0, 0, 0];
+    s.push = function(ev) {
+      var q = s.queue;
+      s.counts[ev.t]++;
+      if (ev.t === 2 && q.length > 0 && q[q.length - 1].t === 2) {
+        q[q.length - 1] = ev;
+      } else {
+        q.push(ev);
+      }
+      if (s.wake) {
+        var w = s.wake;
+        s.wake = null;
+        w();
+      }
+    };
+
+    s.setTone = function(hz) {
+      s.hz = hz;
+      var a = s.audio;
+      if (!a) return;
+      if (hz > 0) {
+        if (!s.osc) {
+          s.osc = a.createOscillator();
+          s.osc.type = "square";
+          s.osc.frequency.value = hz;
+          s.osc.connect(s.gain);
+          s.osc.start();
+        } else {
+          s.osc.frequency.value = hz;
+        }
+        if (a.state === "suspended") a.resume().catch(function() {});
+      } else if (s.osc) {
+        s.osc.stop();
+        s.osc.disconnect();
+        s.osc = null;
+        a.suspend().catch(function() {});
+      }
+    };
+    // Browsers start sound only after a gesture: the first key or click
+    // opens the audio.
+    s.openAudio = function() {
+      if (s.audio) return;
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return;
+      try {
+        s.audio = new Ctx();
+      } catch (e) {
+        s.audio = null;
+        return;
+      }
+      s.gain = s.audio.createGain();
+      s.gain.gain.value = 0.08;
+      s.gain.connect(s.audio.destination);
+      if (s.hz > 0) {
+        s.setTone(s.hz);
+      } else {
+        s.audio.suspend().catch(function() {});
+      }
+    };
+
+    // In full screen Esc is kept for the program where the browser allows
+    // it (keyboard lock).
+    s.toggleFullScreen = function() {
+      var d = document;
+      if (d.fullscreenElement) {
+        if (navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
+        d.exitFullscreen().catch(function() {});
+      } else if (d.documentElement.requestFullscreen) {
+        d.documentElement.requestFullscreen().then(function() {
+          if (navigator.keyboard && navigator.keyboard.lock) {
+            navigator.keyboard.lock(["Escape"]).catch(function() {});
+          }
+        }).catch(function() {});
+      }
+    };
+    if (button) {
+      button.addEventListener("click", function(e) {
+        e.preventDefault();
+        s.toggleFullScreen();
+        button.blur();
+      });
+    }
+
+    // The program's keys by name, each to its place in the list (from 1).
+    var taken = new Map();
+    UTF8ToString(names).split(" ").forEach(function(name, i) {
+      if (name) taken.set(name, i + 1);
+    });
+    window.addEventListener("keydown", function(e) {
+      if (s.ended) return;
+      s.openAudio();
+      var k = e.key;
+      if (k === "F11" || (k === "Enter" && e.altKey)) {
+        e.preventDefault();
+        if (!e.repeat) s.toggleFullScreen();
+        return;
+      }
+      var ev = null;
+      if (taken.has(k)) {
+        ev = {t: 1, key: taken.get(k), ctrl: e.ctrlKey, shift: e.shiftKey};
+      } else if (Array.from(k).length === 1 && !(e.ctrlKey && !e.altKey) && !e.metaKey) {
+        ev = {t: 1, ch: k.codePointAt(0)};
+      }
+      if (!ev) return;
+      e.preventDefault();
+      s.push(ev);
+    });
+
+    // The pointer in screen pixels, clamped to the picture.
+    s.toScreen = function(e) {
+      var r = canvas.getBoundingClientRect();
+      var x = r.width > 0 ? Math.floor((e.clientX - r.left) * 640 / r.width) : 0;
+      var y = r.height > 0 ? Math.floor((e.clientY - r.top) * 350 / r.height) : 0;
+      return {x: Math.min(639, Math.max(0, x)), y: Math.min(349, Math.max(0, y))};
+    };
+    window.addEventListener("pointermove", function(e) {
+      if (s.ended || (button && button.contains(e.target))) return;
+      var p = s.toScreen(e);
+      s.push({t: 2, x: p.x, y: p.y});
+    });
+    window.addEventListener("pointerdown", function(e) {
+      if (s.ended || (button && button.contains(e.target))) return;
+      e.preventDefault();
+      s.openAudio();
+      var p = s.toScreen(e);
+      s.push({t: 2, x: p.x, y: p.y});
+      s.push({t: 3, x: p.x, y: p.y});
+    });
+    window.addEventListener("contextmenu", function(e) { e.preventDefault(); });
+    // Closing the tab ends the run; a page kept to come back to carries on.
+    window.addEventListener("pagehide", function(e) {
+      if (!e.persisted) s.push({t: 4});
+    });
+  },
+
+  // Shows a frame: 640×350 pixels of RGBA at `rgba`.
+  vr_web_present: function(rgba) {
+    var s = window.vrWeb;
+    s.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+    s.frameCtx.putImageData(s.image, 0, 0);
+    s.paint();
+    s.frames++;
+    if (s.firstFrameMs < 0) s.firstFrameMs = performance.now();
+  },
+
+  // Takes the oldest queued event into the six ints at `out` (type,
+  // character, key's place, Ctrl 1 + Shift 2, x, y); 0 when there is none.
+  vr_web_poll: function(out) {
+    var e = window.vrWeb.queue.shift();
+    if (!e) return 0;
+    var i = out >> 2;
+    HEAP32[i] = e.t;
+    HEAP32[i + 1] = e.ch || 0;
+    HEAP32[i + 2] = e.key || 0;
+    HEAP32[i + 3] = (e.ctrl ? 1 : 0) | (e.shift ? 2 : 0);
+    HEAP32[i + 4] = e.x || 0;
+    HEAP32[i + 5] = e.y || 0;
+    return 1;
+  },
+
+  // Gives the thread back to the browser until an event comes or
+  // `timeoutMs` have passed (-1: no time limit, the program waits for the
+  // pupil). The wasm stack is put aside meanwhile (Asyncify).
+  vr_web_wait__deps: ['$Asyncify'],
+  vr_web_wait: function(timeoutMs) {
+    return Asyncify.handleAsync(async function() {
+      var s = window.vrWeb;
+      if (s.queue.length > 0 || timeoutMs === 0) return;
+      if (timeoutMs < 0) {
+        s.waiting = true;
+        s.idleWaits++;
+        if (s.firstWaitMs < 0) s.firstWaitMs = performance.now();
+      }
+      await new Promise(function(resolve) {
+        var timer = 0;
+        s.wake = function() {
+          if (timer) clearTimeout(timer);
+          resolve();
+        };
+        if (timeoutMs > 0) {
+          timer = setTimeout(function() {
+            s.wake = null;
+            resolve();
+          }, timeoutMs);
+        }
+      });
+      s.waiting = false;
+    });
+  },
+
+  // The page's clock into the eight ints at `out`: year, month, day, day of
+  // the week, hours, minutes, seconds, hundredths.
+  vr_web_now: function(out) {
+    var d = new Date();
+    var i = out >> 2;
+    HEAP32[i] = d.getFullYear();
+    HEAP32[i + 1] = d.getMonth() + 1;
+    HEAP32[i + 2] = d.getDate();
+    HEAP32[i + 3] = d.getDay();
+    HEAP32[i + 4] = d.getHours();
+    HEAP32[i + 5] = d.getMinutes();
+    HEAP32[i + 6] = Math.min(d.getSeconds(), 59);
+    HEAP32[i + 7] = Math.floor(d.getMilliseconds() / 10);
+  },
+
+  // The square wave at `hz`, or silence for 0.
+  vr_web_tone: function(hz) { window.vrWeb.setTone(hz); },
+
+  vr_web_cursor: function(visible) {
+    var s = window.vrWeb;
+    s.canvas.style.cursor = visible ? "default" : "none";
+    document.body.style.cursor = visible ? "default" : "none";
+  },
+
+  // The page address's query ("?seed=1"), at most `size` bytes with its end.
+  vr_web_query: function(out, size) {
+    stringToUTF8(location.search || "", out, size);
+  },
+
+  // A printing: `text` is its lines, each ending with CR LF. It becomes a
+  // hidden printable page, one sheet per 66 lines as on a line printer, and
+  // the print dialog opens on it once the program waits.
+  vr_web_print: function(title, text) {
+    var s = window.vrWeb;
+    var printed = UTF8ToString(text);
+    var lines = printed.split("\r\n");
+    if (printed.endsWith("\r\n")) lines.pop();
+    var out = document.getElementById("printout");
+    if (!out) {
+      out = document.createElement("div");
+      out.id = "printout";
+      document.body.appendChild(out);
+    }
+    out.textContent = "";
+    for (var i = 0; i < lines.length; i += 66) {
+      var sheet = document.createElement("pre");
+      sheet.className = "sheet";
+      sheet.textContent = lines.slice(i, i + 66).join("\n");
+      out.appendChild(sheet);
+    }
+    s.printings++;
+    var name = UTF8ToString(title);
+    setTimeout(function() {
+      var saved = document.title;
+      if (name) document.title = name;
+      s.printCalls++;
+      window.print();
+      document.title = saved;
+    }, 0);
+  },
+
+  // The end of the run: the closing note, or why the program could not run.
+  vr_web_ended: function(status, message) {
+    var s = window.vrWeb;
+    var text = UTF8ToString(message);
+    s.ended = true;
+    s.status = status;
+    s.setTone(0);
+    s.canvas.style.cursor = "default";
+    document.body.style.cursor = "default";
+    var c = s.frameCtx;
+    c.fillStyle = "#000";
+    c.fillRect(0, 0, 640, 350);
+    c.fillStyle = "#aaa";
+    c.font = "16px sans-serif";
+    c.textAlign = "center";
+    c.fillText(text || "Fin de la séance.", 320, 160);
+    c.fillText(text ? "Réglages de l'adresse : ?seed=N (un nombre), ?no-mouse." : "Rechargez la page pour recommencer.", 320, 190);
+    s.paint();
+  },
+});
