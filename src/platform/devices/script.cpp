@@ -54,12 +54,9 @@ std::vector<std::string> ScriptLines(const std::string& text) {
 // page 437 code), or "" when there is none. `text` is valid UTF-8.
 std::string CharacterWithoutKey(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
-    size_t length = 1;
-    while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
-      ++length;
-    const std::string character = text.substr(i, length);
-    if (character != "?" && Utf8ToCp437(character) == "?") return character;
-    i += length;
+    const Utf8Char c = DecodeUtf8(text, i);
+    if (UnicodeToCp437(c.value) < 0) return text.substr(i, c.length);
+    i += c.length;
   }
   return "";
 }
