@@ -2,11 +2,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if __has_include(<linux/fs.h>)
+#include <linux/fs.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 
 #include "platform/devices/textfile.h"
 #include "platform/gfx/cp437.h"
@@ -78,6 +84,55 @@ class FileSizeSignalIgnored {
 // has already failed and nothing more can be done.
 void CutBack(int /*result*/) {}
 
+// Whether the file open on `fd` may only grow (chattr +a): a printing it
+// did not take whole could not be cut back off it.
+bool AppendOnly(int fd) {
+#ifdef FS_IOC_GETFLAGS
+  int flags = 0;
+  return ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+// The exclusive lock on the file open on `fd`, taken for a printing and
+// given back when the file is closed: runs printing into one file take
+// turns. Waited for as a device that takes nothing is, kStallMs at most (a
+// lock held elsewhere for longer fails the printing); a file system
+// without locks prints unlocked.
+bool LockForPrinting(int fd) {
+  const timespec pause{0, 20 * 1000 * 1000};
+  for (int waited = 0;; waited += 20) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    if (waited >= kStallMs) return false;
+    nanosleep(&pause, nullptr);
+  }
+}
+
+// Appends a printing to the regular file open on `fd`, whole or not at
+// all. Under the lock, so that the runs printing into one file never cut
+// one another's printings off: the size is read, the printing written and
+// made sure of on the disk, and, when the file did not take it whole, the
+// file cut back to that size.
+bool AppendWhole(int fd, const std::string& text) {
+  if (!LockForPrinting(fd) || AppendOnly(fd)) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return false;
+  bool ok;
+  {
+    FileSizeSignalIgnored noSignal;
+    ok = WriteAll(fd, text);
+  }
+  // A write the disk refuses only later is known before the lock goes
+  // (a file system that cannot say, EINVAL, has taken it).
+  if (ok && fsync(fd) != 0 && errno != EINVAL) ok = false;
+  if (!ok) CutBack(ftruncate(fd, st.st_size));
+  return ok;
+}
+
 class FilePrinter final : public GatheringPrinter {
  public:
   explicit FilePrinter(std::string path) : path_(std::move(path)) {}
@@ -97,20 +152,19 @@ class FilePrinter final : public GatheringPrinter {
     const int fd = OpenForPrinting(path_);
     if (fd < 0) return false;
     struct stat st {};
-    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+      // Closing gives the lock back; what the file took is on the disk.
+      const bool ok = AppendWhole(fd, text);
+      close(fd);
+      return ok;
+    }
+    // A device: what it took is out of reach, nothing can be taken back.
     bool ok;
     {
       FileSizeSignalIgnored noSignal;
       ok = WriteAll(fd, text);
     }
-    // A printing the file did not take whole is taken back off it (a device
-    // cannot be: what it took is out of reach).
-    if (!ok && regular) CutBack(ftruncate(fd, st.st_size));
-    if (close(fd) != 0 && ok) {
-      ok = false;
-      if (regular) CutBack(truncate(path_.c_str(), st.st_size));
-    }
-    return ok;
+    return close(fd) == 0 && ok;
   }
 
   std::string path_;
@@ -135,6 +189,17 @@ PrinterTarget ParsePrinterTarget(const std::string& value) {
 }
 
 namespace {
+
+// Whether the regular file `path` may only grow (chattr +a). Opening it
+// changes nothing.
+bool AppendOnlyFile(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool appendOnly = AppendOnly(fd);
+  close(fd);
+  return appendOnly;
+}
 
 // The name a printing creates when `path` names no file: the path itself,
 // or, when it is a link to a file yet to be made, the file the link (or
@@ -183,6 +248,9 @@ bool CheckPrinterFile(const std::string& path, std::string& why) {
       why = "ce n'est pas un fichier ordinaire";
     } else if (access(path.c_str(), W_OK) != 0) {
       why = "on ne peut pas y écrire";
+    } else if (S_ISREG(st.st_mode) && AppendOnlyFile(path)) {
+      why = "ce fichier ne peut que s'allonger (attribut « a », chattr +a) ; une impression "
+            "qui échoue ne pourrait pas en être retirée";
     } else {
       return true;
     }

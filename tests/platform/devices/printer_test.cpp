@@ -5,11 +5,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -104,6 +110,60 @@ TEST(FilePrinter, GivenAPlaceThatTakesNothing_ThenThePrintingFailsWithoutBlockin
   char byte;
   EXPECT_LE(read(reader, &byte, 1), 0);  // nothing reached the reader
   close(reader);
+}
+
+TEST(FilePrinter, GivenAnotherHolderOfTheFilesLock_ThenThePrintingWaitsItsTurn) {
+  // Given a printer file whose lock another process holds for 200 ms
+  const std::string path = (Folder("locked") / "printer.txt").string();
+  std::ofstream(path, std::ios::binary) << "avant\r\n";
+  const int holder = open(path.c_str(), O_WRONLY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // the lock goes with the child's end
+    usleep(200 * 1000);
+    _exit(0);
+  }
+  close(holder);
+  // When a printing comes meanwhile
+  auto printer = platform::CreateFilePrinter(path);
+  const Printing printing = Lines(3);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Print(*printer, printing.lines));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  waitpid(child, nullptr, 0);
+  // Then it waited for the lock, and was appended whole after it
+  EXPECT_GE(waited, std::chrono::milliseconds(150));
+  EXPECT_EQ(ReadAll(path), "avant\r\n" + printing.text);
+}
+
+TEST(FilePrinter, GivenAFileThatMayOnlyGrow_ThenItIsRefusedAndNeverPrintedInto) {
+  // Given a printer file with the append-only attribute (chattr +a), set
+  // after the printer was made
+  const std::string path = (Folder("append_only") / "printer.txt").string();
+  std::ofstream(path, std::ios::binary) << "avant\r\n";
+  auto printer = platform::CreateFilePrinter(path);
+  const int fd = open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  int flags = 0;
+  ASSERT_EQ(ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
+  const int appendOnly = flags | FS_APPEND_FL;
+  if (ioctl(fd, FS_IOC_SETFLAGS, &appendOnly) != 0) {
+    close(fd);
+    GTEST_SKIP() << "the append-only attribute cannot be set here (root and a file system "
+                    "with attributes are needed)";
+  }
+  // Then it is refused as a printer file, saying why
+  std::string why;
+  EXPECT_FALSE(platform::CheckPrinterFile(path, why));
+  EXPECT_NE(why.find("chattr +a"), std::string::npos) << why;
+  // And a printing into it fails, leaving nothing: a failed one could not
+  // be cut back off
+  EXPECT_FALSE(Print(*printer, Lines(3).lines));
+  ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  close(fd);
+  EXPECT_EQ(ReadAll(path), "avant\r\n");
 }
 
 TEST(PrinterTarget, AValueIsAFileWhenItHoldsASlashOrSaysFileElseAQueue) {
