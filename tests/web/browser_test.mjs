@@ -25,7 +25,7 @@
 //   5. the server stopped and the browser offline, a reload still starts the
 //      program (from the service worker) on the same title screen;
 //   6. leaving the page ends the program with status 0; a seed that is no
-//      number is refused.
+//      number is refused, also behind more than 1 KB of the address.
 // Prints the wasm size, the time to the first frame and the idle CPU time.
 // Exits 77 (skipped) when Chromium or puppeteer-core is missing.
 // Usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
@@ -527,6 +527,17 @@ try {
   const bad = await page.evaluate(() => window.vrWeb && { ended: window.vrWeb.ended, status: window.vrWeb.status, frames: window.vrWeb.frames });
   if (!bad || !bad.ended || bad.status !== 2 || bad.frames !== 0) fail(`?seed=abc: ${JSON.stringify(bad)}; the program refused (status 2) expected`);
   else console.log("?seed=abc: refused, status 2");
+
+  // A long address is read whole: a seed behind some 1 KB or 5 KB of other
+  // settings is still read, and "12abc" refused (cut at "12", it would run).
+  for (const pad of [1012, 1030, 5000]) {
+    const long = `${url.replace(/\?.*$/, "")}?p=${"x".repeat(pad)}&seed=12abc`;
+    await page.goto(long, { waitUntil: "load" });
+    await page.waitForFunction(() => window.vrWeb && window.vrWeb.ended, { timeout: 20000 }).catch(() => {});
+    const got = await page.evaluate(() => window.vrWeb && { ended: window.vrWeb.ended, status: window.vrWeb.status, frames: window.vrWeb.frames });
+    if (!got || !got.ended || got.status !== 2 || got.frames !== 0) fail(`seed=12abc behind ${pad} letters: ${JSON.stringify(got)}; the program refused (status 2) expected`);
+    else console.log(`seed=12abc behind ${pad} letters: refused, status 2`);
+  }
 } catch (e) {
   fail(e.stack || String(e));
   if (page) await page.screenshot({ path: path.join(out, "failure.png") }).catch(() => {});

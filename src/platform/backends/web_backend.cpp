@@ -38,6 +38,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <vector>
@@ -57,7 +58,7 @@ void vr_web_wait(int timeoutMs);  // gives the thread back (Asyncify)
 void vr_web_now(int* out);
 void vr_web_tone(int hz);
 void vr_web_cursor(int visible);
-void vr_web_query(char* out, int size);
+int vr_web_query(char* out, int size);  // the bytes the query takes, with its end
 void vr_web_print(const char* title, const char* text);
 void vr_web_ended(int status, const char* message);
 }
@@ -230,7 +231,9 @@ std::unique_ptr<Backend> CreateWebBackend() { return std::make_unique<WebBackend
 std::unique_ptr<PrinterDevice> CreateWebPrinter() { return std::make_unique<WebPrinter>(); }
 
 std::vector<std::string> WebPageArguments() {
-  std::vector<char> buf(1024, '\0');
+  // The length first, then the query itself: an address of any length is
+  // read whole, never cut where a setting would lose its value.
+  std::vector<char> buf(static_cast<size_t>(std::max(vr_web_query(nullptr, 0), 1)), '\0');
   vr_web_query(buf.data(), static_cast<int>(buf.size()));
   std::string query(buf.data());
   std::vector<std::string> args{"vuridi-rezuruz"};

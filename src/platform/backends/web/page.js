@@ -306,9 +306,13 @@ mergeInto(LibraryManager.library, {
     document.body.style.cursor = visible ? "default" : "none";
   },
 
-  // The page address's query ("?seed=1"), at most `size` bytes with its end.
+  // The page address's query ("?seed=1"), at most `size` bytes with its end
+  // (none when `size` is 0); returns the bytes the whole query takes with its
+  // end, for the program to ask again with room enough.
   vr_web_query: function(out, size) {
-    stringToUTF8(location.search || "", out, size);
+    var query = location.search || "";
+    if (size > 0) stringToUTF8(query, out, size);
+    return lengthBytesUTF8(query) + 1;
   },
 
   // A printing: `text` is its lines, each ending with CR LF. It becomes a
