@@ -1,7 +1,6 @@
 #include "platform/devices/printer.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -38,28 +37,11 @@ int OpenForPrinting(const std::string& path) {
   return fd;
 }
 
-// Writes all of `text`, taking partial writes; a device that stays full for
-// kStallMs, or any error (no space left, file too large), fails.
+// Writes all of `text`; a device that stays full for kStallMs, or any
+// error (no space left, file too large), fails.
 bool WriteAll(int fd, const std::string& text) {
   size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd p{fd, POLLOUT, 0};
-      int ready;
-      do {
-        ready = poll(&p, 1, kStallMs);
-      } while (ready < 0 && errno == EINTR);
-      if (ready <= 0) return false;
-    } else {
-      return false;
-    }
-  }
-  return true;
+  return WriteFully(fd, text.data(), text.size(), done, kStallMs) == 0;
 }
 
 // For its life, a file size limit met by a write fails the write instead of

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -239,6 +240,29 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
   return true;
 }
 
+int WriteFully(int fd, const char* data, size_t size, size_t& done, int stallMs) {
+  done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, data + done, size - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{fd, POLLOUT, 0};
+      int ready;
+      do {
+        ready = poll(&p, 1, stallMs);
+      } while (ready < 0 && errno == EINTR);
+      if (ready < 0) return errno;
+      if (ready == 0) return ETIMEDOUT;
+    } else {
+      return n < 0 ? errno : ENOSPC;
+    }
+  }
+  return 0;
+}
+
 // ---- files of whole lines ----------------------------------------------------
 
 LineFile::LineFile(int fd, std::string path, std::string what, bool regular, bool created,
@@ -318,23 +342,11 @@ bool LineFile::Write(const std::string& line) {
     return false;
   }
   const std::string whole = line + '\n';
-  // A write that takes a part of the line is followed by one for the rest:
-  // it takes it (a pipe), or fails and tells why (a full disk, the
-  // file-size limit).
+  // The rest of a line written in part goes in (a pipe), or the failure
+  // tells why (a full disk, the file-size limit).
   size_t done = 0;
-  int why = 0;
-  while (done < whole.size()) {
-    const ssize_t n = write(fd_, whole.data() + done, whole.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      why = n < 0 ? errno : ENOSPC;
-      break;
-    }
-  }
-  if (done == whole.size()) {
+  const int why = WriteFully(fd_, whole.data(), whole.size(), done, -1);
+  if (why == 0) {
     size_ += whole.size();
     return true;
   }

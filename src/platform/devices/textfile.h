@@ -55,6 +55,14 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
 // Why a file operation failed, in French, from the system's error number.
 std::string FileErrorText(int error);
 
+// Writes the `size` bytes at `data` to `fd`, taking partial writes: a write
+// that takes a part is followed by one for the rest, which takes it or
+// tells why not. A descriptor that takes nothing for now (a device opened
+// without blocking) is waited on, `stallMs` at most. Returns 0, or the
+// system's error number of the failure (ETIMEDOUT after a stall, ENOSPC
+// for a write that takes nothing); `done` is the bytes written.
+int WriteFully(int fd, const char* data, size_t size, size_t& done, int stallMs);
+
 // A file of text lines, written a whole line at a time: each line is
 // written in one go or not at all (a line cut short by a full disk is cut
 // back off), so the file never holds a part of a line. After a failed
