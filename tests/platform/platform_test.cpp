@@ -488,7 +488,7 @@ TEST(LineFile, EveryFailureToOpenIsToldInWords) {
     bool noDescriptorLeft;
     const char* said;
   } cases[] = {
-      {loop, false, "trop de liens symboliques (une boucle de liens ?)"},
+      {loop, false, "trop de liens symboliques, sans doute une boucle de liens"},
       {TempPath(std::string(300, 'a')), false, "nom de fichier trop long"},
       {file + "/record.txt", false, "un élément du chemin n'est pas un dossier"},
       {TempPath("fresh.txt"), true, "trop de fichiers ouverts par le programme"},

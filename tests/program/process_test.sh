@@ -110,7 +110,7 @@ cases=(
   "2|--printer ./loop.txt : trop de liens symboliques|--headless --script short.script --printer ./loop.txt"
   "2|--printer file:dangling.txt : c'est un lien vers no/such/folder/out.txt, dont le dossier no/such/folder n'existe pas|--headless --script short.script --printer file:dangling.txt"
   "3||--headless --script short.script --printer ./dangling-made.txt"
-  "2|--record loop.txt : trop de liens symboliques (une boucle de liens ?)|--headless --script short.script --record loop.txt"
+  "2|--record loop.txt : trop de liens symboliques, sans doute une boucle de liens|--headless --script short.script --record loop.txt"
   "2|--script loop.txt : lecture impossible (trop de liens symboliques|--headless --script loop.txt"
   "2|: nom de fichier trop long|--headless --script short.script --trace $(printf 'n%.0s' $(seq 300)).txt"
   "4|écriture impossible dans l'enregistrement /dev/full (disque plein)|--headless --script short.script --record /dev/full"

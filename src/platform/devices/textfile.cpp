@@ -169,7 +169,7 @@ std::string FileErrorText(int error) {
       {EFBIG, "fichier trop grand : limite de taille des fichiers atteinte"},
       {EPIPE, "le lecteur du tube s'est arrêté"},
       {EIO, "erreur d'entrée-sortie"},
-      {ELOOP, "trop de liens symboliques (une boucle de liens ?)"},
+      {ELOOP, "trop de liens symboliques, sans doute une boucle de liens"},
       {ENAMETOOLONG, "nom de fichier trop long"},
       {EMFILE, "trop de fichiers ouverts par le programme"},
       {ENFILE, "trop de fichiers ouverts sur le système"},
