@@ -3,6 +3,7 @@
 #include "exercises/common/figures.h"
 #include "exercises/common/typed_answer.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
@@ -75,7 +76,8 @@ uint8_t ShowWrongAnswer(const PupilAnswer& a, int level, int ox, int oy, const I
   XorPupilLine(a, ox, oy);
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
   DrawBottomBar(level, false);
-  ShowVerdict(kVerdictWrong, kWrongText, 403, 1);
+  ShowVerdict(kVerdictWrong, kWrongText, 403, 1,
+              "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.");
   SetTextStyle(DefaultFont, HorizDir, 2);
   const uint8_t key = ReadWaitKey();
   XorPupilLine(a, ox, oy);
@@ -106,11 +108,37 @@ void ShowOutcome(const FindEquationFigure& f, int level, bool right, int ox, int
   DrawEmptyAnswerBox();
   SetFillStyle(SolidFill, 15);
   Bar(5, 331, 399, 344);
-  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0);
+  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0,
+              "La bonne réponse : " + SpokenLine(LineOf(f)) + '.');
   SetColor(1);
   SetTextStyle(DefaultFont, HorizDir, 2);
   WriteExpectedEquation(LineOf(f));
   Beep();
+}
+
+// The figure in words: the line by two of its marked points (a vertical or
+// horizontal one by one point), or the triangle by its vertices.
+void DescribeFigure(const FindEquationFigure& f, int level) {
+  std::string said;
+  if (level == kMedianLevel) {
+    said = std::string(kMedianTitle) + "\nLe triangle ABC est tracé : " +
+           SpokenPoint("A", f.xA - f.dx, f.yA - f.dy) + ", " +
+           SpokenPoint("B", f.xA + f.vx, f.yA + f.vy) + ", " +
+           SpokenPoint("C", f.xA - f.vx, f.yA - f.vy) +
+           ".\nTapez l'équation réduite de la médiane issue de A, puis Entrée.";
+  } else {
+    said = std::string(kLineTitleRight) + '\n';
+    if (f.dx == 0)
+      said += "Une droite verticale est tracée ; elle passe par " + SpokenPoint("", f.xA, f.yA) + '.';
+    else if (f.dy == 0)
+      said += "Une droite horizontale est tracée ; elle passe par " + SpokenPoint("", f.xA, f.yA) + '.';
+    else
+      said += "Une droite est tracée ; elle passe par les points marqués de coordonnées " +
+              SpokenFraction(f.xA, 1) + " ; " + SpokenFraction(f.yA, 1) + " et " +
+              SpokenFraction(f.xA + f.dx, 1) + " ; " + SpokenFraction(f.yA + f.dy, 1) + '.';
+    said += "\nTapez son équation réduite, puis Entrée.";
+  }
+  Describe(said + "\nEsc : sortie.");
 }
 
 // The end of an exercise: the prompt, then its key.
@@ -121,6 +149,7 @@ uint8_t WaitPrompt() {
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(0);
   OutTextXY(10, 334, kPrompt);
+  Announce("Pressez une touche pour continuer.");
   return ReadWaitKey();
 }
 
@@ -195,6 +224,7 @@ void FindEquationExercise(int16_t& page, int level, int originX, int originY, Sc
   for (;;) {
     const FindEquationFigure f = DrawFindEquationFigure(level);
     DrawFigure(f, level, ox, oy);
+    DescribeFigure(f, level);
     // The figure is shown; the whole exercise then happens on that page.
     SetVisualPage(page);
     page = static_cast<int16_t>(1 - page);
