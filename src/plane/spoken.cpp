@@ -124,7 +124,7 @@ std::string SpokenPoint(const std::string& name, int xNum, int xDen, int yNum, i
 }
 
 std::string SpokenVector(const std::string& name, int dx, int dy) {
-  return "le vecteur " + name + " de coordonnées " + SpokenInteger(dx) + " ; " +
+  return "le vecteur " + (name.empty() ? "" : name + ' ') + "de coordonnées " + SpokenInteger(dx) + " ; " +
          SpokenInteger(dy);
 }
 
