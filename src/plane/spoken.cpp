@@ -1,5 +1,6 @@
 #include "plane/spoken.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -143,5 +144,30 @@ std::string SpokenAnswer(const AnswerDraft& draft) {
                             draft.stage == AnswerStage::kBarTwo || c.interceptDen != ' ';
   if (interceptBar) said += " sur";
   if (c.interceptDen != ' ') said += std::string(" ") + c.interceptDen;
+  return said;
+}
+
+std::string SpokenText(const std::string& line) {
+  static const struct {
+    const char* sign;
+    const char* name;
+  } kArrows[] = {{"↑", "flèche haut"}, {"↓", "flèche bas"}, {"→", "flèche droite"},
+                 {"←", "flèche gauche"}};
+  std::string text = line;
+  for (const auto& a : kArrows) {
+    for (size_t at = text.find(a.sign); at != std::string::npos; at = text.find(a.sign, at))
+      text.replace(at, std::string(a.sign).size(), a.name);
+  }
+  std::string said;
+  for (char c : text) {
+    if (c == ' ' && (said.empty() || said.back() == ' ')) continue;
+    said += c;
+  }
+  while (!said.empty() && said.back() == ' ') said.pop_back();
+  if (said.rfind("* ", 0) == 0) said.erase(0, 2);
+  // A rule of signs alone ("=====", "-----") says nothing.
+  bool words = false;
+  for (unsigned char c : said) words = words || std::isalnum(c) || c >= 0x80;
+  if (!words) said.clear();
   return said;
 }

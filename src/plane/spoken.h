@@ -47,3 +47,8 @@ std::string SpokenVector(const std::string& name, int dx, int dy);
 // moins 3 sur" (a numerator over its bar), "y égale 2 x plus 1", "x égale";
 // "rien" when nothing is typed.
 std::string SpokenAnswer(const AnswerDraft& draft);
+
+// A line of a screen's text as it is read: blanks collapsed, a bullet "* "
+// dropped, the arrows named ("↑ ↓ → ←" is "flèche haut flèche bas ..."); a
+// rule of signs alone ("=====") is "".
+std::string SpokenText(const std::string& line);

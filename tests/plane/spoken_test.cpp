@@ -51,6 +51,10 @@ TEST(SpokenTest, ValuesAreSaidAsATeacherReadsThem) {
       {SpokenPoint("", -2, 3), "le point de coordonnées moins 2 ; 3"},
       {SpokenPoint("I", 1, 2, -7, 3), "I de coordonnées un demi ; moins sept tiers"},
       {SpokenVector("u", 2, -1), "le vecteur u de coordonnées 2 ; moins 1"},
+      {SpokenText("* Les quatre flèches de direction : ↑ ↓ → ←"),
+       "Les quatre flèches de direction : flèche haut flèche bas flèche droite flèche gauche"},
+      {SpokenText("   ENTREE :valider un choix.   "), "ENTREE :valider un choix."},
+      {SpokenText("============="), ""},
   };
   for (const Said& c : cases) EXPECT_EQ(c.said, c.expected);
 }

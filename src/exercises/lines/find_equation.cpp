@@ -19,6 +19,8 @@ const char* const kLineTitle = "  Equation de la droite tracée.";
 const char* const kLineTitleRight = "Equation de la droite tracée.";
 const char* const kMedianTitle = "Equation de la médiane issue de A.";
 const char* const kPrompt = "     Pressez une touche pour continuer.";
+// The prompt as said with the verdict that comes before it.
+const char* const kSaidPrompt = "Pressez une touche pour continuer.";
 
 // The intercept's numerator over dx; the line has no intercept when dx = 0.
 int InterceptNumerator(const FindEquationFigure& f) { return f.dx * f.yA - f.dy * f.xA; }
@@ -101,7 +103,7 @@ void ShowOutcome(const FindEquationFigure& f, int level, bool right, int ox, int
     PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
     WriteEscHint();
     WriteTitle(level, true);
-    ShowVerdict(kVerdictRight, kRightText, 400, 1);
+    ShowVerdict(kVerdictRight, kRightText, 400, 1, kSaidPrompt);
     return;
   }
   WriteEscHint();
@@ -109,7 +111,7 @@ void ShowOutcome(const FindEquationFigure& f, int level, bool right, int ox, int
   SetFillStyle(SolidFill, 15);
   Bar(5, 331, 399, 344);
   ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0,
-              "La bonne réponse : " + SpokenLine(LineOf(f)) + '.');
+              "La bonne réponse : " + SpokenLine(LineOf(f)) + ". " + kSaidPrompt);
   SetColor(1);
   SetTextStyle(DefaultFont, HorizDir, 2);
   WriteExpectedEquation(LineOf(f));
@@ -149,7 +151,6 @@ uint8_t WaitPrompt() {
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(0);
   OutTextXY(10, 334, kPrompt);
-  Announce("Pressez une touche pour continuer.");
   return ReadWaitKey();
 }
 
