@@ -15,10 +15,9 @@ namespace {
 class SpeechDispatcher : public SpeechDevice {
  public:
   explicit SpeechDispatcher(SPDConnection* connection) : connection_(connection) {}
-  ~SpeechDispatcher() override {
-    spd_cancel(connection_);
-    spd_close(connection_);
-  }
+  // What is still being said is left to finish: the service says it
+  // after the program has gone, as it does for any client.
+  ~SpeechDispatcher() override { spd_close(connection_); }
   void Describe(const std::string& text) override {
     spd_cancel(connection_);
     spd_say(connection_, SPD_MESSAGE, SpeakableText(text).c_str());
