@@ -54,8 +54,10 @@ std::unique_ptr<SpeechDevice> CreateSpeechDispatcher(std::string& warning) {
   SPDConnection* connection =
       spd_open2("vuridi-rezuruz", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
   if (!connection) {
-    warning = "--speak : pas de synthèse vocale (speech-dispatcher : " +
-              std::string(error ? error : "ne répond pas") + ") ; le programme continue sans voix";
+    // The library's reason is long and in English: the pupil is told what
+    // matters, in one line.
+    warning = "--speak : pas de synthèse vocale (speech-dispatcher ne répond pas ni ne démarre) ; "
+              "le programme continue sans voix";
     std::free(error);
     return nullptr;
   }
