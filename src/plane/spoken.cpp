@@ -34,6 +34,13 @@ std::string UnsignedFraction(int num, int den) {
   return std::to_string(num) + " sur " + std::to_string(den);
 }
 
+// The sign of a fraction carried by its numerator.
+void KeepDenominatorPositive(int& num, int& den) {
+  if (den >= 0) return;
+  num = -num;
+  den = -den;
+}
+
 // A term after the first: " plus X" or " moins X".
 std::string Then(bool negative, const std::string& magnitude) {
   return (negative ? " moins " : " plus ") + magnitude;
@@ -79,14 +86,8 @@ std::string SpokenDecimal(const std::string& text) {
 
 std::string SpokenReducedEquation(int mNum, int mDen, int pNum, int pDen, int xVertical) {
   if (mDen == 0) return SpokenVerticalEquation(xVertical);
-  if (mDen < 0) {
-    mNum = -mNum;
-    mDen = -mDen;
-  }
-  if (pDen < 0) {
-    pNum = -pNum;
-    pDen = -pDen;
-  }
+  KeepDenominatorPositive(mNum, mDen);
+  KeepDenominatorPositive(pNum, pDen);
   std::string said = "y égale";
   if (mNum == 0) return said + ' ' + SpokenFraction(pNum, pDen);
   said += mNum < 0 ? " moins " : " ";
@@ -113,6 +114,14 @@ std::string SpokenCartesianEquation(int a, int b, int c) {
   }
   if (said.empty()) said = "0";
   return said + " égale 0";
+}
+
+std::string SpokenSteeredLine(int dx, int dy, int h, int p) {
+  if (dx == 0 && dy == 0) return "Le vecteur est nul : pas de droite.";
+  const std::string equation = dx == 0 ? SpokenVerticalEquation(h)
+                                       : SpokenReducedEquation(dy, dx, dx * p - dy * h, dx);
+  return equation + ". Vecteur " + SpokenInteger(dx) + " ; " + SpokenInteger(dy) + ", depuis " +
+         SpokenPoint("", h, p) + '.';
 }
 
 std::string SpokenPoint(const std::string& name, int x, int y) {

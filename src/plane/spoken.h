@@ -40,6 +40,12 @@ std::string SpokenPoint(const std::string& name, int x, int y);
 // The same with fractional coordinates.
 std::string SpokenPoint(const std::string& name, int xNum, int xDen, int yNum, int yDen);
 
+// A line steered by its vector (dx, dy) from the point (h, p): its
+// equation, then the vector and the point, "y égale deux tiers x plus 1.
+// Vecteur 3 ; 2, depuis le point de coordonnées 0 ; 1."; a null vector is
+// said to draw no line.
+std::string SpokenSteeredLine(int dx, int dy, int h, int p);
+
 // "le vecteur u de coordonnées 2 ; moins 1" (name "u").
 std::string SpokenVector(const std::string& name, int dx, int dy);
 

@@ -86,14 +86,10 @@ void DrawPupilFrontiers(const InequalityLine lines[2], int selected, int ox, int
   }
 }
 
-// A pupil's frontier in words: its equation, its vector and its point on
+// A pupil's frontier in words, by its number: it goes through its point on
 // the y axis.
 std::string SpokenPupilFrontier(const InequalityLine& l, int number) {
-  std::string said = "Frontière " + std::to_string(number) + " : ";
-  if (l.den == 0 && l.num == 0) return said + "le vecteur est nul.";
-  said += l.den == 0 ? SpokenVerticalEquation(0) : SpokenReducedEquation(l.num, l.den, l.p, 1);
-  return said + ". Vecteur " + SpokenInteger(l.den) + " ; " + SpokenInteger(l.num) + ", depuis " +
-         SpokenPoint("", 0, l.p) + '.';
+  return "Frontière " + std::to_string(number) + " : " + SpokenSteeredLine(l.den, l.num, 0, l.p);
 }
 
 void DescribeSteering(const TwoExercise& ex) {

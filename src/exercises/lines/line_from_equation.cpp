@@ -59,18 +59,8 @@ void DrawGivenEquation(LineExercise& ex) {
   }
 }
 
-// A steered line in words: its reduced equation, then its vector and the
-// point it is drawn from, as the screen shows them.
-std::string SpokenSteered(const SteeredLine& c) {
-  if (c.dx == 0 && c.dy == 0) return "Le vecteur est nul : pas de droite.";
-  const std::string equation = c.dx == 0
-                                   ? SpokenVerticalEquation(c.h)
-                                   : c.dy == 0 ? SpokenReducedEquation(0, 1, c.p, 1)
-                                               : SpokenReducedEquation(c.dy, c.dx,
-                                                                       c.dx * c.p - c.dy * c.h, c.dx);
-  return equation + ". Vecteur " + SpokenInteger(c.dx) + " ; " + SpokenInteger(c.dy) +
-         ", depuis " + SpokenPoint("", c.h, c.p) + '.';
-}
+// A steered line in words: its equation, its vector and its point.
+std::string SpokenSteered(const SteeredLine& c) { return SpokenSteeredLine(c.dx, c.dy, c.h, c.p); }
 
 // The given equation in words, as the yellow box shows it.
 std::string SpokenGiven(const LineExercise& ex) {

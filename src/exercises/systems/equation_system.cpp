@@ -149,14 +149,10 @@ std::string SpokenSystemEquation(const SystemLine& l) {
   return said + " égale " + SpokenInteger(-l.b * l.c);
 }
 
-// A pupil's line in words: its equation, its vector and its point on the
-// y axis.
+// A pupil's line in words, by its number: it goes through its point on
+// the y axis.
 std::string SpokenPupilLine(const PupilLine& l, int number) {
-  std::string said = "Droite " + std::to_string(number) + " : ";
-  if (l.dx == 0 && l.dy == 0) return said + "le vecteur est nul.";
-  said += l.dx == 0 ? SpokenVerticalEquation(0) : SpokenReducedEquation(l.dy, l.dx, l.p, 1);
-  return said + ". Vecteur " + SpokenInteger(l.dx) + " ; " + SpokenInteger(l.dy) + ", depuis " +
-         SpokenPoint("", 0, l.p) + '.';
+  return "Droite " + std::to_string(number) + " : " + SpokenSteeredLine(l.dx, l.dy, 0, l.p);
 }
 
 void AnnounceSteeredLine(const SystemExercise& ex) {
