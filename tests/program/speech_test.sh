@@ -61,8 +61,17 @@ key Space
 type y-6/5x-3
 key Enter
 SCRIPT
+# Built with AddressSanitizer, the program leaks at its exit what libspeechd
+# keeps when it finds no server (an asprintf its stack no longer names, so
+# no suppression can): leaks are looked for in the run with --speak file:;
+# in the runs with the voice, memory errors and undefined behaviour still
+# end the run.
+voice_env=()
+if ldd "$program" 2>/dev/null | grep -q libasan; then
+  voice_env=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+fi
 run() {
-  (cd "$out" && timeout 60 "$program" --headless --seed 224523276 --clock "2026-12-22 09:05" \
+  (cd "$out" && env "${voice_env[@]}" timeout 60 "$program" --headless --seed 224523276 --clock "2026-12-22 09:05" \
     --script session.script "$@" >/dev/null 2>"$out/stderr.txt")
 }
 start=$(date +%s%N)
@@ -104,6 +113,7 @@ warnings=$(grep -c "^vuridi-rezuruz: --speak : pas de synthèse vocale" "$out/st
 [ "$warnings" = 1 ] || { echo "FAIL without a speech service: $warnings warnings, not one:"; cat "$out/stderr.txt"; fail=1; }
 
 # The same session into a file: its lines are the words, whole, in order.
+voice_env=()
 run --speak file:said.txt
 status=$?
 [ "$status" = 3 ] || { echo "FAIL --speak file: ended with status $status"; cat "$out/stderr.txt"; fail=1; }
