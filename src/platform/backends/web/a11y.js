@@ -43,9 +43,11 @@ mergeInto(LibraryManager.library, {
       vrA11y.flip = false;
     },
     // Lines separated by "\n": the first becomes the heading, the others
-    // the paragraphs under it.
+    // the paragraphs under it. The last screen's announcement goes with it.
     describe: function(text) {
       if (!vrA11y.screen) vrA11y.init();
+      vrA11y.news.textContent = "";
+      if (window.vrWeb) window.vrWeb.announced = "";
       var lines = text.split("\n");
       var box = vrA11y.screen;
       box.textContent = "";
