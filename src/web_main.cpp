@@ -14,7 +14,9 @@ int main() {
   std::unique_ptr<Backend> page = CreateWebBackend();
   const RunDevices devices{
       [](const Options&, std::string&, std::string&) { return CreateWebPrinter(); },
-      [&page](const Options&, const LocalTime&, std::string&) { return std::move(page); }};
+      [&page](const Options&, const LocalTime&, std::string&) { return std::move(page); },
+      // The page says the words itself, through the pupil's screen reader.
+      nullptr};
   PreparedRun run = PrepareRun(WebPageArguments(), devices);
   const int status = run.backend ? RunProgramOn(*run.backend, std::move(run.config)) : run.status;
   WebProgramEnded(status, run.message);

@@ -1,5 +1,6 @@
 #include "plane/answer.h"
 
+#include "plane/spoken.h"
 #include "platform/bgi.h"
 
 namespace {
@@ -326,6 +327,8 @@ void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y) {
     DrawChange(draft, step, x + kCell, y);
     draft = step.draft;
     cells = draft.cells;
+    // The answer as the screen shows it now, for a pupil who hears it.
+    if (step.change != Change::kNothing) Announce(SpokenAnswer(draft));
   }
 }
 

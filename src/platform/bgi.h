@@ -103,6 +103,12 @@ inline int Random(int n) { return platform::CurrentPlatform().Random(n); }
 inline void Randomize() { platform::CurrentPlatform().Randomize(); }
 inline platform::LocalTime ClockNow() { return platform::CurrentPlatform().Clock(); }
 
+// ---- words for a pupil who cannot see the screen ----
+// What the screen shows now (lines separated by '\n', its heading first),
+// replacing what was said before; and a change, said once.
+inline void Describe(const std::string& text) { platform::CurrentPlatform().Describe(text); }
+inline void Announce(const std::string& text) { platform::CurrentPlatform().Announce(text); }
+
 // ---- system-error trap ----
 inline void InstallErrorTrap() { platform::CurrentPlatform().InstallErrorTrap(); }
 inline void LiftErrorTrap() { platform::CurrentPlatform().LiftErrorTrap(); }

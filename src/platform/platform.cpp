@@ -125,6 +125,7 @@ class Platform::FileTracer : public TextTracer {
  public:
   explicit FileTracer(std::unique_ptr<LineFile> out) : out_(std::move(out)) {}
   bool Failed() const { return out_->Failed(); }
+  void Line(const std::string& line) { out_->Write(line); }
   void Text(int page, int x, int y, int font, int size, int colour,
             const std::string& utf8) override {
     out_->Write("page " + std::to_string(page) + " at " + std::to_string(x) + ' ' +
@@ -169,6 +170,8 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     }
     return file;
   };
+  speech_ = std::move(config.speech);
+  speechTrace_ = config.speechTrace;
   record_ = std::move(config.record);
   if (!record_ && !config.recordPath.empty())
     record_ = open(config.recordPath, "l'enregistrement", {});
@@ -199,7 +202,31 @@ Platform::~Platform() {
 }
 
 bool Platform::OutputFailed() const {
-  return openFailed_ || (record_ && record_->Failed()) || (tracer_ && tracer_->Failed());
+  return openFailed_ || (record_ && record_->Failed()) || (tracer_ && tracer_->Failed()) ||
+         (speech_ && speech_->Failed());
+}
+
+void Platform::Describe(const std::string& text) {
+  if (text == description_) return;
+  description_ = text;
+  if (speechTrace_ && tracer_) {
+    size_t start = 0;
+    for (;;) {
+      const size_t end = text.find('\n', start);
+      tracer_->Line("describe: " + text.substr(start, end == std::string::npos ? end : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  if (speech_) speech_->Describe(text);
+  backend_.Describe(text);
+}
+
+void Platform::Announce(const std::string& text) {
+  if (text.empty()) return;
+  if (speechTrace_ && tracer_) tracer_->Line("announce: " + text);
+  if (speech_) speech_->Announce(text);
+  backend_.Announce(text);
 }
 
 void Platform::CheckRunGoesOn() {

@@ -18,6 +18,7 @@
 #include "platform/backends/backend.h"
 #include "platform/devices/keys.h"
 #include "platform/devices/printer.h"
+#include "platform/devices/speech.h"
 #include "platform/gfx/graphics.h"
 
 namespace platform {
@@ -64,6 +65,12 @@ struct PlatformConfig {
   // fails the same way.)
   bool endOnSignals = false;
   std::unique_ptr<PrinterDevice> printer;  // none: no printer is ready
+  // Where the descriptions and announcements are said besides the
+  // backend (--speak): none, a speech service or a file.
+  std::unique_ptr<SpeechDevice> speech;
+  // The trace also gets them, as lines "describe: ..." and "announce: ..."
+  // (--speech-trace); without it the trace holds only the texts drawn.
+  bool speechTrace = false;
   // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.
   std::string failRegistration;
 };
@@ -154,6 +161,16 @@ class Platform {
   bool PrinterClose();
   PrinterDevice* Printer() { return printer_.get(); }
 
+  // ---- words for a pupil who cannot see the screen ------------------------
+  // What the screen shows now, in lines separated by '\n' (its heading
+  // first); replaces what the last description said. The same description
+  // twice in a row is said once.
+  void Describe(const std::string& text);
+  // A change, said once.
+  void Announce(const std::string& text);
+  // The last description (empty before the first).
+  const std::string& Description() const { return description_; }
+
   // ---- system-error trap -----------------------------------------------------
   // While installed, Ctrl-C and Ctrl-\ from a terminal do not end the program.
   void InstallErrorTrap();
@@ -209,6 +226,9 @@ class Platform {
   int graphResult_ = kGrOk;
   std::unique_ptr<LineFile> record_;
   std::unique_ptr<FileTracer> tracer_;
+  std::unique_ptr<SpeechDevice> speech_;
+  bool speechTrace_ = false;
+  std::string description_;
   bool openFailed_ = false;  // a record or trace path that could not be opened
   std::function<void()> waitObserver_;
 };

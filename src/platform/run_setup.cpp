@@ -64,8 +64,10 @@ class Preparation {
   bool CheckPrinterFile();
   bool MakeBackend();
   bool StartOutputs();
+  void ChooseVoice();
 
   Options options_;
+  std::unique_ptr<LineFile> speechFile_;
   const RunDevices& devices_;
   PreparedRun& run_;
   PlatformConfig& config_;
@@ -95,6 +97,7 @@ bool Preparation::Configure() {
   config_.headless = options_.headless;
   config_.noMouse = options_.noMouse;
   config_.endOnSignals = options_.headless;
+  config_.speechTrace = options_.speechTrace;
   // The script is read whole before anything is written. The record and
   // the trace are opened last, so that a run that could not keep them does
   // not start; they are emptied only once the backend is made.
@@ -104,6 +107,7 @@ bool Preparation::Configure() {
   return ChoosePrinter() &&
          OpenOutput("--record", options_.recordPath, "l'enregistrement", config_.record) &&
          OpenOutput("--trace", options_.tracePath, "la trace", config_.trace) &&
+         OpenOutput("--speak file:", options_.speakPath, "les paroles", speechFile_) &&
          CheckPrinterFile() && MakeBackend() && StartOutputs();
 }
 
@@ -154,7 +158,9 @@ bool Preparation::OpenOutput(const std::string& option, const std::string& path,
   if (path.empty()) return true;
   std::string error;
   file = LineFile::Create(path, what, inUse_, error);
-  if (!file) return Refuse(kRefusedCommandStatus, option + " " + path + " : " + error);
+  // "--speak file:" names its file without a blank.
+  const std::string named = option.back() == ':' ? option + path : option + " " + path;
+  if (!file) return Refuse(kRefusedCommandStatus, named + " : " + error);
   inUse_.push_back(file->Identity());
   return true;
 }
@@ -169,8 +175,8 @@ bool Preparation::CheckPrinterFile() {
     return true;
   return Refuse(kRefusedCommandStatus,
                 "--printer " + options_.printerPath +
-                    " : ce fichier sert déjà à ce lancement (script, enregistrement ou "
-                    "trace) ; il serait abîmé");
+                    " : ce fichier sert déjà à ce lancement (script, enregistrement, "
+                    "trace ou paroles) ; il serait abîmé");
 }
 
 bool Preparation::MakeBackend() {
@@ -185,10 +191,23 @@ bool Preparation::MakeBackend() {
 bool Preparation::StartOutputs() {
   std::string error;
   if ((config_.record && !config_.record->Start(error)) ||
-      (config_.trace && !config_.trace->Start(error))) {
+      (config_.trace && !config_.trace->Start(error)) ||
+      (speechFile_ && !speechFile_->Start(error))) {
     return Refuse(kRefusedCommandStatus, error);
   }
+  if (speechFile_) config_.speech = CreateFileSpeech(std::move(speechFile_));
+  else ChooseVoice();
   return true;
+}
+
+// No speech service is no reason to refuse the run: it goes on silently,
+// told once.
+void Preparation::ChooseVoice() {
+  if (!options_.speak) return;
+  std::string warning;
+  if (devices_.speech) config_.speech = devices_.speech(warning);
+  else warning = "--speak : ce programme ne sait pas parler ici ; il continue sans voix";
+  if (!config_.speech && !warning.empty()) TellUser(warning);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ struct RunDevices {
   std::function<std::unique_ptr<Backend>(const Options& options, const LocalTime& start,
                                          std::string& error)>
       backend;
+  // The speech service --speak asks for (without file:); may be empty,
+  // where the program has none. Null with `warning` when it cannot speak:
+  // the run goes on silently.
+  std::function<std::unique_ptr<SpeechDevice>(std::string& warning)> speech;
 };
 
 struct PreparedRun {

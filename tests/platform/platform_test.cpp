@@ -369,6 +369,44 @@ TEST(Platform, TraceHasOneLinePerTextDrawn) {
             "page 1 at 208 31 font 1 size 4 colour 5: VURIDI RÉZURUZ\n");
 }
 
+// The words go to the backend and to the speech device; the trace gets
+// them only when asked, so that a trace without --speech-trace is the
+// drawn texts alone. The same description twice is said once.
+TEST(Platform, WordsReachTheBackendTheSpeechFileAndTheTraceOnlyWhenAsked) {
+  class Listener : public HeadlessBackend {
+   public:
+    void Describe(const std::string& text) override { heard.push_back("D " + text); }
+    void Announce(const std::string& text) override { heard.push_back("A " + text); }
+    std::vector<std::string> heard;
+  };
+  for (const bool speechTrace : {false, true}) {
+    const std::string trace = TempPath("speech_trace.txt");
+    const std::string spoken = TempPath("spoken.txt");
+    Listener backend;
+    {
+      PlatformConfig config = WithScript("");
+      config.tracePath = trace;
+      config.speechTrace = speechTrace;
+      std::string error;
+      auto file = platform::LineFile::Create(spoken, "les paroles", {}, error);
+      ASSERT_TRUE(file && file->Start(error)) << error;
+      config.speech = platform::CreateFileSpeech(std::move(file));
+      Platform p(backend, std::move(config));
+      p.Describe("Menu\nTrois choix.");
+      p.Describe("Menu\nTrois choix.");
+      p.graphics.OutTextXY(1, 2, "JUSTE");
+      p.Announce("JUSTE");
+      EXPECT_EQ(p.Description(), "Menu\nTrois choix.");
+    }
+    EXPECT_EQ(backend.heard, (std::vector<std::string>{"D Menu\nTrois choix.", "A JUSTE"}));
+    EXPECT_EQ(ReadAll(spoken), "Menu\nTrois choix.\nJUSTE\n");
+    const std::string drawn = "page 0 at 1 2 font 0 size 1 colour 15: JUSTE\n";
+    EXPECT_EQ(ReadAll(trace), speechTrace ? "describe: Menu\ndescribe: Trois choix.\n" + drawn +
+                                                "announce: JUSTE\n"
+                                          : drawn);
+  }
+}
+
 TEST(Platform, ARecordOrTraceThatCannotBeWrittenEndsTheRunOnceWithStatus4) {
   // Given a record or a trace on a device that is always full
   struct Case {

@@ -2,6 +2,7 @@
 
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 
 namespace {
 
@@ -45,6 +46,17 @@ void WriteExpectedEquation(const ExpectedLine& line) {
   ReduceFraction(mNum, mDen);
   ReduceFraction(pNum, pDen);
   WriteReducedEquation(mNum, mDen, pNum, pDen, 0, 20, 14);
+}
+
+std::string SpokenLine(const ExpectedLine& line) {
+  if (line.slopeDen == 0) return SpokenVerticalEquation(line.pointX);
+  return SpokenReducedEquation(line.slopeNum, line.slopeDen, InterceptNumerator(line),
+                               line.slopeDen);
+}
+
+std::string SpokenPupilAnswer(const PupilAnswer& a) {
+  if (a.leftSide == "x=") return SpokenVerticalEquation(a.mNum);
+  return SpokenReducedEquation(a.mNum, a.mDen, a.pNum, a.pDen);
 }
 
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,

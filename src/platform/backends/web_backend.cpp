@@ -61,6 +61,8 @@ void vr_web_cursor(int visible);
 int vr_web_query(char* out, int size);  // the bytes the query takes, with its end
 void vr_web_print(const char* title, const char* text);
 void vr_web_ended(int status, const char* message);
+void vr_web_describe(const char* text);  // web/a11y.js
+void vr_web_announce(const char* text);
 }
 
 // ---- the program side ---------------------------------------------------------
@@ -203,6 +205,10 @@ class WebBackend final : public Backend {
   void Tone(int hz) override { vr_web_tone(hz > 0 ? hz : 0); }
 
   void ShowPointer(bool visible) override { vr_web_cursor(visible ? 1 : 0); }
+
+  // The screen's words, for the pupil's screen reader.
+  void Describe(const std::string& text) override { vr_web_describe(text.c_str()); }
+  void Announce(const std::string& text) override { vr_web_announce(text.c_str()); }
 
   // A page cannot move the system pointer.
   void MovePointer(int, int) override {}
