@@ -177,6 +177,7 @@ struct MenuInput {
 MenuInput NextInput(const MenuList& list) {
   MenuInput in;
   int x = 0, y = 0;
+  OfferKeys(kKeysMenu);
   if (!AwaitKeyOrPress(x, y)) {
     in.key = ReadKey();
     if (in.key == 0) in.key = ReadKey();

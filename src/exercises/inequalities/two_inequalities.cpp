@@ -129,6 +129,7 @@ void ChangeFrontier(TwoExercise& ex, Change change) {
 bool SteerFrontiers(TwoExercise& ex) {
   ex.selected = 1;
   DrawSteeringScreen(ex);
+  OfferKeys(kKeysSteer | kTakesSpace);
   for (;;) {
     const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up

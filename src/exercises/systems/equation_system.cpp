@@ -214,6 +214,7 @@ bool SteerBothLines(SystemExercise& ex) {
     OpenAttempt(ex.row, ex.level);
     ex.steered = 0;
     RedrawBothPages(ex);
+    OfferKeys(kKeysSteer | kTakesSpace);
     for (;;) {
       const Key key = ReadWholeKey();
       FlushKeys();  // a held key does not pile up
@@ -252,6 +253,7 @@ bool SteerBothLines(SystemExercise& ex) {
 
 // A key at a verdict; it becomes the last key.
 uint8_t WaitVerdictKey(SystemExercise& ex) {
+  OfferKeys(kKeysContinue);
   ex.shell.lastKey = ReadWholeKey().code;
   return ex.shell.lastKey;
 }
@@ -350,6 +352,7 @@ void SolveSystem(SystemExercise& ex) {
       DrawChoiceList(choice);
     }
     wrongJustShown = false;
+    OfferKeys(kKeysMenu);
     const Key key = ReadWholeKey();
     if (key.code == 0) {
       if (key.scan == kScanDown) choice = (choice + 1) % 3;

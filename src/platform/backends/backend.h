@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "platform/devices/keys.h"
 #include "platform/gfx/frame.h"
 
 namespace platform {
@@ -67,6 +68,10 @@ class Backend {
 
   // Moves the pointer to a screen pixel, when the backend can.
   virtual void MovePointer(int x, int y) = 0;
+
+  // The keys the program's current wait takes, for a backend that offers
+  // keys of its own (the browser's on-screen keypad); the others need not.
+  virtual void OfferKeys(keys::KeySet) {}
 };
 
 }  // namespace platform
