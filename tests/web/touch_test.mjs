@@ -22,30 +22,9 @@
 // Usage: node touch_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { findChromium, serveSite, startChromium, runHeadless, idleWaits, settled, frameAgainst } from "./support/site.mjs";
+import { prepare, serveSite, startChromium, runHeadless, idleWaits, settled, frameAgainst } from "./support/site.mjs";
 
-const [site, programArg, out] = process.argv.slice(2);
-if (!site || !programArg || !out) {
-  console.error("usage: node touch_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR");
-  process.exit(2);
-}
-const program = path.resolve(programArg);
-const skip = (why) => {
-  console.log(`SKIP: ${why}`);
-  process.exit(77);
-};
-let puppeteer;
-try {
-  puppeteer = (await import("puppeteer-core")).default;
-} catch {
-  skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
-}
-const chromium = findChromium();
-if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
-if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
-
-fs.rmSync(out, { recursive: true, force: true });
-fs.mkdirSync(out, { recursive: true });
+const { site, program, out, puppeteer, chromium } = await prepare("touch_test.mjs");
 let failures = 0;
 const fail = (what) => {
   console.log(`FAIL ${what}`);

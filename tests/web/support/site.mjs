@@ -8,6 +8,34 @@ import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 
+// The start of a browser test run as `node NAME SITE_DIR HEADLESS_PROGRAM
+// OUTPUT_DIR`: its arguments (the program's path made absolute), puppeteer
+// and Chromium, the output folder emptied. Exits 77 (skipped) when Chromium,
+// puppeteer-core or the browser build is missing.
+export async function prepare(name) {
+  const [site, program, out] = process.argv.slice(2);
+  if (!site || !program || !out) {
+    console.error(`usage: node ${name} SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR`);
+    process.exit(2);
+  }
+  const skip = (why) => {
+    console.log(`SKIP: ${why}`);
+    process.exit(77);
+  };
+  let puppeteer;
+  try {
+    puppeteer = (await import("puppeteer-core")).default;
+  } catch {
+    skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
+  }
+  const chromium = findChromium();
+  if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
+  if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
+  fs.rmSync(out, { recursive: true, force: true });
+  fs.mkdirSync(out, { recursive: true });
+  return { site, program: path.resolve(program), out, puppeteer, chromium };
+}
+
 // Chromium: VR_CHROMIUM, else the first of the usual names on PATH.
 export function findChromium() {
   if (process.env.VR_CHROMIUM) return process.env.VR_CHROMIUM;
@@ -59,7 +87,8 @@ export async function serveSite(site) {
 }
 
 // Chromium headless, in a profile of its own that close() removes, kept off
-// the network but for the site.
+// the network but for the site. The flags are all ours: --headless is among
+// them.
 export async function startChromium(puppeteer, executablePath) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
