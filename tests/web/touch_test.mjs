@@ -12,7 +12,8 @@
 //   2. the system keyboard's path: the keypad's ⌨ key focuses the hidden
 //      field; DevTools Input.insertText and Input.imeSetComposition (no
 //      keydown with the key) type a wrong answer and a right one, the
-//      pictures as headless; "é", the digits and the signs reach the
+//      pictures as headless; the screen stays whole above the keyboard once
+//      it opens (the window shortened); "é", the digits and the signs reach the
 //      program as themselves, once; a desktop key press in the field gives
 //      exactly one character;
 //   3. for each kind of wait met in 1, every key the keypad offers changes
@@ -287,7 +288,14 @@ async function systemKeyboard(layout) {
     if (typed !== "x-5⌫4") fail(`${where}: the composition queued ${JSON.stringify(typed)}, not x-5⌫4`);
     const value = await page.evaluate(() => document.getElementById("vr-text").value);
     if (value !== "") fail(`${where}: the field holds ${JSON.stringify(value)} after the composition`);
+    // The system keyboard opening takes the lower part of the window: the
+    // whole screen stays above it.
+    const open = { ...page.viewport(), height: Math.round(layout.height * 0.55) };
+    await page.setViewport(open);
+    await page.waitForFunction((h) => document.getElementById("screen").getBoundingClientRect().bottom <= h + 0.5, { timeout: 5000 }, open.height)
+      .catch(() => fail(`${where}: the screen goes below a system keyboard that leaves ${open.height} CSS pixels`));
     if (layout.shots) await page.screenshot({ path: path.join(out, `${layout.shots}_system_keyboard.png`) });
+    await page.setViewport({ ...open, height: layout.height });
     await enter();
     await compareShot(page, dir, "right", where);
     before = await idleWaits(page);
