@@ -319,6 +319,46 @@ async function systemKeyboard(layout) {
   }
 }
 
+// ---- the keypad comes and goes -------------------------------------------------------------
+// A touch brings it, a physical key sends it away, a touch brings it back;
+// hidden with its button, touches leave it hidden until the button again.
+async function comesAndGoes(layout) {
+  const page = await openPage(layout, kSeed);
+  const where = `${layout.name}, the keypad's coming and going`;
+  const shown = () => page.evaluate(() => window.vrWeb.keypad.layoutName);
+  const tapToggle = async () => {
+    const r = await page.evaluate(() => {
+      const b = document.getElementById("vr-pad-toggle").getBoundingClientRect();
+      return { x: b.left + b.width / 2, y: b.top + b.height / 2 };
+    });
+    await page.touchscreen.tap(r.x, r.y);
+  };
+  const seen = [];
+  const step = async (what, act) => {
+    const before = await idleWaits(page);
+    await act();
+    if (what !== "toggle") await settled(page, before, `${where}: ${what}`);
+    seen.push(`${what}: ${await shown()}`);
+  };
+  try {
+    await step("tap", () => tapScreen(page, 320, 175));            // the title, as Enter
+    await step("tap", () => tapScreen(page, 320, 175));            // the notice, as Enter
+    await step("key", () => page.keyboard.press("ArrowDown"));     // the menu
+    await step("tap", () => tapScreen(page, 300, 122));            // an item lit
+    await step("toggle", tapToggle);
+    await step("tap", () => tapScreen(page, 300, 137));
+    await step("toggle", tapToggle);
+    const want = ["tap: below", "tap: below", "key: none", "tap: below", "toggle: none", "tap: none", "toggle: below"]
+      .map((s) => layout.width / layout.height < 4 / 3 ? s : s.replace("below", "beside"));
+    if (seen.join(", ") !== want.join(", ")) fail(`${where}: ${seen.join(", ")}; expected ${want.join(", ")}`);
+    else console.log(`${where}: ${seen.join(", ")}`);
+  } catch (e) {
+    fail(`${where}: ${e.message}`);
+  } finally {
+    await page.close();
+  }
+}
+
 // ---- 3: every key offered does something --------------------------------------------------
 // For each family and set of keys offered, each key must change the
 // headless picture at one of the waits where it was offered.
@@ -362,6 +402,8 @@ try {
     for (const f of families) await playFamily(layout, f, layout === layouts[0]);
     console.log(`${layout.name} (${layout.width}×${layout.height}, DPR ${layout.deviceScaleFactor}): the tour in ${Date.now() - t0} ms`);
   }
+  await comesAndGoes(layouts[0]);
+  await comesAndGoes(layouts[1]);
   await systemKeyboard(layouts[1]);
   await systemKeyboard(layouts[0]);
   offeredKeysAct();

@@ -3,9 +3,9 @@
 // emscripten's --js-library.
 //
 // - The keypad is made of HTML buttons beside or below the canvas, never
-//   over it. It comes up when the screen is touched and no physical key has
-//   been pressed since, goes away at the first physical key, and the small
-//   keyboard button beside the full-screen one shows or hides it.
+//   over it. It comes up when the screen is touched and goes away when a
+//   physical key is pressed; the small keyboard button beside the
+//   full-screen one shows or hides it (hidden by it, touches leave it so).
 // - It shows only the keys the program's current wait takes: the program
 //   says which (vr_web_keys, a set of groups whose bits are the program's
 //   kTakes... of keys.h). Its keys queue exactly what the keyboard's do: a
@@ -115,7 +115,7 @@ mergeInto(LibraryManager.library, {
 
     // mode: "off" (hidden), "keys" (the keypad) or "system" (the system's
     // keyboard through the field).
-    var k = {set: 0, mode: "off", physical: false, layoutName: "", element: pad};
+    var k = {set: 0, mode: "off", dismissed: false, layoutName: "", element: pad};
     s.keypad = k;
     k.contains = function(t) { return pad.contains(t) || toggle.contains(t) || t === field; };
 
@@ -199,13 +199,13 @@ mergeInto(LibraryManager.library, {
     toggle.addEventListener("pointerdown", function(e) { e.preventDefault(); });
     toggle.addEventListener("click", function(e) {
       e.preventDefault();
-      k.physical = false;
-      k.show(k.mode === "keys" ? "off" : "keys");
+      k.dismissed = k.mode === "keys";
+      k.show(k.dismissed ? "off" : "keys");
     });
     // A touch brings the keypad; a physical key sends it away.
     window.addEventListener("pointerdown", function(e) {
       if (e.pointerType !== "touch" && e.pointerType !== "pen") return;
-      if (k.physical || k.mode !== "off" || k.contains(e.target)) return;
+      if (k.dismissed || k.mode !== "off" || k.contains(e.target)) return;
       k.show("keys");
     }, true);
     window.addEventListener("keydown", function(e) {
@@ -216,7 +216,6 @@ mergeInto(LibraryManager.library, {
         return;
       }
       if (e.target === field || !e.isTrusted || e.key === "Unidentified") return;
-      k.physical = true;
       if (k.mode === "keys") k.show("off");
     }, true);
 

@@ -357,6 +357,7 @@ mergeInto(LibraryManager.library, {
     var text = UTF8ToString(message);
     s.ended = true;
     s.status = status;
+    if (s.keypad) s.keypad.offer(0);
     s.setTone(0);
     s.canvas.style.cursor = "default";
     document.body.style.cursor = "default";
