@@ -352,6 +352,28 @@ async function comesAndGoes(layout) {
       .map((s) => layout.width / layout.height < 4 / 3 ? s : s.replace("below", "beside"));
     if (seen.join(", ") !== want.join(", ")) fail(`${where}: ${seen.join(", ")}; expected ${want.join(", ")}`);
     else console.log(`${where}: ${seen.join(", ")}`);
+
+    // ↓ held for a second repeats, as the keyboard's arrow would, and looks
+    // pressed while held; ↑ tapped gives one key.
+    const keysQueued = () => page.evaluate(() => window.vrWeb.counts[1]);
+    const centre = async (key) => {
+      const k = (await padState(page)).keys.find((b) => b.key === key);
+      return { x: k.x + k.w / 2, y: k.y + k.h / 2 };
+    };
+    const cdp = await page.createCDPSession();
+    let n = await keysQueued();
+    const down = await centre("ArrowDown");
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [down] });
+    await new Promise((r) => setTimeout(r, 1000));
+    const looks = await page.evaluate(() => document.querySelector('#vr-keypad button[data-key="ArrowDown"]').classList.contains("down"));
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    const held = (await keysQueued()) - n;
+    n = await keysQueued();
+    await tapKey(page, "Up");
+    await new Promise((r) => setTimeout(r, 600));
+    const tapped = (await keysQueued()) - n;
+    if (held < 4 || !looks || tapped !== 1) fail(`${where}: ↓ held 1 s gave ${held} keys (pressed look ${looks}), ↑ tapped ${tapped}`);
+    else console.log(`${where}: ↓ held 1 s gave ${held} keys, ↑ tapped one`);
   } catch (e) {
     fail(`${where}: ${e.message}`);
   } finally {
