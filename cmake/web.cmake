@@ -5,13 +5,16 @@
 # and the service worker that keeps them for use offline.
 #
 # The page side of the backend, the functions the program calls, is
-# web/page.js, a JavaScript library of emscripten's. The waits give the page
+# web/page.js, a JavaScript library of emscripten's, with the on-screen
+# keypad in web/keypad.js (each named with SHELL:, which cmake does not fold
+# into one option). The waits give the page
 # back to the browser through Asyncify: only the one wait import,
 # vr_web_wait, unwinds the stack, and exceptions (the end of the run thrown
 # from a wait) go through emscripten's JavaScript-based handling.
 set(VR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(VR_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/page.js)
 set(VR_WEB_A11Y_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/a11y.js)
+set(VR_WEB_KEYPAD_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/keypad.js)
 
 add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web_backend.cpp)
 target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
@@ -25,12 +28,13 @@ target_link_options(vuridi-rezuruz-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  --js-library ${VR_WEB_PAGE_JS}
   # (each library its own "SHELL:": cmake would fold a repeated option)
+  "SHELL:--js-library ${VR_WEB_PAGE_JS}"
   "SHELL:--js-library ${VR_WEB_A11Y_JS}"
+  "SHELL:--js-library ${VR_WEB_KEYPAD_JS}"
   --embed-file ${CMAKE_SOURCE_DIR}/data/INFO.DOC@/INFO.DOC)
 set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS} ${VR_WEB_A11Y_JS})
+  ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS} ${VR_WEB_A11Y_JS} ${VR_WEB_KEYPAD_JS})
 
 # The page, the icon, the manifest and the service worker, whose cache is
 # named after the files it keeps so that a new build replaces the old one.

@@ -48,6 +48,7 @@ Turn WaitTurn(int16_t page, Turn (*keyTurn)(uint8_t, uint8_t), const TurnZone* z
   StartPointerEvents();
   SetPointerPage(1 - page);
   Turn turn = Turn::kNone;
+  OfferKeys(keyTurn == PageKey ? kTakesUpDown | kTakesEsc : kTakesEnter | kTakesEsc);
   do {
     while (KeyPressed()) ReadKey();
     int x = 0, y = 0;

@@ -313,6 +313,7 @@ void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y) {
   cells.leftSide = leftSide;
   SetColor(kInk);
   AnswerDraft draft{cells, Stage::kStart};
+  OfferKeys(kKeysAnswer);
   for (;;) {
     uint8_t k = ReadKey();
     if (k == 0) {

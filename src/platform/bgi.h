@@ -67,6 +67,9 @@ inline int TextWidth(const std::string& text) { return Gfx().TextWidth(text); }
 inline bool KeyPressed() { return platform::CurrentPlatform().KeyPressed(); }
 inline uint8_t ReadKey() { return platform::CurrentPlatform().ReadKey(); }
 inline void FlushKeys() { platform::CurrentPlatform().FlushKeys(); }
+// Says which keys the wait about to read takes (keys.h, kTakes... and
+// kKeys...); the keys read are the same whoever offers them.
+inline void OfferKeys(platform::keys::KeySet set) { platform::CurrentPlatform().OfferKeys(set); }
 
 // The keys the screens name (kEnter, kEsc, kScanUp, ...).
 using namespace platform::keys;

@@ -352,6 +352,12 @@ void Platform::FlushKeys() {
   keys_.clear();
 }
 
+void Platform::OfferKeys(keys::KeySet set) {
+  if (set == offered_) return;
+  offered_ = set;
+  backend_.OfferKeys(set);
+}
+
 // ---- pointer ----------------------------------------------------------------------
 
 void Platform::Confine(int& x, int& y) const {

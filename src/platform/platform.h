@@ -113,6 +113,9 @@ class Platform {
   uint8_t ReadKey();
   // Drops every key waiting.
   void FlushKeys();
+  // The keys the current wait takes, handed to the backend when they change.
+  void OfferKeys(keys::KeySet set);
+  keys::KeySet OfferedKeys() const { return offered_; }
 
   // ---- pointer -------------------------------------------------------------
   bool MousePresent() const { return mouse_; }
@@ -209,6 +212,7 @@ class Platform {
   std::vector<ScriptEvent> script_;
   size_t scriptNext_ = 0;
   std::deque<uint8_t> keys_;
+  keys::KeySet offered_ = keys::kKeysNone;
   std::vector<KeyStroke> pumped_;  // keys taken in by one pump, for the record
   bool pointerShown_ = false;
   int pointerX_ = 0, pointerY_ = 0;

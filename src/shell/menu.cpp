@@ -211,9 +211,11 @@ struct MenuInput {
   int row = -1;
 };
 
-MenuInput NextInput(const MenuList& list) {
+// `offered`: the keys the list takes.
+MenuInput NextInput(const MenuList& list, platform::keys::KeySet offered) {
   MenuInput in;
   int x = 0, y = 0;
+  OfferKeys(offered);
   if (!AwaitKeyOrPress(x, y)) {
     in.key = ReadKey();
     if (in.key == 0) in.key = ReadKey();
@@ -275,7 +277,7 @@ void ChooseTopic(int16_t& topic, int16_t& page, bool wholeList) {
     ListAction action;
     do {
       FlushKeys();
-      action = ApplyInput(kTopicList, topic, NextInput(kTopicList));
+      action = ApplyInput(kTopicList, topic, NextInput(kTopicList, kTakesUpDown | kTakesEnter));
     } while (action == kListIgnored || action == kListLeft);
     if (action == kListChosen) return;
   }
@@ -294,7 +296,7 @@ ListAction ChooseLevel(int topic, int16_t& level, int16_t& page) {
   for (;;) {
     ListAction action;
     do {
-      action = ApplyInput(list, level, NextInput(list));
+      action = ApplyInput(list, level, NextInput(list, kKeysMenu));
     } while (action == kListIgnored);
     FlushKeys();
     if (action == kListChosen) return action;

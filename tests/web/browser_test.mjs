@@ -29,47 +29,11 @@
 // Prints the wasm size, the time to the first frame and the idle CPU time.
 // Exits 77 (skipped) when Chromium or puppeteer-core is missing.
 // Usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
-import { spawnSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
-import os from "node:os";
 import path from "node:path";
+import { prepare, serveSite, startChromium, runHeadless, kClock, idleWaits as waitsOn, settled as settledOn } from "./support/site.mjs";
 
-const [site, program, out] = process.argv.slice(2);
-if (!site || !program || !out) {
-  console.error("usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR");
-  process.exit(2);
-}
-const skip = (why) => {
-  console.log(`SKIP: ${why}`);
-  process.exit(77);
-};
-
-let puppeteer;
-try {
-  puppeteer = (await import("puppeteer-core")).default;
-} catch {
-  skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
-}
-function findChromium() {
-  if (process.env.VR_CHROMIUM) return process.env.VR_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch {}
-    }
-  }
-  return null;
-}
-const chromium = findChromium();
-if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
-if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
-
-fs.rmSync(out, { recursive: true, force: true });
-fs.mkdirSync(out, { recursive: true });
+const { site, program, out, puppeteer, chromium } = await prepare("browser_test.mjs");
 
 let failures = 0;
 const fail = (what) => {
@@ -80,11 +44,8 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- the headless reference --------------------------------------------------------
 
-const kClock = "2026-12-22 09:05";
-
 // Runs the headless program on the steps in `dir`; returns its status.
 function headless(dir, seed, steps, extra = []) {
-  fs.mkdirSync(dir, { recursive: true });
   const lines = [];
   for (const s of steps) {
     if (s.key) lines.push(`key ${s.key}`);
@@ -92,10 +53,7 @@ function headless(dir, seed, steps, extra = []) {
     else if (s.click) lines.push(`click ${s.click[0]} ${s.click[1]}`);
     else if (s.shot) lines.push(`shot ${s.shot}.png`);
   }
-  fs.writeFileSync(path.join(dir, "run.script"), lines.join("\n") + "\n");
-  const r = spawnSync(program, ["--headless", "--seed", String(seed), "--clock", kClock,
-    "--script", "run.script", "--trace", "trace.txt", ...extra], { cwd: dir, encoding: "utf8", timeout: 60000 });
-  return r.status;
+  return runHeadless(program, dir, seed, lines, extra);
 }
 
 // Item 1 of the menu, level 1, from the title screen: its first figure.
@@ -194,36 +152,10 @@ const printed = fs.readFileSync(printerFile, "utf8");
 
 // ---- the site ------------------------------------------------------------------------
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
-  ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
-};
-const server = http.createServer((req, res) => {
-  let p = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
-  if (p.endsWith("/")) p += "index.html";
-  const file = path.join(site, path.normalize(p));
-  if (!file.startsWith(path.resolve(site))) {
-    res.writeHead(403).end();
-    return;
-  }
-  fs.readFile(file, (err, data) => {
-    if (err) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
-    res.end(data);
-  });
-});
-await new Promise((r) => server.listen(0, "127.0.0.1", r));
-const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}`;
-
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
-const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-// The flags are all ours: --headless is among them.
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args });
+const siteServer = await serveSite(site);
+const url = `${siteServer.address}?seed=${seed}`;
+const chrome = await startChromium(puppeteer, chromium);
+const browser = chrome.browser;
 
 let page;
 try {
@@ -272,20 +204,8 @@ try {
 
   // Waits until the program sits waiting for input with nothing queued,
   // after at least one wait more than `before`, and stays so for 100 ms.
-  const idleWaits = () => page.evaluate(() => window.vrWeb ? window.vrWeb.idleWaits : -1);
-  async function settled(before, what) {
-    const t0 = Date.now();
-    for (;;) {
-      const s = await page.evaluate(() => window.vrWeb && { w: window.vrWeb.waiting, q: window.vrWeb.queue.length, n: window.vrWeb.idleWaits });
-      if (s && s.w && s.q === 0 && s.n > before) {
-        await sleep(100);
-        const again = await page.evaluate(() => ({ w: window.vrWeb.waiting, n: window.vrWeb.idleWaits }));
-        if (again.w && again.n === s.n) return;
-      }
-      if (Date.now() - t0 > 20000) throw new Error(`the program does not settle down to wait after ${what}`);
-      await sleep(20);
-    }
-  }
+  const idleWaits = () => waitsOn(page);
+  const settled = (before, what) => settledOn(page, before, what);
 
   // Screen pixel (sx, sy) to the centre of that pixel on the page.
   async function pagePoint(sx, sy) {
@@ -504,8 +424,7 @@ try {
       await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
     }
   });
-  await new Promise((r) => server.close(r));
-  server.closeAllConnections?.();
+  await siteServer.close();
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
   await settled(0, "the offline start");
@@ -542,9 +461,8 @@ try {
   fail(e.stack || String(e));
   if (page) await page.screenshot({ path: path.join(out, "failure.png") }).catch(() => {});
 } finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await chrome.close();
+  await siteServer.close();
 }
 
 const wasm = fs.statSync(path.join(site, "vuridi-rezuruz.wasm")).size;

@@ -103,6 +103,7 @@ enum Action { kActionToggle, kActionEnter, kActionEsc };
 // Arrows move the cross (and the pointer) by one unit inside the limits;
 // Space, Enter, Esc end.
 Action ReadKeyboardAction(HatchState& state, HatchCross& cross) {
+  OfferKeys(kTakesUpDown | kTakesLeftRight | kTakesSpace | kTakesEnter | kTakesEsc);
   for (;;) {
     const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up
@@ -132,6 +133,7 @@ Action ReadKeyboardAction(HatchState& state, HatchCross& cross) {
 Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
   StartPointerEvents();
   ShowPointer();
+  OfferKeys(kTakesEnter | kTakesEsc);
   Action action = kActionEsc;
   for (;;) {
     FlushKeys();
@@ -174,6 +176,7 @@ Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
 
 // The wait after "   JUSTE": a key (one code) or a click.
 uint8_t WaitKeyOrPress() {
+  OfferKeys(kKeysContinue);
   StartPointerEvents();
   uint8_t key = ' ';
   for (;;) {

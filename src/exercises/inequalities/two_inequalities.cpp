@@ -149,6 +149,7 @@ bool SteerFrontiers(TwoExercise& ex) {
   ex.selected = 1;
   DrawSteeringScreen(ex);
   DescribeSteering(ex);
+  OfferKeys(kKeysSteer | kTakesSpace);
   for (;;) {
     const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up

@@ -31,6 +31,7 @@ ExpectedLine LineOf(const FindEquationFigure& f) { return ExpectedLine{f.dy, f.d
 // A key as the waits of this exercise take it: one character code, and an
 // extended key read whole (it only ends the wait).
 uint8_t ReadWaitKey() {
+  OfferKeys(kKeysContinue);
   const uint8_t k = ReadKey();
   if (k == 0) ReadKey();
   return k;

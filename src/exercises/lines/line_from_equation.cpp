@@ -162,6 +162,7 @@ bool SteerLine(const Key& key, bool withTranslation, SteeredLine& line) {
 // The steering loop, until Enter or Esc. Keys typed while a step is drawn
 // are dropped, so a held key moves the line one step per redraw.
 Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
+  OfferKeys(ex.withTranslation ? kKeysSteer | kTakesCtrlArrows : kKeysSteer);
   for (;;) {
     const Key key = ReadWholeKey();
     SteeredLine next = ex.current;
@@ -219,6 +220,7 @@ void ShowPupilEquation(const LineExercise& ex) {
     ReduceFraction(pNum, pDen);
     WriteWideReducedEquation(mNum, mDen, pNum, pDen, bx, by);
   }
+  OfferKeys(kKeysContinue);
   while (!KeyPressed()) WaitInput();
   PutImage(bx, by, under);
 }
@@ -248,6 +250,7 @@ Key ShowWrongLine(LineExercise& ex, int16_t& page) {
   SetActivePage(1 - page);
   ShowVerdict(kVerdictWrong, kWrongText, 403, 0, "Votre droite : " + SpokenSteered(ex.current));
   if (ex.current.dy != 0 || ex.current.dx != 0) ShowPupilEquation(ex);
+  OfferKeys(kKeysContinue);
   const Key waited = ReadWholeKey();
   SetActivePage(page);
   SetTextSize(2);
@@ -380,6 +383,7 @@ void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book)
     ex.sign = CartesianSign{};
     more = PlayLineTries(ex, page, shell, row);
     if (more) {
+      OfferKeys(kKeysContinue);
       const Key next = ReadWholeKey();
       shell.lastKey = LastKeyOf(next);
       if (next.code == kEsc) more = false;

@@ -60,6 +60,7 @@ void DrawExerciseScreen(const TypedAnswerExercise& ex, int& ox, int& oy) {
 // One key, the buffer emptied before and after; an extended key counts by
 // its first code only.
 uint8_t WaitOneKey() {
+  OfferKeys(kKeysContinue);
   FlushKeys();
   const uint8_t key = ReadKey();
   FlushKeys();

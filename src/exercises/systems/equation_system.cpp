@@ -260,6 +260,7 @@ bool SteerBothLines(SystemExercise& ex) {
     ex.steered = 0;
     RedrawBothPages(ex);
     DescribePartOne(ex);
+    OfferKeys(kKeysSteer | kTakesSpace);
     for (;;) {
       const Key key = ReadWholeKey();
       FlushKeys();  // a held key does not pile up
@@ -300,6 +301,7 @@ bool SteerBothLines(SystemExercise& ex) {
 
 // A key at a verdict; it becomes the last key.
 uint8_t WaitVerdictKey(SystemExercise& ex) {
+  OfferKeys(kKeysContinue);
   ex.shell.lastKey = ReadWholeKey().code;
   return ex.shell.lastKey;
 }
@@ -412,6 +414,7 @@ void SolveSystem(SystemExercise& ex) {
       DrawChoiceList(choice);
     }
     wrongJustShown = false;
+    OfferKeys(kKeysMenu);
     const Key key = ReadWholeKey();
     if (key.code == 0) {
       if (key.scan == kScanDown) choice = (choice + 1) % 3;

@@ -123,6 +123,7 @@ void NumberEntry(std::string& numeratorText, std::string& denominatorText,
                  const NumberEntryPlace& place, uint8_t& lastKey) {
   NumberEntryState state;
   SetColor(place.textColour);
+  OfferKeys(kKeysNumber);
   for (;;) {
     const uint8_t code = ReadKey();
     if (code == 0) ReadKey();  // the scan code of an extended key

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/devices/keys.h"
 #include "platform/gfx/frame.h"
 
 namespace platform {
@@ -78,6 +79,9 @@ class Backend {
   // A change on the screen in words (a move, a verdict, a key typed), said
   // once; one not yet said gives way to the next.
   virtual void Announce(const std::string& /*text*/) {}
+  // The keys the program's current wait takes, for a backend that offers
+  // keys of its own (the browser's on-screen keypad); the others need not.
+  virtual void OfferKeys(keys::KeySet) {}
 };
 
 }  // namespace platform

@@ -26,6 +26,11 @@
 //   without uneven rows. The frame itself is kept in `vrWeb.frame`.
 // - Browsers start sound only after a gesture: the first key or click opens
 //   the audio; tones before it are silent.
+// - The page's on-screen keypad (web/keypad.js), for pupils without a
+//   keyboard, shows the keys the current wait takes (OfferKeys) and queues
+//   its keys as the keyboard's: by name, or as characters; the system's
+//   own keyboard types through a hidden text field, whose characters come
+//   in from its input events as well as from keydown.
 // - A printing becomes a hidden printable page, one sheet per 66 lines as on
 //   a line printer, and the print dialog opens on it once the program waits.
 // - Leaving the page (closing the tab) ends the run as closing the window
@@ -63,6 +68,7 @@ void vr_web_print(const char* title, const char* text);
 void vr_web_ended(int status, const char* message);
 void vr_web_describe(const char* text);  // web/a11y.js
 void vr_web_announce(const char* text);
+void vr_web_keys(unsigned set);  // in web/keypad.js
 }
 
 // ---- the program side ---------------------------------------------------------
@@ -212,6 +218,9 @@ class WebBackend final : public Backend {
 
   // A page cannot move the system pointer.
   void MovePointer(int, int) override {}
+
+  // The on-screen keypad shows the keys of the current wait.
+  void OfferKeys(keys::KeySet set) override { vr_web_keys(set); }
 
  private:
   std::vector<uint8_t> rgba_;

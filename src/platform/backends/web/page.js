@@ -12,7 +12,9 @@
 mergeInto(LibraryManager.library, {
   // Sets up the page: the canvas and its scaling, the audio, full screen and
   // the listeners that queue input. `names` is the program's list of the
-  // keys it takes, separated by spaces.
+  // keys it takes, separated by spaces. The on-screen keypad is
+  // web/keypad.js.
+  vr_web_start__deps: ['$vrKeypadStart'],
   vr_web_start: function(names) {
     var s = {
       queue: [], wake: null, waiting: false, idleWaits: 0, frames: 0,
@@ -200,6 +202,12 @@ mergeInto(LibraryManager.library, {
       s.push(ev);
     });
 
+    vrKeypadStart(s, taken);
+    // Presses on the page's own buttons are not the program's.
+    s.keepsPointer = function(t) {
+      return (button && button.contains(t)) || s.keypad.contains(t);
+    };
+
     // The pointer in screen pixels, clamped to the picture.
     s.toScreen = function(e) {
       var r = canvas.getBoundingClientRect();
@@ -208,12 +216,12 @@ mergeInto(LibraryManager.library, {
       return {x: Math.min(639, Math.max(0, x)), y: Math.min(349, Math.max(0, y))};
     };
     window.addEventListener("pointermove", function(e) {
-      if (s.ended || (button && button.contains(e.target))) return;
+      if (s.ended || s.keepsPointer(e.target)) return;
       var p = s.toScreen(e);
       s.push({t: 2, x: p.x, y: p.y});
     });
     window.addEventListener("pointerdown", function(e) {
-      if (s.ended || (button && button.contains(e.target))) return;
+      if (s.ended || s.keepsPointer(e.target)) return;
       e.preventDefault();
       s.openAudio();
       var p = s.toScreen(e);
@@ -353,6 +361,7 @@ mergeInto(LibraryManager.library, {
     var text = UTF8ToString(message);
     s.ended = true;
     s.status = status;
+    if (s.keypad) s.keypad.offer(0);
     s.setTone(0);
     s.canvas.style.cursor = "default";
     document.body.style.cursor = "default";
