@@ -111,7 +111,12 @@ mergeInto(LibraryManager.library, {
     field.setAttribute("spellcheck", "false");
     field.setAttribute("enterkeyhint", "done");
     field.setAttribute("aria-label", "Réponse");
-    document.body.appendChild(field);
+    // In a landmark of its own, as everything a screen reader meets.
+    var fieldBox = document.createElement("div");
+    fieldBox.setAttribute("role", "region");
+    fieldBox.setAttribute("aria-label", "Saisie au clavier du système");
+    fieldBox.appendChild(field);
+    document.body.appendChild(fieldBox);
 
     // mode: "off" (hidden), "keys" (the keypad) or "system" (the system's
     // keyboard through the field).
