@@ -29,10 +29,13 @@ target_link_options(vuridi-rezuruz-web PRIVATE
 set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS})
 
-# The page, the icon, the manifest and the service worker, whose cache is
-# named after the files it keeps so that a new build replaces the old one.
+# The page, its loader, the icon, the manifest and the service worker, whose
+# cache is named after the files it keeps so that a new build replaces the
+# old one; and the compressed copies of the files (cmake/web_compress.py).
 set(VR_WEB_PAGE_FILES
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/index.html
+  ${CMAKE_SOURCE_DIR}/src/platform/backends/web/loader.js
+  ${CMAKE_SOURCE_DIR}/cmake/web_compress.py
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/sw.js.in
   ${CMAKE_SOURCE_DIR}/data/vuridi-rezuruz.svg)

@@ -229,6 +229,8 @@ let page;
 try {
   page = await browser.newPage();
   page.on("pageerror", (e) => fail(`page error: ${e.message}`));
+  // After judged answers the page asks before it is left: the reload goes on.
+  page.on("dialog", (d) => (d.type() === "beforeunload" ? d.accept() : d.dismiss()));
   page.on("console", (m) => {
     if (m.type() === "error" || m.type() === "warning") console.log(`console ${m.type()}: ${m.text()}`);
   });

@@ -67,6 +67,10 @@ class Backend {
 
   // Moves the pointer to a screen pixel, when the backend can.
   virtual void MovePointer(int x, int y) = 0;
+
+  // Whether the run now holds results the pupil has not yet seen on the
+  // final report (a page then asks before it is left). Nothing by default.
+  virtual void UnseenResults(bool held) { (void)held; }
 };
 
 }  // namespace platform

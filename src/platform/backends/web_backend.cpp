@@ -28,9 +28,10 @@
 //   the audio; tones before it are silent.
 // - A printing becomes a hidden printable page, one sheet per 66 lines as on
 //   a line printer, and the print dialog opens on it once the program waits.
-// - Leaving the page (closing the tab) ends the run as closing the window
-//   does; a page the browser keeps to come back to (back-forward cache)
-//   carries on where it was.
+// - Leaving the page (a reload, closing the tab, the back button) ends the
+//   run as closing the window does. While the run holds results the pupil
+//   has not yet seen on the final report, the page asks first
+//   (beforeunload); once the program has ended it does not.
 //
 // The page side is web/page.js; its state lives in `window.vrWeb`, which
 // the browser test also reads (frames, waits, events by type, printings).
@@ -60,6 +61,7 @@ void vr_web_cursor(int visible);
 void vr_web_query(char* out, int size);
 void vr_web_print(const char* title, const char* text);
 void vr_web_ended(int status, const char* message);
+void vr_web_unseen(int held);
 }
 
 // ---- the program side ---------------------------------------------------------
@@ -205,6 +207,8 @@ class WebBackend final : public Backend {
 
   // A page cannot move the system pointer.
   void MovePointer(int, int) override {}
+
+  void UnseenResults(bool held) override { vr_web_unseen(held ? 1 : 0); }
 
  private:
   std::vector<uint8_t> rgba_;

@@ -207,13 +207,18 @@ mergeInto(LibraryManager.library, {
       var y = r.height > 0 ? Math.floor((e.clientY - r.top) * 350 / r.height) : 0;
       return {x: Math.min(639, Math.max(0, x)), y: Math.min(349, Math.max(0, y))};
     };
+    // A pointer outside the picture (its margins) is none of the program's.
+    s.onPicture = function(e) {
+      var r = canvas.getBoundingClientRect();
+      return e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+    };
     window.addEventListener("pointermove", function(e) {
-      if (s.ended || (button && button.contains(e.target))) return;
+      if (s.ended || (button && button.contains(e.target)) || !s.onPicture(e)) return;
       var p = s.toScreen(e);
       s.push({t: 2, x: p.x, y: p.y});
     });
     window.addEventListener("pointerdown", function(e) {
-      if (s.ended || (button && button.contains(e.target))) return;
+      if (s.ended || (button && button.contains(e.target)) || !s.onPicture(e)) return;
       e.preventDefault();
       s.openAudio();
       var p = s.toScreen(e);
@@ -221,10 +226,17 @@ mergeInto(LibraryManager.library, {
       s.push({t: 3, x: p.x, y: p.y});
     });
     window.addEventListener("contextmenu", function(e) { e.preventDefault(); });
-    // Closing the tab ends the run; a page kept to come back to carries on.
+    // Leaving the page ends the run; while results are unseen the page
+    // asks first (vr_web_unseen).
     window.addEventListener("pagehide", function(e) {
       if (!e.persisted) s.push({t: 4});
     });
+    s.unseen = false;
+    s.askBeforeLeaving = function(e) {
+      if (!s.unseen || s.ended) return;
+      e.preventDefault();
+      e.returnValue = "";
+    };
   },
 
   // Shows a frame: 640×350 pixels of RGBA at `rgba`.
@@ -234,7 +246,10 @@ mergeInto(LibraryManager.library, {
     s.frameCtx.putImageData(s.image, 0, 0);
     s.paint();
     s.frames++;
-    if (s.firstFrameMs < 0) s.firstFrameMs = performance.now();
+    if (s.firstFrameMs < 0) {
+      s.firstFrameMs = performance.now();
+      window.dispatchEvent(new Event("vr-first-frame"));  // the loader's cue
+    }
   },
 
   // Takes the oldest queued event into the six ints at `out` (type,
@@ -343,12 +358,23 @@ mergeInto(LibraryManager.library, {
     }, 0);
   },
 
+  // Whether the run holds results not yet seen on the final report: the
+  // page then asks before it is left.
+  vr_web_unseen: function(held) {
+    var s = window.vrWeb;
+    s.unseen = held !== 0;
+    if (s.unseen) window.addEventListener("beforeunload", s.askBeforeLeaving);
+    else window.removeEventListener("beforeunload", s.askBeforeLeaving);
+  },
+
   // The end of the run: the closing note, or why the program could not run.
   vr_web_ended: function(status, message) {
     var s = window.vrWeb;
     var text = UTF8ToString(message);
     s.ended = true;
     s.status = status;
+    window.removeEventListener("beforeunload", s.askBeforeLeaving);
+    window.dispatchEvent(new Event("vr-ended"));  // the loader's cue
     s.setTone(0);
     s.canvas.style.cursor = "default";
     document.body.style.cursor = "default";
