@@ -11,6 +11,7 @@
 # from a wait) go through emscripten's JavaScript-based handling.
 set(VR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(VR_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/page.js)
+set(VR_WEB_PRESENT_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/present.js)
 
 add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web_backend.cpp)
 target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
@@ -24,10 +25,11 @@ target_link_options(vuridi-rezuruz-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  --js-library ${VR_WEB_PAGE_JS}
+  "SHELL:--js-library ${VR_WEB_PAGE_JS}"
+  "SHELL:--js-library ${VR_WEB_PRESENT_JS}"
   --embed-file ${CMAKE_SOURCE_DIR}/data/INFO.DOC@/INFO.DOC)
 set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS})
+  ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS} ${VR_WEB_PRESENT_JS})
 
 # The page, its loader, the icon, the manifest and the service worker, whose
 # cache is named after the files it keeps so that a new build replaces the

@@ -5,6 +5,8 @@ program), and compressed when the browser accepts it, from the copies the
 build writes beside the files (NAME.br, NAME.gz), with Content-Encoding and
 Vary: Accept-Encoding. The page and the service worker are revalidated at
 each visit (Cache-Control: no-cache); the versioned files may be kept.
+With VR_WEB_SERVER_LOG set, writes one line a response on the standard
+error: "served METHOD PATH BYTES ENCODING".
 Prints "Serving SITE on http://127.0.0.1:PORT/" once it listens (port 0:
 a free one).
 Usage: web_server.py SITE_DIR [PORT]"""
@@ -49,8 +51,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
     def log_message(self, fmt, *args):
-        if os.environ.get("VR_WEB_SERVER_LOG"):
-            super().log_message(fmt, *args)
+        pass
 
     def do_HEAD(self):
         self.serve(body=False)
@@ -87,6 +88,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         if body:
             self.wfile.write(data)
+        if os.environ.get("VR_WEB_SERVER_LOG"):
+            # One line a response, for the tests and the benchmark.
+            print(f"served {self.command} {self.path} {len(data)} {encoding or 'identity'}",
+                  file=sys.stderr, flush=True)
 
 
 def main():

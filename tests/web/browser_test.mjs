@@ -336,7 +336,7 @@ try {
       // The canvas shown, scaled: at the centre of a pixel whose neighbours
       // all have its colour, that colour.
       const screen = document.getElementById("screen");
-      const shown = screen.getContext("2d").getImageData(0, 0, screen.width, screen.height).data;
+      const shown = window.vrWeb.shownPixels();
       const sx = screen.width / 640, sy = screen.height / 350;
       let scaledPoints = 0, scaledBad = 0, scaledFirst = "";
       const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
@@ -474,7 +474,11 @@ try {
   for (const how of ["F11", "button"]) {
     for (const on of [true, false]) {
       if (how === "F11") await page.keyboard.press("F11");
-      else await page.click("#full");
+      else {
+        // The picture fills the window: the button shows at its top edge.
+        await page.mouse.move(980, 0);
+        await page.click("#full");
+      }
       try {
         await page.waitForFunction((want) => !!document.fullscreenElement === want, { timeout: 5000 }, on);
       } catch {

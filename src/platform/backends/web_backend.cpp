@@ -23,7 +23,10 @@
 //   window; the canvas has as many pixels as the screen shows there. As in
 //   the window, the 640×350 frame is first blown up by whole factors
 //   (nearest pixel), then scaled to the canvas with smoothing: sharp text
-//   without uneven rows. The frame itself is kept in `vrWeb.frame`.
+//   without uneven rows. Only the rows that changed are sent to the page,
+//   which does both steps on the GPU (WebGL) where it can, and on its 2D
+//   canvas elsewhere (web/present.js). The frame itself is kept in
+//   `vrWeb.frame`.
 // - Browsers start sound only after a gesture: the first key or click opens
 //   the audio; tones before it are silent.
 // - A printing becomes a hidden printable page, one sheet per 66 lines as on
@@ -39,6 +42,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <vector>
@@ -52,7 +56,7 @@
 
 extern "C" {
 void vr_web_start(const char* keyNames);
-void vr_web_present(const uint8_t* rgba);
+void vr_web_present(const uint8_t* rgba, int firstRow, int endRow);
 int vr_web_poll(int* out);
 void vr_web_wait(int timeoutMs);  // gives the thread back (Asyncify)
 void vr_web_now(int* out);
@@ -142,9 +146,28 @@ class WebBackend final : public Backend {
     start_ = emscripten_get_now();
   }
 
+  // Only the rows that changed since the last frame are turned into colours
+  // and sent to the page (all of them when the palette changed); a frame
+  // with no change is not sent.
   void Present(const uint8_t* indices, const Rgb palette[16]) override {
-    const size_t n = static_cast<size_t>(kScreenWidth) * kScreenHeight;
-    for (size_t i = 0; i < n; ++i) {
+    const size_t width = kScreenWidth;
+    int first = 0, end = kScreenHeight;
+    if (shown_.empty() || !std::equal(palette, palette + 16, palette_, SameRgb)) {
+      shown_.assign(indices, indices + width * kScreenHeight);
+      std::copy(palette, palette + 16, palette_);
+    } else {
+      while (first < end && std::equal(indices + first * width, indices + (first + 1) * width,
+                                       &shown_[first * width])) {
+        ++first;
+      }
+      while (end > first && std::equal(indices + (end - 1) * width, indices + end * width,
+                                       &shown_[(end - 1) * width])) {
+        --end;
+      }
+      if (first == end) return;
+      std::copy(indices + first * width, indices + end * width, &shown_[first * width]);
+    }
+    for (size_t i = first * width; i < end * width; ++i) {
       const Rgb& c = palette[indices[i] & 0x0F];
       uint8_t* p = &rgba_[i * 4];
       p[0] = c.r;
@@ -152,7 +175,7 @@ class WebBackend final : public Backend {
       p[2] = c.b;
       p[3] = 0xFF;
     }
-    vr_web_present(rgba_.data());
+    vr_web_present(rgba_.data(), first, end);
   }
 
   bool PollEvent(InputEvent& event) override {
@@ -211,7 +234,11 @@ class WebBackend final : public Backend {
   void UnseenResults(bool held) override { vr_web_unseen(held ? 1 : 0); }
 
  private:
+  static bool SameRgb(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
   std::vector<uint8_t> rgba_;
+  std::vector<uint8_t> shown_;  // the indices last sent, empty before the first frame
+  Rgb palette_[16] = {};
   double start_ = 0;
 };
 

@@ -45,6 +45,8 @@
     if (loader.shown[loader.shown.length - 1] !== line) say(line);
   }
 
+  placeButton();
+
   if (location.protocol === "file:") {
     fail("la page est ouverte comme un fichier, et le navigateur ne lui laisse pas charger le " +
       "programme : ouvrez ce dossier par un serveur web (dans les sources du programme : " +
@@ -94,6 +96,8 @@
   }, function () {
     throw new Error(noNetwork);
   });
+
+  wasm.catch(function (e) { fail(e.message); });
 
   var started = false;
   window.Module = {
@@ -145,16 +149,66 @@
     });
   }, { once: true });
 
+  // The full-screen button never covers the picture: it sits in the right
+  // margin, or the top one, when there is room; where the picture fills the
+  // window it is put away, and shows only while the pointer is at the top
+  // edge of the window (or after a touch there), so that a click on the
+  // picture always reaches the program.
+  function placeButton() {
+    var button = document.getElementById("full");
+    if (!button) return;
+    var size = 28, gap = 4, edge = 6;
+    var peek = false, room = true;
+    function place() {
+      var w = window.innerWidth, h = window.innerHeight;
+      var pw = Math.min(w, h * 4 / 3), ph = Math.min(h, w * 3 / 4);
+      var side = (w - pw) / 2, top = (h - ph) / 2;
+      var st = button.style;
+      room = side >= size + 2 * gap || top >= size + 2 * gap;
+      if (side >= size + 2 * gap) {
+        st.right = Math.floor((side - size) / 2) + "px";
+        st.top = Math.floor(top + gap) + "px";
+      } else if (top >= size + 2 * gap) {
+        st.right = Math.floor(side + gap) + "px";
+        st.top = Math.floor((top - size) / 2) + "px";
+      } else {
+        st.right = edge + "px";
+        st.top = edge + "px";
+      }
+      button.classList.toggle("away", !room && !peek);
+    }
+    function show(on) {
+      if (peek === on) return;
+      peek = on;
+      place();
+    }
+    window.addEventListener("resize", place);
+    window.addEventListener("pointermove", function (e) {
+      if (room) return;
+      if (e.clientY <= 2) show(true);
+      else if (peek && e.clientY > size + 3 * edge && !button.contains(e.target)) show(false);
+    }, true);
+    window.addEventListener("pointerdown", function (e) {
+      if (!room && e.pointerType === "touch" && e.clientY <= size + edge && !peek) {
+        show(true);
+        setTimeout(function () { show(false); }, 4000);
+      }
+    }, true);
+    document.addEventListener("fullscreenchange", place);
+    loader.button = { place: place, peek: function () { return peek; } };
+    place();
+  }
+
   // The responses received, into the cache the worker will serve from: the
   // program's bytes as they came, the other files from the browser's own
-  // cache (force-cache: no new download when it has them).
+  // cache (force-cache: no new download when it has them). The icon, which
+  // the browser may fetch later, is kept by the worker as it passes.
   function keepFiles() {
     if (!window.caches || !loader.wasmBytes) return Promise.resolve();
     return caches.open(CACHE).then(function (cache) {
       var kept = [cache.put(WASM, new Response(loader.wasmBytes, { headers: { "Content-Type": "application/wasm" } }))];
       // The page under its one name, "./", whatever its address's query.
-      var files = [["./", location.pathname + location.search], ["loader.js" + v], [JS], ["icon.svg"],
-        ["manifest.webmanifest"]];
+      var files = [["./", location.pathname + location.search], ["loader.js" + v], [JS], ["manifest.webmanifest"]];
       files.forEach(function (f) {
         kept.push(fetch(f[1] || f[0], { cache: "force-cache", credentials: "same-origin" }).then(function (r) {
           if (r.ok) return cache.put(f[0], r);

@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
   // Sets up the page: the canvas and its scaling, the audio, full screen and
   // the listeners that queue input. `names` is the program's list of the
   // keys it takes, separated by spaces.
+  vr_web_start__deps: ['$vrMakePresenter'],
   vr_web_start: function(names) {
     var s = {
       queue: [], wake: null, waiting: false, idleWaits: 0, frames: 0,
@@ -27,42 +28,9 @@ mergeInto(LibraryManager.library, {
       document.body.appendChild(canvas);
     }
     s.canvas = canvas;
-    s.ctx = canvas.getContext("2d", {alpha: false});
-    s.frame = document.createElement("canvas");
-    s.frame.width = 640;
-    s.frame.height = 350;
-    s.frameCtx = s.frame.getContext("2d", {alpha: false});
-    s.image = s.frameCtx.createImageData(640, 350);
-    s.scaled = document.createElement("canvas");
-    s.deviceW = 640;
-    s.deviceH = 350;
-
-    // The frame blown up by whole factors (nearest pixel), then scaled to
-    // the canvas with smoothing: sharp text without uneven rows.
-    s.paint = function() {
-      var w = s.deviceW, h = s.deviceH;
-      if (canvas.width !== w || canvas.height !== h) {
-        canvas.width = w;
-        canvas.height = h;
-      }
-      var c = s.ctx;
-      var fx = Math.ceil(w / 640), fy = Math.ceil(h / 350);
-      if (w === 640 * fx && h === 350 * fy) {
-        c.imageSmoothingEnabled = false;
-        c.drawImage(s.frame, 0, 0, w, h);
-        return;
-      }
-      if (s.scaled.width !== 640 * fx || s.scaled.height !== 350 * fy) {
-        s.scaled.width = 640 * fx;
-        s.scaled.height = 350 * fy;
-        s.scaledCtx = s.scaled.getContext("2d", {alpha: false});
-      }
-      s.scaledCtx.imageSmoothingEnabled = false;
-      s.scaledCtx.drawImage(s.frame, 0, 0, s.scaled.width, s.scaled.height);
-      c.imageSmoothingEnabled = true;
-      c.imageSmoothingQuality = "high";
-      c.drawImage(s.scaled, 0, 0, w, h);
-    };
+    // The frame, its canvas and how it is painted: web/present.js.
+    vrMakePresenter(s, canvas);
+    canvas = s.canvas;
     s.resize = function(w, h) {
       w = Math.round(w);
       h = Math.round(h);
@@ -239,12 +207,11 @@ mergeInto(LibraryManager.library, {
     };
   },
 
-  // Shows a frame: 640×350 pixels of RGBA at `rgba`.
-  vr_web_present: function(rgba) {
+  // Shows a frame: 640×350 pixels of RGBA at `rgba`, of which the rows
+  // y0 to y1 (excluded) changed.
+  vr_web_present: function(rgba, y0, y1) {
     var s = window.vrWeb;
-    s.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
-    s.frameCtx.putImageData(s.image, 0, 0);
-    s.paint();
+    s.present(rgba, y0, y1);
     s.frames++;
     if (s.firstFrameMs < 0) {
       s.firstFrameMs = performance.now();
@@ -386,6 +353,6 @@ mergeInto(LibraryManager.library, {
     c.textAlign = "center";
     c.fillText(text || "Fin de la séance.", 320, 160);
     c.fillText(text ? "Réglages de l'adresse : ?seed=N (un nombre), ?no-mouse." : "Rechargez la page pour recommencer.", 320, 190);
-    s.paint();
+    s.frameDrawn();
   },
 });
