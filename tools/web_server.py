@@ -13,7 +13,10 @@ Usage: web_server.py SITE_DIR [PORT]"""
 import http.server
 import os
 import sys
+import threading
 import urllib.parse
+
+LOG_LOCK = threading.Lock()
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -90,8 +93,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(data)
         if os.environ.get("VR_WEB_SERVER_LOG"):
             # One line a response, for the tests and the benchmark.
-            print(f"served {self.command} {self.path} {len(data)} {encoding or 'identity'}",
-                  file=sys.stderr, flush=True)
+            line = f"served {self.command} {self.path} {len(data)} {encoding or 'identity'}\n"
+            with LOG_LOCK:  # whole lines, whatever the threads
+                sys.stderr.write(line)
+                sys.stderr.flush()
 
 
 def main():

@@ -2,7 +2,7 @@
 // the site served by tools/web's own server (tools/web_server.py) from a copy
 // of the built site:
 //   1. the first visit: the progress bar shown from the start, climbing to
-//      100 %, then gone; each file crosses the network once, the service
+//      100 %, then gone (and under way on a slow link); each file crosses the network once, the service
 //      worker's fetches counted; the program's files compressed; a reload
 //      offline starts the program from the worker;
 //   2. a second deployment (a changed loader, a new version): the next
@@ -275,7 +275,7 @@ try {
   else if (third.deployment !== 2 || mixed(third)) fail(`the next visit: ${JSON.stringify(third)}`);
   else if (oldAfter.length) fail(`old files asked for after the deployment: ${oldAfter.map((r) => r.path)}`);
   else console.log("a new deployment: the next visit whole on the old files, the one after whole on the new ones");
-  await page.close();
+  await page.close().catch(() => {});
 
   // ---- 3: the server's encodings ---------------------------------------------------------------
   const get = (p, accept) => new Promise((resolve, reject) => {
@@ -321,7 +321,7 @@ try {
   text = await waitFailed(noWasmApi, "no WebAssembly");
   if (!/WebAssembly/.test(text) || !text.startsWith("vuridi-rezuruz: ")) fail(`no WebAssembly: "${text}"`);
   else console.log(`no WebAssembly: "${text}"`);
-  await noWasmApi.close();
+  await noWasmApi.close().catch(() => {});
 
   // A frame sandboxed with scripts but its own origin taken away.
   const framing = http.createServer((req, res) => {
@@ -343,9 +343,28 @@ try {
   const noScriptText = await noScript.evaluate(() => document.body.innerText);
   if (!/besoin de JavaScript/.test(noScriptText)) fail(`scripts off: the page says "${noScriptText}"`);
   else console.log("scripts off: the page says the program needs JavaScript");
-  await noScript.close();
-  await page.close();
+  await noScript.close().catch(() => {});
+  await page.close().catch(() => {});
   await context.close();
+
+  // On a slow link (400 kbit/s) the bar climbs while the program comes.
+  const slowContext = await browser.createBrowserContext();
+  page = await newPage(slowContext);
+  const slowCdp = await page.createCDPSession();
+  await slowCdp.send("Network.enable");
+  await slowCdp.send("Network.emulateNetworkConditions", { offline: false, latency: 400, downloadThroughput: 50000, uploadThroughput: 50000 });
+  await page.goto(primary.url, { waitUntil: "domcontentloaded", timeout: 60000 });
+  const midway = await page.waitForFunction(() => {
+    const t = document.getElementById("loading-text").textContent.match(/^Chargement… (\d+) %$/);
+    return t && Number(t[1]) >= 30 && Number(t[1]) < 90 && t[0];
+  }, { timeout: 60000, polling: 50 }).then((h) => h.jsonValue()).catch(() => "");
+  if (!midway) fail("on a slow link the bar did not show the download under way");
+  else {
+    await page.screenshot({ path: path.join(out, "progress_slow_link.png") });
+    console.log(`a slow link: "${midway}" on the page (progress_slow_link.png)`);
+  }
+  await slowCdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.close().catch(() => {});
 
   // ---- 5: the full-screen button ---------------------------------------------------------------
   page = await newPage(null, { width: 1000, height: 750 });
@@ -408,7 +427,7 @@ try {
     await p.goto(primary.url + "?seed=1" + query, { waitUntil: "load" });
     await settled(p, 0, `the start (${query || "webgl"})`);
     const r = await shown(p);
-    await p.close();
+    await p.close().catch(() => {});
     return r;
   };
   const gl = await titleShown("");
@@ -430,7 +449,7 @@ try {
     console.log(`WebGL against 2D on the title screen, ${gl.w}×${gl.h}: largest difference ${worst}, ${over} of ${n} pixels beyond 8 (${JSON.stringify([...hist].sort())})`);
     if (over > n / 100) fail(`WebGL against 2D: ${over} of ${n} pixels differ by more than 8`);
   }
-  await page.close();
+  await page.close().catch(() => {});
 
   // ---- 6: beforeunload ------------------------------------------------------------------------
   page = await newPage();
@@ -481,7 +500,7 @@ try {
   await page.reload({ waitUntil: "load" });
   if (!ended.ended || dialogs.length) fail(`after the final report: ${JSON.stringify(ended)}, dialogs ${dialogs}`);
   else console.log("after the final report the program ended; leaving the page does not ask");
-  await page.close();
+  await page.close().catch(() => {});
 } catch (e) {
   fail(e.stack || String(e));
 } finally {
