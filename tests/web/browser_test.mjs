@@ -34,49 +34,10 @@ import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import { setUp, sleep } from "./harness.mjs";
 
-const [site, program, out] = process.argv.slice(2);
-if (!site || !program || !out) {
-  console.error("usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR");
-  process.exit(2);
-}
-const skip = (why) => {
-  console.log(`SKIP: ${why}`);
-  process.exit(77);
-};
-
-let puppeteer;
-try {
-  puppeteer = (await import("puppeteer-core")).default;
-} catch {
-  skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
-}
-function findChromium() {
-  if (process.env.VR_CHROMIUM) return process.env.VR_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch {}
-    }
-  }
-  return null;
-}
-const chromium = findChromium();
-if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
-if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
-
-fs.rmSync(out, { recursive: true, force: true });
-fs.mkdirSync(out, { recursive: true });
-
-let failures = 0;
-const fail = (what) => {
-  console.log(`FAIL ${what}`);
-  failures++;
-};
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const { argv: [site, program, out], puppeteer, chromium, fail, failures } = await setUp(
+  "node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR");
 
 // ---- the headless reference --------------------------------------------------------
 
@@ -544,5 +505,5 @@ try {
 
 const wasm = fs.statSync(path.join(site, "vuridi-rezuruz.wasm")).size;
 console.log(`wasm: ${wasm} bytes (${(wasm / 1024).toFixed(0)} KiB)`);
-console.log(failures ? `${failures} failure(s)` : "all passed");
-process.exit(failures ? 1 : 0);
+console.log(failures() ? `${failures()} failure(s)` : "all passed");
+process.exit(failures() ? 1 : 0);

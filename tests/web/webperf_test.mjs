@@ -24,53 +24,16 @@
 // Times are printed, never asserted (tools/bench/web_bench.mjs measures).
 // Exits 77 (skipped) when Chromium or puppeteer-core is missing.
 // Usage: node webperf_test.mjs SITE_DIR SOURCE_DIR OUTPUT_DIR
-import { spawn } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
+import { chromiumFlags, serveSite, setUp, sleep } from "./harness.mjs";
 
-const [site, source, out] = process.argv.slice(2);
-if (!site || !source || !out) {
-  console.error("usage: node webperf_test.mjs SITE_DIR SOURCE_DIR OUTPUT_DIR");
-  process.exit(2);
-}
-const skip = (why) => {
-  console.log(`SKIP: ${why}`);
-  process.exit(77);
-};
-let puppeteer;
-try {
-  puppeteer = (await import("puppeteer-core")).default;
-} catch {
-  skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
-}
-function findChromium() {
-  if (process.env.VR_CHROMIUM) return process.env.VR_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch {}
-    }
-  }
-  return null;
-}
-const chromium = findChromium();
-if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
-if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
-
-fs.rmSync(out, { recursive: true, force: true });
-fs.mkdirSync(out, { recursive: true });
-let failures = 0;
-const fail = (what) => {
-  console.log(`FAIL ${what}`);
-  failures++;
-};
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const { argv: [site, source, out], puppeteer, chromium, fail, failures } = await setUp(
+  "node webperf_test.mjs SITE_DIR SOURCE_DIR OUTPUT_DIR");
 
 // ---- the site and its server ----------------------------------------------------------
 
@@ -83,47 +46,10 @@ function copySite(name, omit = () => false) {
 }
 const version = fs.readFileSync(path.join(site, "sw.js"), "utf8").match(/vuridi-rezuruz-([0-9a-f]+)/)[1];
 
-// tools/web's server on a free port; `served` lists its responses.
-async function serve(dir) {
-  const child = spawn("python3", [path.join(source, "tools/web_server.py"), dir, "0"], {
-    env: { ...process.env, VR_WEB_SERVER_LOG: "1" }, stdio: ["ignore", "pipe", "pipe"],
-  });
-  const s = { child, served: [] };
-  let err = "";
-  child.stderr.on("data", (d) => {
-    err += d;
-    const lines = err.split("\n");
-    err = lines.pop();
-    for (const l of lines) {
-      const m = l.match(/^served (\S+) (\S+) (\d+) (\S+)$/);
-      if (m) s.served.push({ method: m[1], path: m[2], bytes: Number(m[3]), encoding: m[4] });
-      else if (l.trim()) console.log(`server: ${l}`);
-    }
-  });
-  s.port = await new Promise((resolve, reject) => {
-    let text = "";
-    child.stdout.on("data", (d) => {
-      text += d;
-      const m = text.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-      if (m) resolve(Number(m[1]));
-    });
-    child.on("exit", (c) => reject(new Error(`tools/web_server.py ended (${c})`)));
-  });
-  s.url = `http://127.0.0.1:${s.port}/`;
-  s.stop = () => new Promise((r) => {
-    if (child.exitCode !== null) return r();
-    child.on("exit", r);
-    child.kill();
-  });
-  return s;
-}
+const serve = (dir) => serveSite(source, dir);
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
-// WebGL from the software rasteriser, so that the GPU present is what runs.
-const args = ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-  "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args });
+const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args: chromiumFlags(profile) });
 
 async function newPage(context, viewport = { width: 1000, height: 750 }) {
   const page = await (context || browser).newPage();
@@ -253,7 +179,6 @@ try {
     fs.writeFileSync(path.join(first, f), text);
   }
   for (const f of fs.readdirSync(first)) if (/\.(gz|br)$/.test(f)) fs.rmSync(path.join(first, f));
-  const { spawnSync } = await import("node:child_process");
   spawnSync("python3", [path.join(source, "cmake/web_compress.py"), first]);
   const servedBefore = primary.served.length;
   const visit = async () => {
@@ -381,6 +306,7 @@ try {
       return { b: { l: r.left, t: r.top, r: r.right, bt: r.bottom }, p: { l: p.left, t: p.top, r: p.right, bt: p.bottom },
         visible: st.visibility !== "hidden" && st.display !== "none", clickable: st.pointerEvents !== "none" };
     });
+    if (w === 1200) await page.screenshot({ path: path.join(out, "button_1200x750_margin.png") });
     const overlaps = geo.b.l < geo.p.r && geo.b.r > geo.p.l && geo.b.t < geo.p.bt && geo.b.bt > geo.p.t;
     const covers = overlaps && (geo.visible || geo.clickable);
     if (covers || (margin && !geo.visible)) fail(`${w}×${h}: the button ${JSON.stringify(geo)}`);
@@ -508,5 +434,5 @@ try {
   if (primary) await primary.stop();
   fs.rmSync(profile, { recursive: true, force: true });
 }
-console.log(failures ? `${failures} failure(s)` : "all passed");
-process.exit(failures ? 1 : 0);
+console.log(failures() ? `${failures()} failure(s)` : "all passed");
+process.exit(failures() ? 1 : 0);

@@ -14,7 +14,6 @@
 // Usage: node tools/bench/web_bench.mjs SITE_DIR [SITE_DIR...]   (tools/bench/web)
 //   REPETITIONS=N   keys per figure (default 15); LINK_REPETITIONS=N visits
 //   on the slow link (default 3; 0: none); VR_CHROMIUM names another Chromium.
-import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -31,33 +30,17 @@ if (!sites.length) {
 }
 const keysN = Number(process.env.REPETITIONS || 15);
 const linkN = Number(process.env.LINK_REPETITIONS || 3);
-const chromium = process.env.VR_CHROMIUM || "/usr/bin/chromium";
+const { chromiumFlags, findChromium, serveSite } = await import(path.join(source, "tests/web/harness.mjs"));
+const chromium = findChromium();
+if (!chromium) {
+  console.error("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
+  process.exit(2);
+}
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function serve(dir) {
-  const child = spawn("python3", [path.join(source, "tools/web_server.py"), dir, "0"], {
-    env: { ...process.env, VR_WEB_SERVER_LOG: "1" }, stdio: ["ignore", "pipe", "pipe"],
-  });
-  const s = { child, served: [] };
-  let err = "";
-  child.stderr.on("data", (d) => {
-    err += d;
-    const lines = err.split("\n");
-    err = lines.pop();
-    for (const l of lines) {
-      const m = l.match(/^served (\S+) (\S+) (\d+) (\S+)$/);
-      if (m) s.served.push({ path: m[2], bytes: Number(m[3]) });
-    }
-  });
-  s.port = await new Promise((resolve) => {
-    let text = "";
-    child.stdout.on("data", (d) => {
-      text += d;
-      const m = text.match(/:(\d+)\//);
-      if (m) resolve(Number(m[1]));
-    });
-  });
-  s.url = `http://127.0.0.1:${s.port}/?seed=1`;
+  const s = await serveSite(source, dir);
+  s.url += "?seed=1";
   return s;
 }
 
@@ -71,10 +54,7 @@ const show = (name, xs, unit, digits = 2) => {
 };
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-bench-"));
-const args = ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-  "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args });
+const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args: chromiumFlags(profile) });
 
 async function settled(page) {
   for (let t0 = Date.now(); Date.now() - t0 < 60000; await sleep(20)) {
@@ -179,7 +159,7 @@ for (const site of sites) {
       await context.close();
     }
   }
-  server.child.kill();
+  await server.stop();
 }
 await browser.close();
 fs.rmSync(profile, { recursive: true, force: true });
