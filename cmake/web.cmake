@@ -15,6 +15,7 @@ set(VR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(VR_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/page.js)
 set(VR_WEB_A11Y_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/a11y.js)
 set(VR_WEB_KEYPAD_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/keypad.js)
+set(VR_WEB_PRESENT_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/present.js)
 
 add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web_backend.cpp)
 target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
@@ -30,16 +31,21 @@ target_link_options(vuridi-rezuruz-web PRIVATE
   -sEXIT_RUNTIME=0
   # (each library its own "SHELL:": cmake would fold a repeated option)
   "SHELL:--js-library ${VR_WEB_PAGE_JS}"
+  "SHELL:--js-library ${VR_WEB_PRESENT_JS}"
   "SHELL:--js-library ${VR_WEB_A11Y_JS}"
   "SHELL:--js-library ${VR_WEB_KEYPAD_JS}"
   --embed-file ${CMAKE_SOURCE_DIR}/data/INFO.DOC@/INFO.DOC)
 set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS} ${VR_WEB_A11Y_JS} ${VR_WEB_KEYPAD_JS})
+  ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS} ${VR_WEB_PRESENT_JS} ${VR_WEB_A11Y_JS}
+  ${VR_WEB_KEYPAD_JS})
 
-# The page, the icon, the manifest and the service worker, whose cache is
-# named after the files it keeps so that a new build replaces the old one.
+# The page, its loader, the icon, the manifest and the service worker, whose
+# cache is named after the files it keeps so that a new build replaces the
+# old one; and the compressed copies of the files (cmake/web_compress.py).
 set(VR_WEB_PAGE_FILES
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/index.html
+  ${CMAKE_SOURCE_DIR}/src/platform/backends/web/loader.js
+  ${CMAKE_SOURCE_DIR}/cmake/web_compress.py
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/sw.js.in
   ${CMAKE_SOURCE_DIR}/data/vuridi-rezuruz.svg)

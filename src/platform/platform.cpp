@@ -475,8 +475,15 @@ size_t Platform::ScriptLeft() const { return script_.size() - scriptNext_; }
 
 void Platform::WaitInput() { WaitFor(true); }
 
+void Platform::WatchUnseenResults(std::function<bool()> held) { unseenResults_ = std::move(held); }
+
 void Platform::WaitFor(bool presses) {
   Present();
+  const bool unseen = unseenResults_ && unseenResults_();
+  if (unseen != unseenTold_) {
+    unseenTold_ = unseen;
+    backend_.UnseenResults(unseen);
+  }
   if (waitObserver_) waitObserver_();
   for (;;) {
     Pump();

@@ -141,6 +141,10 @@ class Platform {
   // Called at every WaitInput, before it blocks or plays the next script
   // event (a test watching a run); an empty function removes it.
   void SetWaitObserver(std::function<void()> observer) { waitObserver_ = std::move(observer); }
+  // Whether the run holds results the pupil has not yet seen on the final
+  // report, asked at every WaitInput; the backend is told when the answer
+  // changes (a page asks before it is left). An empty function: none held.
+  void WatchUnseenResults(std::function<bool()> held);
 
   // ---- time and sound ------------------------------------------------------
   void Delay(int ms);
@@ -235,6 +239,8 @@ class Platform {
   std::string description_;
   bool openFailed_ = false;  // a record or trace path that could not be opened
   std::function<void()> waitObserver_;
+  std::function<bool()> unseenResults_;
+  bool unseenTold_ = false;
 };
 
 // Binds a platform to the BGI-style routines for the life of the binding.

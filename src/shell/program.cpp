@@ -75,6 +75,12 @@ int RunProgram() {
 
 int RunProgram(ShellState& shell, ScoreBook& book) {
   platform::Platform& p = platform::CurrentPlatform();
+  // A judged answer is a result to keep until the final report shows it.
+  struct UnseenWatch {
+    platform::Platform& p;
+    ~UnseenWatch() { p.WatchUnseenResults(nullptr); }
+  } watch{p};
+  p.WatchUnseenResults([&book] { return GlobalRate(book) >= 0; });
 
   // Start-up.
   InstallErrorTrap();
@@ -134,8 +140,9 @@ int RunProgram(ShellState& shell, ScoreBook& book) {
     }
   }
 
-  // Shutdown.
+  // Shutdown: the final report shows every result.
   LiftErrorTrap();
+  p.WatchUnseenResults(nullptr);
   ReportScreen(shell, book);
   p.CloseGraph();
   return 0;

@@ -111,6 +111,34 @@ TEST(Platform, WaitObserverSeesEveryWaitBeforeTheNextEventIsPlayed) {
   EXPECT_EQ(left.size(), 4u);
 }
 
+// A headless backend that notes what it is told of the run's unseen results.
+class ResultsBackend final : public HeadlessBackend {
+ public:
+  void UnseenResults(bool held) override { told.push_back(held); }
+  std::vector<bool> told;
+};
+
+TEST(Platform, TheBackendIsToldOnlyWhenUnseenResultsComeAndGo) {
+  // Given a run of five keys whose results are watched
+  ResultsBackend backend;
+  Platform p(backend, WithScript("key 1\nkey 2\nkey 3\nkey 4\nkey 5\n"));
+  bool held = false;
+  p.WatchUnseenResults([&] { return held; });
+  // When nothing is held at a wait, then results come for two waits
+  p.ReadKey();
+  EXPECT_TRUE(backend.told.empty());
+  held = true;
+  p.ReadKey();
+  p.ReadKey();
+  // Then the backend heard of them once
+  EXPECT_EQ(backend.told, (std::vector<bool>{true}));
+  // And once the watch is lifted (the final report shown), that none are held
+  p.WatchUnseenResults(nullptr);
+  p.ReadKey();
+  p.ReadKey();
+  EXPECT_EQ(backend.told, (std::vector<bool>{true, false}));
+}
+
 TEST(Platform, ReadingAKeyWaitsForAKeyWhileAPressIsKept) {
   // Given pointer events on and a click before the key
   HeadlessBackend backend;

@@ -161,6 +161,8 @@ let page;
 try {
   page = await browser.newPage();
   page.on("pageerror", (e) => fail(`page error: ${e.message}`));
+  // After judged answers the page asks before it is left: the reload goes on.
+  page.on("dialog", (d) => (d.type() === "beforeunload" ? d.accept() : d.dismiss()));
   page.on("console", (m) => {
     if (m.type() === "error" || m.type() === "warning") console.log(`console ${m.type()}: ${m.text()}`);
   });
@@ -254,7 +256,7 @@ try {
       // The canvas shown, scaled: at the centre of a pixel whose neighbours
       // all have its colour, that colour.
       const screen = document.getElementById("screen");
-      const shown = screen.getContext("2d").getImageData(0, 0, screen.width, screen.height).data;
+      const shown = window.vrWeb.shownPixels();
       const sx = screen.width / 640, sy = screen.height / 350;
       let scaledPoints = 0, scaledBad = 0, scaledFirst = "";
       const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
@@ -392,7 +394,11 @@ try {
   for (const how of ["F11", "button"]) {
     for (const on of [true, false]) {
       if (how === "F11") await page.keyboard.press("F11");
-      else await page.click("#full");
+      else {
+        // The picture fills the window: the button shows at its top edge.
+        await page.mouse.move(980, 0);
+        await page.click("#full");
+      }
       try {
         await page.waitForFunction((want) => !!document.fullscreenElement === want, { timeout: 5000 }, on);
       } catch {

@@ -82,6 +82,9 @@ class Backend {
   // The keys the program's current wait takes, for a backend that offers
   // keys of its own (the browser's on-screen keypad); the others need not.
   virtual void OfferKeys(keys::KeySet) {}
+  // Whether the run now holds results the pupil has not yet seen on the
+  // final report (a page then asks before it is left). Nothing by default.
+  virtual void UnseenResults(bool held) { (void)held; }
 };
 
 }  // namespace platform

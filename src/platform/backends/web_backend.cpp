@@ -23,7 +23,10 @@
 //   window; the canvas has as many pixels as the screen shows there. As in
 //   the window, the 640×350 frame is first blown up by whole factors
 //   (nearest pixel), then scaled to the canvas with smoothing: sharp text
-//   without uneven rows. The frame itself is kept in `vrWeb.frame`.
+//   without uneven rows. Only the rows that changed are sent to the page,
+//   which does both steps on the GPU (WebGL) where it can, and on its 2D
+//   canvas elsewhere (web/present.js). The frame itself is kept in
+//   `vrWeb.frame`.
 // - Browsers start sound only after a gesture: the first key or click opens
 //   the audio; tones before it are silent.
 // - The page's on-screen keypad (web/keypad.js), for pupils without a
@@ -33,9 +36,10 @@
 //   in from its input events as well as from keydown.
 // - A printing becomes a hidden printable page, one sheet per 66 lines as on
 //   a line printer, and the print dialog opens on it once the program waits.
-// - Leaving the page (closing the tab) ends the run as closing the window
-//   does; a page the browser keeps to come back to (back-forward cache)
-//   carries on where it was.
+// - Leaving the page (a reload, closing the tab, the back button) ends the
+//   run as closing the window does. While the run holds results the pupil
+//   has not yet seen on the final report, the page asks first
+//   (beforeunload); once the program has ended it does not.
 //
 // The page side is web/page.js; its state lives in `window.vrWeb`, which
 // the browser test also reads (frames, waits, events by type, printings).
@@ -57,7 +61,7 @@
 
 extern "C" {
 void vr_web_start(const char* keyNames);
-void vr_web_present(const uint8_t* rgba);
+void vr_web_present(const uint8_t* rgba, int firstRow, int endRow);
 int vr_web_poll(int* out);
 void vr_web_wait(int timeoutMs);  // gives the thread back (Asyncify)
 void vr_web_now(int* out);
@@ -69,6 +73,7 @@ void vr_web_ended(int status, const char* message);
 void vr_web_describe(const char* text);  // web/a11y.js
 void vr_web_announce(const char* text);
 void vr_web_keys(unsigned set);  // in web/keypad.js
+void vr_web_unseen(int held);
 }
 
 // ---- the program side ---------------------------------------------------------
@@ -149,9 +154,28 @@ class WebBackend final : public Backend {
     start_ = emscripten_get_now();
   }
 
+  // Only the rows that changed since the last frame are turned into colours
+  // and sent to the page (all of them when the palette changed); a frame
+  // with no change is not sent.
   void Present(const uint8_t* indices, const Rgb palette[16]) override {
-    const size_t n = static_cast<size_t>(kScreenWidth) * kScreenHeight;
-    for (size_t i = 0; i < n; ++i) {
+    const size_t width = kScreenWidth;
+    int first = 0, end = kScreenHeight;
+    if (shown_.empty() || !std::equal(palette, palette + 16, palette_, SameRgb)) {
+      shown_.assign(indices, indices + width * kScreenHeight);
+      std::copy(palette, palette + 16, palette_);
+    } else {
+      while (first < end && std::equal(indices + first * width, indices + (first + 1) * width,
+                                       &shown_[first * width])) {
+        ++first;
+      }
+      while (end > first && std::equal(indices + (end - 1) * width, indices + end * width,
+                                       &shown_[(end - 1) * width])) {
+        --end;
+      }
+      if (first == end) return;
+      std::copy(indices + first * width, indices + end * width, &shown_[first * width]);
+    }
+    for (size_t i = first * width; i < end * width; ++i) {
       const Rgb& c = palette[indices[i] & 0x0F];
       uint8_t* p = &rgba_[i * 4];
       p[0] = c.r;
@@ -159,7 +183,7 @@ class WebBackend final : public Backend {
       p[2] = c.b;
       p[3] = 0xFF;
     }
-    vr_web_present(rgba_.data());
+    vr_web_present(rgba_.data(), first, end);
   }
 
   bool PollEvent(InputEvent& event) override {
@@ -221,9 +245,14 @@ class WebBackend final : public Backend {
 
   // The on-screen keypad shows the keys of the current wait.
   void OfferKeys(keys::KeySet set) override { vr_web_keys(set); }
+  void UnseenResults(bool held) override { vr_web_unseen(held ? 1 : 0); }
 
  private:
+  static bool SameRgb(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
   std::vector<uint8_t> rgba_;
+  std::vector<uint8_t> shown_;  // the indices last sent, empty before the first frame
+  Rgb palette_[16] = {};
   double start_ = 0;
 };
 

@@ -13,8 +13,8 @@ mergeInto(LibraryManager.library, {
   // Sets up the page: the canvas and its scaling, the audio, full screen and
   // the listeners that queue input. `names` is the program's list of the
   // keys it takes, separated by spaces. The on-screen keypad is
-  // web/keypad.js.
-  vr_web_start__deps: ['$vrKeypadStart'],
+  // web/keypad.js; the frame is drawn by web/present.js.
+  vr_web_start__deps: ['$vrKeypadStart', '$vrMakePresenter'],
   vr_web_start: function(names) {
     var s = {
       queue: [], wake: null, waiting: false, idleWaits: 0, frames: 0,
@@ -29,42 +29,9 @@ mergeInto(LibraryManager.library, {
       document.body.appendChild(canvas);
     }
     s.canvas = canvas;
-    s.ctx = canvas.getContext("2d", {alpha: false});
-    s.frame = document.createElement("canvas");
-    s.frame.width = 640;
-    s.frame.height = 350;
-    s.frameCtx = s.frame.getContext("2d", {alpha: false});
-    s.image = s.frameCtx.createImageData(640, 350);
-    s.scaled = document.createElement("canvas");
-    s.deviceW = 640;
-    s.deviceH = 350;
-
-    // The frame blown up by whole factors (nearest pixel), then scaled to
-    // the canvas with smoothing: sharp text without uneven rows.
-    s.paint = function() {
-      var w = s.deviceW, h = s.deviceH;
-      if (canvas.width !== w || canvas.height !== h) {
-        canvas.width = w;
-        canvas.height = h;
-      }
-      var c = s.ctx;
-      var fx = Math.ceil(w / 640), fy = Math.ceil(h / 350);
-      if (w === 640 * fx && h === 350 * fy) {
-        c.imageSmoothingEnabled = false;
-        c.drawImage(s.frame, 0, 0, w, h);
-        return;
-      }
-      if (s.scaled.width !== 640 * fx || s.scaled.height !== 350 * fy) {
-        s.scaled.width = 640 * fx;
-        s.scaled.height = 350 * fy;
-        s.scaledCtx = s.scaled.getContext("2d", {alpha: false});
-      }
-      s.scaledCtx.imageSmoothingEnabled = false;
-      s.scaledCtx.drawImage(s.frame, 0, 0, s.scaled.width, s.scaled.height);
-      c.imageSmoothingEnabled = true;
-      c.imageSmoothingQuality = "high";
-      c.drawImage(s.scaled, 0, 0, w, h);
-    };
+    // The frame, its canvas and how it is painted: web/present.js.
+    vrMakePresenter(s, canvas);
+    canvas = s.canvas;
     s.resize = function(w, h) {
       w = Math.round(w);
       h = Math.round(h);
@@ -215,13 +182,18 @@ mergeInto(LibraryManager.library, {
       var y = r.height > 0 ? Math.floor((e.clientY - r.top) * 350 / r.height) : 0;
       return {x: Math.min(639, Math.max(0, x)), y: Math.min(349, Math.max(0, y))};
     };
+    // A pointer outside the picture (its margins) is none of the program's.
+    s.onPicture = function(e) {
+      var r = canvas.getBoundingClientRect();
+      return e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+    };
     window.addEventListener("pointermove", function(e) {
-      if (s.ended || s.keepsPointer(e.target)) return;
+      if (s.ended || s.keepsPointer(e.target) || !s.onPicture(e)) return;
       var p = s.toScreen(e);
       s.push({t: 2, x: p.x, y: p.y});
     });
     window.addEventListener("pointerdown", function(e) {
-      if (s.ended || s.keepsPointer(e.target)) return;
+      if (s.ended || s.keepsPointer(e.target) || !s.onPicture(e)) return;
       e.preventDefault();
       s.openAudio();
       var p = s.toScreen(e);
@@ -229,20 +201,29 @@ mergeInto(LibraryManager.library, {
       s.push({t: 3, x: p.x, y: p.y});
     });
     window.addEventListener("contextmenu", function(e) { e.preventDefault(); });
-    // Closing the tab ends the run; a page kept to come back to carries on.
+    // Leaving the page ends the run; while results are unseen the page
+    // asks first (vr_web_unseen).
     window.addEventListener("pagehide", function(e) {
       if (!e.persisted) s.push({t: 4});
     });
+    s.unseen = false;
+    s.askBeforeLeaving = function(e) {
+      if (!s.unseen || s.ended) return;
+      e.preventDefault();
+      e.returnValue = "";
+    };
   },
 
-  // Shows a frame: 640×350 pixels of RGBA at `rgba`.
-  vr_web_present: function(rgba) {
+  // Shows a frame: 640×350 pixels of RGBA at `rgba`, of which the rows
+  // y0 to y1 (excluded) changed.
+  vr_web_present: function(rgba, y0, y1) {
     var s = window.vrWeb;
-    s.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
-    s.frameCtx.putImageData(s.image, 0, 0);
-    s.paint();
+    s.present(rgba, y0, y1);
     s.frames++;
-    if (s.firstFrameMs < 0) s.firstFrameMs = performance.now();
+    if (s.firstFrameMs < 0) {
+      s.firstFrameMs = performance.now();
+      window.dispatchEvent(new Event("vr-first-frame"));  // the loader's cue
+    }
   },
 
   // Takes the oldest queued event into the six ints at `out` (type,
@@ -355,6 +336,15 @@ mergeInto(LibraryManager.library, {
     }, 0);
   },
 
+  // Whether the run holds results not yet seen on the final report: the
+  // page then asks before it is left.
+  vr_web_unseen: function(held) {
+    var s = window.vrWeb;
+    s.unseen = held !== 0;
+    if (s.unseen) window.addEventListener("beforeunload", s.askBeforeLeaving);
+    else window.removeEventListener("beforeunload", s.askBeforeLeaving);
+  },
+
   // The end of the run: the closing note, or why the program could not run.
   vr_web_ended: function(status, message) {
     var s = window.vrWeb;
@@ -362,6 +352,8 @@ mergeInto(LibraryManager.library, {
     s.ended = true;
     s.status = status;
     if (s.keypad) s.keypad.offer(0);
+    window.removeEventListener("beforeunload", s.askBeforeLeaving);
+    window.dispatchEvent(new Event("vr-ended"));  // the loader's cue
     s.setTone(0);
     s.canvas.style.cursor = "default";
     document.body.style.cursor = "default";
@@ -373,6 +365,6 @@ mergeInto(LibraryManager.library, {
     c.textAlign = "center";
     c.fillText(text || "Fin de la séance.", 320, 160);
     c.fillText(text ? "Réglages de l'adresse : ?seed=N (un nombre), ?no-mouse." : "Rechargez la page pour recommencer.", 320, 190);
-    s.paint();
+    s.frameDrawn();
   },
 });
