@@ -361,6 +361,8 @@ mergeInto(LibraryManager.library, {
       canvas.style.margin = "0";
       place(canvas, X + cx, Y + cy, cw, ch);
       place(field, X + cx, Y + cy + ch / 2, 1, 1);
+      // The page's buttons follow the picture (web/loader.js).
+      if (window.vrLoader && window.vrLoader.button) window.vrLoader.button.place();
     };
     window.addEventListener("resize", k.layout);
     if (window.visualViewport) {

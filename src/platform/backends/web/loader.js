@@ -159,23 +159,53 @@
     if (!button) return;
     var size = 28, gap = 4, edge = 6;
     var peek = false, room = true;
+    // The picture where it stands now (the on-screen keypad may have moved
+    // it off the middle), else the largest 4:3 rectangle in the middle.
+    function picture(w, h) {
+      var c = document.getElementById("screen");
+      var r = c && c.getBoundingClientRect();
+      if (r && r.width > 0 && r.height > 0) return {left: r.left, top: r.top, right: r.right};
+      var pw = Math.min(w, h * 4 / 3), ph = Math.min(h, w * 3 / 4);
+      return {left: (w - pw) / 2, top: (h - ph) / 2, right: (w + pw) / 2};
+    }
     function place() {
       var w = window.innerWidth, h = window.innerHeight;
-      var pw = Math.min(w, h * 4 / 3), ph = Math.min(h, w * 3 / 4);
-      var side = (w - pw) / 2, top = (h - ph) / 2;
+      var p = picture(w, h);
+      var side = w - p.right, top = p.top;
       var st = button.style;
+      // The keypad's own button goes beside this one, under the same rule.
+      var pad = document.getElementById("vr-pad-toggle");
+      var right, at, padRight, padAt;
       room = side >= size + 2 * gap || top >= size + 2 * gap;
       if (side >= size + 2 * gap) {
-        st.right = Math.floor((side - size) / 2) + "px";
-        st.top = Math.floor(top + gap) + "px";
+        right = Math.floor((side - size) / 2);
+        at = gap;
+        if (side >= 2 * size + 3 * gap) {
+          padRight = right + size + gap;
+          padAt = at;
+        } else {
+          padRight = right;
+          padAt = at + size + gap;
+        }
       } else if (top >= size + 2 * gap) {
-        st.right = Math.floor(side + gap) + "px";
-        st.top = Math.floor((top - size) / 2) + "px";
+        right = Math.floor(side + gap);
+        at = Math.floor((top - size) / 2);
+        padRight = right + size + gap;
+        padAt = at;
       } else {
-        st.right = edge + "px";
-        st.top = edge + "px";
+        right = edge;
+        at = edge;
+        padRight = edge + size + gap;
+        padAt = edge;
       }
+      st.right = right + "px";
+      st.top = at + "px";
       button.classList.toggle("away", !room && !peek);
+      if (pad) {
+        pad.style.right = padRight + "px";
+        pad.style.top = padAt + "px";
+        pad.classList.toggle("away", !room && !peek);
+      }
     }
     function show(on) {
       if (peek === on) return;
