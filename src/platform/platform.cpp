@@ -131,7 +131,8 @@ Platform::Platform(Backend& backend, PlatformConfig config)
       script_(std::move(config.script)),
       printer_(std::move(config.printer)),
       signals_(std::make_unique<Signals>()),
-      failRegistration_(std::move(config.failRegistration)) {
+      failRegistration_(std::move(config.failRegistration)),
+      results_(std::move(config.results)) {
   if (config.seedGiven) {
     seed_ = config.seed;
   } else {
@@ -185,7 +186,8 @@ Platform::~Platform() {
 }
 
 bool Platform::OutputFailed() const {
-  return openFailed_ || (record_ && record_->Failed()) || (tracer_ && tracer_->Failed());
+  return openFailed_ || (record_ && record_->Failed()) || (tracer_ && tracer_->Failed()) ||
+         (results_ && results_->Failed());
 }
 
 void Platform::CheckRunGoesOn() {
@@ -427,6 +429,7 @@ void Platform::WaitInput() { WaitFor(true); }
 
 void Platform::WaitFor(bool presses) {
   Present();
+  SyncResults();
   if (waitObserver_) waitObserver_();
   for (;;) {
     Pump();
@@ -516,6 +519,39 @@ bool Platform::PrinterClose() {
   if (!printer_) return false;
   Present();
   return printer_->Close();
+}
+
+// ---- results ----------------------------------------------------------------------
+
+void Platform::MarkQuestion() { questionMs_ = backend_.NowMs(); }
+
+void Platform::TellAnswer(AnswerRecord answer) {
+  if (!results_) return;
+  const uint32_t now = backend_.NowMs();
+  answer.at = backend_.Now();
+  answer.takenMs = now - questionMs_;
+  questionMs_ = now;
+  results_->Answer(answer);
+  CheckRunGoesOn();
+}
+
+void Platform::SetResultsSource(std::function<ResultsSummary()> source) {
+  resultsSource_ = std::move(source);
+}
+
+std::string Platform::ResumedResults() { return results_ ? results_->Resumed() : ""; }
+
+void Platform::SyncResults() {
+  if (!results_ || !resultsSource_) return;
+  ResultsSummary now = resultsSource_();
+  if (now == resultsSent_) return;
+  resultsSent_ = std::move(now);
+  results_->Summary(resultsSent_);
+}
+
+void Platform::EndResults(bool completed) {
+  SyncResults();
+  if (completed && results_) results_->Completed();
 }
 
 // ---- system-error trap --------------------------------------------------------------

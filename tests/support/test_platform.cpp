@@ -25,6 +25,25 @@ class TestPlatform::Recorder : public platform::TextTracer {
   std::vector<Placed> placed;
 };
 
+namespace {
+
+// Keeps what it is told in the test platform's record.
+class MemoryResults : public platform::ResultsDevice {
+ public:
+  MemoryResults(TestPlatform::KeptResults& kept, std::string resumed)
+      : kept_(kept), resumed_(std::move(resumed)) {}
+  std::string Resumed() override { return resumed_; }
+  void Answer(const platform::AnswerRecord& a) override { kept_.answers.push_back(a); }
+  void Summary(const platform::ResultsSummary& s) override { kept_.summaries.push_back(s); }
+  void Completed() override { ++kept_.completed; }
+
+ private:
+  TestPlatform::KeptResults& kept_;
+  std::string resumed_;
+};
+
+}  // namespace
+
 TestPlatform::TestPlatform(const std::string& script) : TestPlatform([&] {
   Settings s;
   s.script = script;
@@ -44,6 +63,8 @@ TestPlatform::TestPlatform(const Settings& settings)
   if (!platform::ParseScript(settings.script, config.script, error))
     ADD_FAILURE() << "bad test script: " << error;
   if (settings.printer) config.printer = std::make_unique<platform::MemoryPrinter>();
+  if (settings.keepResults)
+    config.results = std::make_unique<MemoryResults>(*kept_, settings.resumed);
   platform_ = std::make_unique<platform::Platform>(backend_, std::move(config));
   binding_ = std::make_unique<platform::PlatformBinding>(*platform_);
   recorder_ = std::make_unique<Recorder>();

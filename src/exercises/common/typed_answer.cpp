@@ -2,6 +2,7 @@
 
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "results/answers.h"
 
 namespace {
 
@@ -47,9 +48,14 @@ void WriteExpectedEquation(const ExpectedLine& line) {
   WriteReducedEquation(mNum, mDen, pNum, pDen, 0, 20, 14);
 }
 
+std::string ExpectedEquationText(const ExpectedLine& line) {
+  return LineThroughText(line.slopeNum, line.slopeDen, line.pointX, line.pointY);
+}
+
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,
                                         Image& box, TypedAnswerCounters& counters) {
   TypedAnswerOutcome outcome;
+  TellQuestionPut();
   for (int judged = 0;;) {
     if (tries.beforeEdit) tries.beforeEdit();
     EditAnswer(cells, outcome.lastKey, kAnswerX, kAnswerY);
@@ -59,6 +65,9 @@ TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCel
       ++judged;
       outcome.answer = ReadPupilAnswer(cells);
       outcome.right = TypedAnswerRight(tries.line, outcome.answer);
+      TellJudgedAnswer({tries.topic, tries.level, tries.exercise, judged,
+                        platform::AnswerKind::kTyped, tries.question, AnswerCellsText(cells),
+                        ExpectedEquationText(tries.line), outcome.right});
       if (!outcome.right) outcome.lastKey = tries.showWrong(outcome.answer);
     }
     CountOne(counters.attemptsTotal);

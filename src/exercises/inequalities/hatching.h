@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/gfx/graphics.h"
 
@@ -65,6 +66,8 @@ struct HatchSystem {
   const char* title = "";
   int titleX = 0;
   std::function<bool(const int* flags)> judge;
+  // Told each judged hatching, right or not, before its verdict; may be empty.
+  std::function<void(const int* flags, bool right)> judged;
   std::function<void()> countWrong;
   std::function<void()> countRight;
   int seedX = 0, seedY = 0;  // a point of the solution region
@@ -82,6 +85,10 @@ enum HatchResult { kHatchLeft, kHatchSolved };
 // (or ' ' for a click) read there in lastKey.
 HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t& page,
                           uint8_t& lastKey);
+
+// The regions hatched, by their codes, for the results: "0,1,3"; "aucune"
+// when none is.
+std::string HatchedRegionsText(const int* flags, int count);
 
 // ---- pieces of the phase, for the exercises and the tests ----
 

@@ -44,6 +44,11 @@ void WriteReducedInequality(int num, int den, int p, char relation, int x, int y
 // text that would reach boxRight, the box's right edge, starts further left.
 void WriteCartesianInequality(int num, int den, int k, char relation, int row, int boxRight);
 
+// The inequalities as one line of text each, for the results: "y>2/3x+1",
+// "2x-3y+1<0" (the cartesian one as WriteCartesianInequality writes it).
+std::string ReducedInequalityText(int num, int den, int p, char relation);
+std::string CartesianInequalityText(int num, int den, int k, char relation);
+
 // The yellow box of the system; band 1 or 2 puts a white band behind that
 // line, 3 none.
 void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band);

@@ -1,11 +1,15 @@
 #include "exercises/lines/find_equation.h"
 
+#include <string>
+
 #include "exercises/common/figures.h"
 #include "exercises/common/typed_answer.h"
+#include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
+#include "shell/ui/state.h"
 
 namespace {
 
@@ -113,6 +117,16 @@ void ShowOutcome(const FindEquationFigure& f, int level, bool right, int ox, int
   Beep();
 }
 
+// The question as the results state it, with the figure's points.
+std::string Question(const FindEquationFigure& f, int level) {
+  if (level == kMedianLevel)
+    return "Equation de la médiane issue de A du triangle A" + PointText(f.xA - f.dx, f.yA - f.dy) +
+           " B" + PointText(f.xA + f.vx, f.yA + f.vy) + " C" +
+           PointText(f.xA - f.vx, f.yA - f.vy);
+  return "Equation de la droite tracée, qui passe par " + PointText(f.xA, f.yA) + " et " +
+         PointText(f.xA + f.dx, f.yA + f.dy);
+}
+
 // The end of an exercise: the prompt, then its key.
 uint8_t WaitPrompt() {
   SetColor(1);
@@ -202,6 +216,9 @@ void FindEquationExercise(int16_t& page, int level, int originX, int originY, Sc
     TypedAnswerTries tries;
     tries.line = LineOf(f);
     tries.level = level;
+    tries.topic = kTopicFindEquation;
+    tries.exercise = row.exercises[level] + 1;
+    tries.question = Question(f, level);
     tries.beforeEdit = [] {
       DrawEmptyAnswerBox();
       SetTextStyle(DefaultFont, HorizDir, 2);
