@@ -37,8 +37,9 @@ std::unique_ptr<Backend> DesktopBackend(const Options& options, const LocalTime&
 }  // namespace
 
 int main(int argc, char** argv) {
-  PreparedRun run =
-      PrepareRun(std::vector<std::string>(argv, argv + argc), {DesktopPrinter, DesktopBackend});
+  // The results go where --results says, and nowhere without it.
+  PreparedRun run = PrepareRun(std::vector<std::string>(argv, argv + argc),
+                               {DesktopPrinter, DesktopBackend, nullptr});
   if (!run.backend) return run.status;
   return RunProgramOn(*run.backend, std::move(run.config));
 }

@@ -20,6 +20,7 @@ struct Options {
   std::string recordPath;  // where to write what the pupil does
   std::string tracePath;   // where to write one line per text drawn
   std::string printerPath; // printer file (appended, UTF-8)
+  std::string resultsPath; // one line appended per judged answer
   bool clockGiven = false; // the headless start clock, from "YYYY-MM-DD HH:MM"
   LocalTime clock;
   bool help = false;

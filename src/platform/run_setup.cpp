@@ -7,6 +7,7 @@
 #include "platform/backends/headless_backend.h"
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"
+#include "platform/results.h"
 
 namespace platform {
 
@@ -36,7 +37,8 @@ class Preparation {
   bool ReadScript();
   bool ChoosePrinter();
   bool OpenOutput(const std::string& option, const std::string& path, const char* what,
-                  std::unique_ptr<LineFile>& file);
+                  std::unique_ptr<LineFile>& file, bool append = false);
+  bool OpenResults();
   bool CheckPrinterFile();
   bool MakeBackend();
   bool StartOutputs();
@@ -76,7 +78,7 @@ bool Preparation::Configure() {
   return ReadScript() && ChoosePrinter() &&
          OpenOutput("--record", options_.recordPath, "l'enregistrement", config_.record) &&
          OpenOutput("--trace", options_.tracePath, "la trace", config_.trace) &&
-         CheckPrinterFile() && MakeBackend() && StartOutputs();
+         OpenResults() && CheckPrinterFile() && MakeBackend() && StartOutputs();
 }
 
 bool Preparation::ReadScript() {
@@ -100,12 +102,26 @@ bool Preparation::ChoosePrinter() {
 }
 
 bool Preparation::OpenOutput(const std::string& option, const std::string& path,
-                             const char* what, std::unique_ptr<LineFile>& file) {
+                             const char* what, std::unique_ptr<LineFile>& file, bool append) {
   if (path.empty()) return true;
   std::string error;
-  file = LineFile::Create(path, what, inUse_, error);
+  file = LineFile::Create(path, what, inUse_, error, append);
   if (!file) return Refuse(kRefusedCommandStatus, option + " " + path + " : " + error);
   inUse_.push_back(file->Identity());
+  return true;
+}
+
+// The results file is appended to, and started by its first line: a run
+// that judges nothing leaves it as it was (one it made is removed again).
+// Without one, the entry's own results device, if any (a learning platform).
+bool Preparation::OpenResults() {
+  if (options_.resultsPath.empty()) {
+    if (devices_.results) config_.results = devices_.results(options_);
+    return true;
+  }
+  std::unique_ptr<LineFile> file;
+  if (!OpenOutput("--results", options_.resultsPath, "les résultats", file, true)) return false;
+  config_.results = CreateResultsFile(std::move(file), LoginName());
   return true;
 }
 
@@ -119,8 +135,8 @@ bool Preparation::CheckPrinterFile() {
     return true;
   return Refuse(kRefusedCommandStatus,
                 "--printer " + options_.printerPath +
-                    " : ce fichier sert déjà à ce lancement (script, enregistrement ou "
-                    "trace) ; il serait abîmé");
+                    " : ce fichier sert déjà à ce lancement (script, enregistrement, "
+                    "trace ou résultats) ; il serait abîmé");
 }
 
 bool Preparation::MakeBackend() {

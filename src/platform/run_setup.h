@@ -1,10 +1,11 @@
 // The preparation of a run, the same for the desktop program and the
 // browser's: the options read, the start clock and the script checked, the
-// printer chosen, the record and the trace opened (no file serving twice)
-// and the backend made, in that order; the platform's configuration built
-// from them. A run that cannot start is refused with its exit status and one
-// message, "vuridi-rezuruz: ...", on the error output; nothing is written
-// into the record or the trace of a refused run.
+// printer chosen, the record, the trace and the results file opened (no
+// file serving twice) and the backend made, in that order; the platform's
+// configuration built from them. A run that cannot start is refused with its
+// exit status and one message, "vuridi-rezuruz: ...", on the error output;
+// nothing is written into the record, the trace or the results file of a
+// refused run.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,9 @@ struct RunDevices {
   std::function<std::unique_ptr<Backend>(const Options& options, const LocalTime& start,
                                          std::string& error)>
       backend;
+  // Where the judged answers go without --results (null, or no function:
+  // nowhere), such as the learning platform a browser page is played in.
+  std::function<std::unique_ptr<ResultsDevice>(const Options& options)> results;
 };
 
 struct PreparedRun {
