@@ -44,3 +44,19 @@ add_custom_command(
   COMMENT "Laying out the web site"
   VERBATIM)
 add_custom_target(vr_web_site ALL DEPENDS ${VR_SITE_DIR}/sw.js)
+
+# The SCORM packages for the learning platforms (Moodle and the school
+# platforms): the site and a manifest, zipped beside the site.
+set(VR_SCORM_ZIPS ${CMAKE_BINARY_DIR}/vuridi-rezuruz-scorm12.zip
+                  ${CMAKE_BINARY_DIR}/vuridi-rezuruz-scorm2004.zip)
+add_custom_command(
+  OUTPUT ${VR_SCORM_ZIPS}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${VR_SITE_DIR} -DSOURCE=${CMAKE_SOURCE_DIR}
+          -DOUT=${CMAKE_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
+          -P ${CMAKE_SOURCE_DIR}/cmake/scorm_packages.cmake
+  DEPENDS ${VR_SITE_DIR}/sw.js ${CMAKE_SOURCE_DIR}/cmake/scorm_packages.cmake
+          ${CMAKE_SOURCE_DIR}/src/platform/backends/web/imsmanifest-scorm12.xml.in
+          ${CMAKE_SOURCE_DIR}/src/platform/backends/web/imsmanifest-scorm2004.xml.in
+  COMMENT "Packing the SCORM packages"
+  VERBATIM)
+add_custom_target(vr_scorm_packages ALL DEPENDS ${VR_SCORM_ZIPS})
