@@ -5,12 +5,14 @@
 # and the service worker that keeps them for use offline.
 #
 # The page side of the backend, the functions the program calls, is
-# web/page.js, a JavaScript library of emscripten's. The waits give the page
+# web/page.js, a JavaScript library of emscripten's; web/scorm.js is the
+# side of the learning platform a package is played in. The waits give the page
 # back to the browser through Asyncify: only the one wait import,
 # vr_web_wait, unwinds the stack, and exceptions (the end of the run thrown
 # from a wait) go through emscripten's JavaScript-based handling.
 set(VR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(VR_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/page.js)
+set(VR_WEB_SCORM_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/scorm.js)
 
 add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web_backend.cpp)
 target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
@@ -24,10 +26,11 @@ target_link_options(vuridi-rezuruz-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  --js-library ${VR_WEB_PAGE_JS}
+  "SHELL:--js-library ${VR_WEB_PAGE_JS}"
+  "SHELL:--js-library ${VR_WEB_SCORM_JS}"
   --embed-file ${CMAKE_SOURCE_DIR}/data/INFO.DOC@/INFO.DOC)
 set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS})
+  ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS} ${VR_WEB_SCORM_JS})
 
 # The page, the icon, the manifest and the service worker, whose cache is
 # named after the files it keeps so that a new build replaces the old one.

@@ -214,7 +214,11 @@ mergeInto(LibraryManager.library, {
     });
     window.addEventListener("pointerdown", function(e) {
       if (s.ended || (button && button.contains(e.target))) return;
+      // Kept from selecting or scrolling, the press would no longer move the
+      // keyboard into a page played inside a frame (a learning platform's):
+      // it is moved there here.
       e.preventDefault();
+      window.focus();
       s.openAudio();
       var p = s.toScreen(e);
       s.push({t: 2, x: p.x, y: p.y});
