@@ -34,18 +34,9 @@ void TellQuestionPut() { platform::CurrentPlatform().MarkQuestion(); }
 void TellJudgedAnswer(const JudgedAnswer& a) {
   platform::Platform& p = platform::CurrentPlatform();
   if (!p.KeepsResults()) return;
-  platform::AnswerRecord record;
-  record.family = FamilyKey(a.topic);
-  record.familyName = FamilyName(a.topic);
-  record.level = a.level + 1;
-  record.exercise = a.exercise;
-  record.attempt = a.attempt;
-  record.kind = a.kind;
-  record.question = a.question;
-  record.answer = a.answer;
-  record.expected = a.expected;
-  record.right = a.right;
-  p.TellAnswer(record);
+  // The date and the time taken are the platform's.
+  p.TellAnswer({FamilyKey(a.topic), FamilyName(a.topic), a.level + 1, a.exercise, a.attempt, a.kind,
+                a.question, a.answer, a.expected, a.right, {}, 0});
 }
 
 platform::ResultsSummary SummaryOf(const ScoreBook& book) {

@@ -56,20 +56,11 @@ std::unique_ptr<platform::ResultsDevice> Start(Edition edition, Platform& p) {
 
 AnswerRecord Answer(AnswerKind kind, const std::string& answer, const std::string& expected,
                     bool right) {
-  AnswerRecord a;
-  a.family = "paralleles";
-  a.familyName = "Droites parallèles";
-  a.level = 2;
-  a.exercise = 3;
-  a.attempt = 1;
-  a.kind = kind;
-  a.question = "Image de d par la translation de vecteur u(-4;-3) ; d : y=-6/5x+56/5";
-  a.answer = answer;
-  a.expected = expected;
-  a.right = right;
-  a.at = platform::LocalTime{2026, 12, 22, 2, 9, 5, 7, 20};
-  a.takenMs = 3725450;  // 1 h 2 min 5.45 s
-  return a;
+  // Judged at 09:05:07 after 1 h 2 min 5.45 s.
+  return AnswerRecord{"paralleles", "Droites parallèles", 2, 3, 1, kind,
+                      "Image de d par la translation de vecteur u(-4;-3) ; d : y=-6/5x+56/5",
+                      answer, expected, right, platform::LocalTime{2026, 12, 22, 2, 9, 5, 7, 20},
+                      3725450};
 }
 
 using Lines = std::vector<std::string>;

@@ -32,50 +32,16 @@
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
-import os from "node:os";
 import path from "node:path";
 
-const [site, program, out] = process.argv.slice(2);
-if (!site || !program || !out) {
-  console.error("usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR");
-  process.exit(2);
-}
-const skip = (why) => {
-  console.log(`SKIP: ${why}`);
-  process.exit(77);
-};
+import { browserOrSkip, faults, freshFolder, idleWaits as waitsIn, keyNames, launchChromium, pictureTools, serveFile, settled as settledIn, skip, testArguments } from "./chromium.mjs";
 
-let puppeteer;
-try {
-  puppeteer = (await import("puppeteer-core")).default;
-} catch {
-  skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
-}
-function findChromium() {
-  if (process.env.VR_CHROMIUM) return process.env.VR_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch {}
-    }
-  }
-  return null;
-}
-const chromium = findChromium();
-if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
+const [site, program, out] = testArguments("node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR", 3);
+const { puppeteer, chromium } = await browserOrSkip();
 if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
 
-fs.rmSync(out, { recursive: true, force: true });
-fs.mkdirSync(out, { recursive: true });
-
-let failures = 0;
-const fail = (what) => {
-  console.log(`FAIL ${what}`);
-  failures++;
-};
+freshFolder(out);
+const { fail, done } = faults();
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- the headless reference --------------------------------------------------------
@@ -194,10 +160,6 @@ const printed = fs.readFileSync(printerFile, "utf8");
 
 // ---- the site ------------------------------------------------------------------------
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
-  ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
-};
 const server = http.createServer((req, res) => {
   let p = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
   if (p.endsWith("/")) p += "index.html";
@@ -206,28 +168,17 @@ const server = http.createServer((req, res) => {
     res.writeHead(403).end();
     return;
   }
-  fs.readFile(file, (err, data) => {
-    if (err) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
-    res.end(data);
-  });
+  serveFile(res, file);
 });
 await new Promise((r) => server.listen(0, "127.0.0.1", r));
 const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}`;
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
-const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-// The flags are all ours: --headless is among them.
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args });
+const { browser, close: closeChromium } = await launchChromium(puppeteer, chromium);
 
 let page;
 try {
   page = await browser.newPage();
+  await page.evaluateOnNewDocument(pictureTools);
   page.on("pageerror", (e) => fail(`page error: ${e.message}`));
   page.on("console", (m) => {
     if (m.type() === "error" || m.type() === "warning") console.log(`console ${m.type()}: ${m.text()}`);
@@ -272,20 +223,8 @@ try {
 
   // Waits until the program sits waiting for input with nothing queued,
   // after at least one wait more than `before`, and stays so for 100 ms.
-  const idleWaits = () => page.evaluate(() => window.vrWeb ? window.vrWeb.idleWaits : -1);
-  async function settled(before, what) {
-    const t0 = Date.now();
-    for (;;) {
-      const s = await page.evaluate(() => window.vrWeb && { w: window.vrWeb.waiting, q: window.vrWeb.queue.length, n: window.vrWeb.idleWaits });
-      if (s && s.w && s.q === 0 && s.n > before) {
-        await sleep(100);
-        const again = await page.evaluate(() => ({ w: window.vrWeb.waiting, n: window.vrWeb.idleWaits }));
-        if (again.w && again.n === s.n) return;
-      }
-      if (Date.now() - t0 > 20000) throw new Error(`the program does not settle down to wait after ${what}`);
-      await sleep(20);
-    }
-  }
+  const idleWaits = () => waitsIn(page);
+  const settled = (before, what) => settledIn(page, before, what);
 
   // Screen pixel (sx, sy) to the centre of that pixel on the page.
   async function pagePoint(sx, sy) {
@@ -314,23 +253,13 @@ try {
     }
   }
 
-  const keyNames = {
-  Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp", Left: "ArrowLeft", Right: "ArrowRight",
-  PgUp: "PageUp", "Scan+134": "F12",
-};
-
   // The canvas against a headless picture: every 5th pixel of every 5th row,
   // shifted by one each row, and the verdict cell whole.
   async function compareShot(name) {
     const png = fs.readFileSync(path.join(refDir, `${name}.png`)).toString("base64");
     const r = await page.evaluate(async (data) => {
-      const img = new Image();
-      img.src = `data:image/png;base64,${data}`;
-      await img.decode();
-      const ref = new OffscreenCanvas(640, 350).getContext("2d");
-      ref.drawImage(img, 0, 0);
-      const want = ref.getImageData(0, 0, 640, 350).data;
-      const got = window.vrWeb.frame.getContext("2d").getImageData(0, 0, 640, 350).data;
+      const want = await window.vrPictures.png(data);
+      const got = window.vrPictures.frame();
       // The canvas shown, scaled: at the centre of a pixel whose neighbours
       // all have its colour, that colour.
       const screen = document.getElementById("screen");
@@ -531,12 +460,10 @@ try {
   fail(e.stack || String(e));
   if (page) await page.screenshot({ path: path.join(out, "failure.png") }).catch(() => {});
 } finally {
-  await browser.close();
+  await closeChromium();
   server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
 
 const wasm = fs.statSync(path.join(site, "vuridi-rezuruz.wasm")).size;
 console.log(`wasm: ${wasm} bytes (${(wasm / 1024).toFixed(0)} KiB)`);
-console.log(failures ? `${failures} failure(s)` : "all passed");
-process.exit(failures ? 1 : 0);
+done();

@@ -32,62 +32,28 @@
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
-import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-const [packages, programArg, out] = process.argv.slice(2);
-if (!packages || !programArg || !out) {
-  console.error("usage: node scorm_test.mjs PACKAGES_DIR HEADLESS_PROGRAM OUTPUT_DIR");
-  process.exit(2);
-}
-const skip = (why) => {
-  console.log(`SKIP: ${why}`);
-  process.exit(77);
-};
+import { browserOrSkip, faults, freshFolder, contentTypes, idleWaits, keyNames, launchChromium, pictureTools, serveFile, settled as settledIn, skip, testArguments } from "./chromium.mjs";
+
+const [packages, programArg, out] = testArguments("node scorm_test.mjs PACKAGES_DIR HEADLESS_PROGRAM OUTPUT_DIR", 3);
 const program = path.resolve(programArg);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const againDir = path.join(here, "node_modules", "scorm-again", "dist");
-
-let puppeteer;
-try {
-  puppeteer = (await import("puppeteer-core")).default;
-} catch {
-  skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
-}
+const { puppeteer, chromium } = await browserOrSkip();
 if (!fs.existsSync(path.join(againDir, "scorm12.js"))) skip("scorm-again is not installed (npm ci in tests/web)");
-function findChromium() {
-  if (process.env.VR_CHROMIUM) return process.env.VR_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch {}
-    }
-  }
-  return null;
-}
-const chromium = findChromium();
-if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
 const editions = ["scorm12", "scorm2004"];
 for (const e of editions) {
   if (!fs.existsSync(path.join(packages, `vuridi-rezuruz-${e}.zip`))) skip(`no ${e} package in ${packages} (tools/web --no-serve)`);
 }
 
-fs.rmSync(out, { recursive: true, force: true });
-fs.mkdirSync(out, { recursive: true });
-let failures = 0;
-const fail = (what) => {
-  console.log(`FAIL ${what}`);
-  failures++;
-};
+freshFolder(out);
+const { fail, done } = faults();
 const check = (ok, what) => {
   if (!ok) fail(what);
   return ok;
 };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The packages unpacked, as a platform does.
 const unpacked = {};
@@ -297,17 +263,13 @@ const hostPage = (id) => {
 <body><iframe id="sco" src="${h.launch}"></iframe></body></html>`;
 };
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
-  ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".xml": "application/xml",
-};
 const server = http.createServer((req, res) => {
   const url = new URL(req.url, "http://127.0.0.1");
   const p = decodeURIComponent(url.pathname);
   let file = null;
   const host = p.match(/^\/host\/(\w+)\.html$/);
   if (host && hosts.has(host[1])) {
-    res.writeHead(200, { "Content-Type": types[".html"], "Cache-Control": "no-store" }).end(hostPage(host[1]));
+    res.writeHead(200, { "Content-Type": contentTypes[".html"], "Cache-Control": "no-store" }).end(hostPage(host[1]));
     return;
   }
   const again = p.match(/^\/again\/(scorm12|scorm2004)\.js$/);
@@ -319,14 +281,7 @@ const server = http.createServer((req, res) => {
     res.writeHead(404).end();
     return;
   }
-  fs.readFile(file, (err, data) => {
-    if (err) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
-    res.end(data);
-  });
+  serveFile(res, file);
 });
 await new Promise((r) => server.listen(0, "127.0.0.1", r));
 const origin = `http://127.0.0.1:${server.address().port}`;
@@ -334,16 +289,13 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 // beside the seed.
 const launch = (edition) => `${origin}/platform/content/${edition}/index.html?seed=${kSeed}&attempt=1`;
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
-const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args });
+const { browser, close: closeChromium } = await launchChromium(puppeteer, chromium);
 
 let refusedElsewhere = 0;
 const warnings = [];
 async function openPage() {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(pictureTools);
   await page.setViewport({ width: 1000, height: 750 });
   page.on("pageerror", (e) => fail(`page error: ${e.message}`));
   page.on("console", (m) => {
@@ -369,25 +321,9 @@ async function openPage() {
 // The program's frame in the host page (or the page itself).
 const programFrame = (page) => page.frames().find((f) => f.url().includes("/platform/content/")) || page.mainFrame();
 
-// Waits until the program sits waiting for input with nothing queued, after
-// at least one wait more than `before`, and stays so for 100 ms.
-async function settled(frame, before, what) {
-  const t0 = Date.now();
-  for (;;) {
-    const s = await frame.evaluate(() => window.vrWeb && { w: window.vrWeb.waiting, q: window.vrWeb.queue.length, n: window.vrWeb.idleWaits, e: window.vrWeb.ended });
-    if (s && s.e) return;
-    if (s && s.w && s.q === 0 && s.n > before) {
-      await sleep(100);
-      const again = await frame.evaluate(() => ({ w: window.vrWeb.waiting, n: window.vrWeb.idleWaits }));
-      if (again.w && again.n === s.n) return;
-    }
-    if (Date.now() - t0 > 20000) throw new Error(`the program does not settle down to wait after ${what}`);
-    await sleep(20);
-  }
-}
-const idleWaits = (frame) => frame.evaluate(() => (window.vrWeb ? window.vrWeb.idleWaits : -1));
+// The program settled in `frame`, or ended (by the final report).
+const settled = (frame, before, what) => settledIn(frame, before, what, true);
 
-const keyNames = { Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp", Left: "ArrowLeft", Right: "ArrowRight" };
 // Plays the steps in the program's frame; keys go where the keyboard is,
 // given to the frame by the first click.
 async function play(page, steps) {
@@ -651,13 +587,8 @@ try {
   const png = fs.readFileSync(titleRef).toString("base64");
   const titleAsHeadless = async (what) => {
     const same = await page.evaluate(async (data) => {
-      const img = new Image();
-      img.src = `data:image/png;base64,${data}`;
-      await img.decode();
-      const ref = new OffscreenCanvas(640, 350).getContext("2d");
-      ref.drawImage(img, 0, 0);
-      const want = ref.getImageData(0, 0, 640, 350).data;
-      const got = window.vrWeb.frame.getContext("2d").getImageData(0, 0, 640, 350).data;
+      const want = await window.vrPictures.png(data);
+      const got = window.vrPictures.frame();
       let bad = 0;
       for (let i = 0; i < want.length; i += 4) if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2]) bad++;
       return { bad, scorm: "vrScorm" in window };
@@ -693,9 +624,8 @@ try {
 } catch (e) {
   fail(e.stack || String(e));
 } finally {
-  await browser.close();
+  await closeChromium();
   server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
 
 check(refusedElsewhere === 0, `${refusedElsewhere} request(s) to another address than the test's server`);
@@ -708,5 +638,4 @@ for (const [edition, cmi] of Object.entries(results)) {
   const rows = Object.values(cmi.interactions).map((i) => `  ${i.id}  ${i.student_response ?? i.learner_response}  ${i.result}`);
   console.log(`${edition}: the interactions as a report lists them (id, response, result):\n${rows.join("\n")}`);
 }
-console.log(failures ? `${failures} failure(s)` : "all passed");
-process.exit(failures ? 1 : 0);
+done();
