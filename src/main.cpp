@@ -8,6 +8,9 @@
 #include "platform/backends/headless_backend.h"
 #include "platform/backends/sdl_backend.h"
 #include "platform/devices/cups_printer.h"
+#if VR_SPEECHD
+#include "platform/devices/speechd_speech.h"
+#endif
 #include "platform/run_setup.h"
 #include "shell/program.h"
 
@@ -34,12 +37,22 @@ std::unique_ptr<Backend> DesktopBackend(const Options& options, const LocalTime&
   return window;
 }
 
+// The system's speech service for --speak.
+std::unique_ptr<SpeechDevice> DesktopSpeech(std::string& warning) {
+#if VR_SPEECHD
+  return CreateSpeechDispatcher(warning);
+#else
+  warning = "--speak : ce programme a été construit sans speech-dispatcher ; il continue sans voix";
+  return nullptr;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // The results go where --results says, and nowhere without it.
   PreparedRun run = PrepareRun(std::vector<std::string>(argv, argv + argc),
-                               {DesktopPrinter, DesktopBackend, nullptr});
+                               {DesktopPrinter, DesktopBackend, DesktopSpeech, nullptr});
   if (!run.backend) return run.status;
   return RunProgramOn(*run.backend, std::move(run.config));
 }

@@ -19,6 +19,8 @@ int main() {
   const RunDevices devices{
       [](const Options&, std::string&, std::string&) { return CreateWebPrinter(); },
       [&page](const Options&, const LocalTime&, std::string&) { return std::move(page); },
+      // The page says the words itself, through the pupil's screen reader.
+      nullptr,
       [](const Options&) -> std::unique_ptr<ResultsDevice> {
         std::unique_ptr<LearningPlatformLink> link = FindLearningPlatform();
         return link ? CreateScormResults(std::move(link)) : nullptr;

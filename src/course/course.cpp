@@ -2,6 +2,8 @@
 // pages and the two waits that turn them.
 #include "course/course.h"
 
+#include <string>
+
 #include "course/course_draw.h"
 #include "course/course_pages.h"
 #include "platform/bgi.h"
@@ -46,6 +48,7 @@ Turn WaitTurn(int16_t page, Turn (*keyTurn)(uint8_t, uint8_t), const TurnZone* z
   StartPointerEvents();
   SetPointerPage(1 - page);
   Turn turn = Turn::kNone;
+  OfferKeys(keyTurn == PageKey ? kTakesUpDown | kTakesEsc : kTakesEnter | kTakesEsc);
   do {
     while (KeyPressed()) ReadKey();
     int x = 0, y = 0;
@@ -88,12 +91,22 @@ int FirstCoursePage(int topic) {
   return first[topic];
 }
 
+// A page in words: its number, its table's texts, the keys.
+void DescribeCoursePage(int index) {
+  const std::string words = index < 8 ? SpokenLinesPage(index) : SpokenSystemsPage(index);
+  Describe("Rappels de cours, page " + std::to_string(index + 1) + " sur " +
+           std::to_string(kCoursePageCount) + '\n' + words +
+           "\nFlèche haut : page précédente. Flèche bas : page suivante. Esc : quitter les "
+           "rappels de cours.");
+}
+
 void DrawCoursePage(int index) {
   static void (*const pages[kCoursePageCount])() = {
       CoursePage1,  CoursePage2,  CoursePage3,  CoursePage4,  CoursePage5,
       CoursePage6,  CoursePage7,  CoursePage8,  CoursePage9,  CoursePage10,
       CoursePage11, CoursePage12, CoursePage13, CoursePage14, CoursePage15};
   pages[index]();
+  DescribeCoursePage(index);
 }
 
 void CourseIntroPage() {
@@ -133,6 +146,13 @@ void CourseIntroPage() {
   Line(300, 330, 300, 345);
   Line(540, 330, 540, 345);
   OutTextXY(620, 335, "0");
+  Describe("Rappels de cours\nLes pages qui suivent ne constituent pas un cours sur les sujets "
+           "abordés. Elles rappellent seulement quelques résultats fondamentaux. Les couleurs "
+           "employées permettent de faire le lien entre certains paramètres et leurs "
+           "représentations graphiques.\nToutes les coordonnées sont relatives à un repère "
+           "(O ; vecteur i ; vecteur j) orthonormal. Sur les graphiques, le repère est de couleur "
+           "rouge, il n'est pas nommé pour ne pas surcharger les figures.\nENTREE : Pages "
+           "suivantes. Esc : Quitter les rappels de cours.");
 }
 
 void CourseReminders(int topic, int16_t& page) {

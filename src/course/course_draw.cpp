@@ -1,6 +1,10 @@
 #include "course/course_draw.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "plane/spoken.h"
 
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
@@ -50,6 +54,86 @@ void DrawPageItems(const PageItem* items, size_t count, int yFrom, int yTo) {
     }
   }
   SetTextStyle(DefaultFont, HorizDir, 1);
+}
+
+namespace {
+
+// The words of an item that is not a text on the line: a token put in at
+// its place.
+std::string ItemToken(const PageItem& it) {
+  switch (it.kind) {
+    case ItemKind::kTitle:
+    case ItemKind::kSmall:
+      return it.text;
+    case ItemKind::kDeltaX:
+      return "delta x";
+    case ItemKind::kDeltaY:
+      return "delta y";
+    case ItemKind::kVector:
+      return std::string("vecteur ") + it.text;
+    case ItemKind::kNotEqual:
+      return "différent de";
+    case ItemKind::kFraction:
+      return std::string(it.text) + " sur " + it.text2;
+    case ItemKind::kNegFraction:
+      return std::string("moins ") + it.text + " sur " + it.text2;
+    default:
+      return "";
+  }
+}
+
+// One row: the texts' characters in 8-pixel cells, the other items' words
+// at the cell where they stand.
+std::string SpokenRow(const std::vector<const PageItem*>& row) {
+  std::vector<std::string> cells(100, " ");
+  std::vector<std::string> tokens(100);
+  for (const PageItem* it : row) {
+    const size_t column = static_cast<size_t>(std::max(0, it->x / 8));
+    if (column >= cells.size()) continue;
+    if (it->kind != ItemKind::kText) {
+      const std::string token = ItemToken(*it);
+      if (!token.empty()) tokens[column] += ' ' + token + ' ';
+      continue;
+    }
+    size_t at = column;
+    const std::string text = it->text;
+    for (size_t i = 0; i < text.size() && at < cells.size(); ++at) {
+      size_t n = 1;
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c >= 0xF0) n = 4;
+      else if (c >= 0xE0) n = 3;
+      else if (c >= 0xC0) n = 2;
+      const std::string ch = text.substr(i, n);
+      i += n;
+      if (ch != " ") cells[at] = ch;
+    }
+  }
+  std::string line;
+  for (size_t i = 0; i < cells.size(); ++i) line += tokens[i] + cells[i];
+  return SpokenText(line);
+}
+
+}  // namespace
+
+std::string SpokenPageItems(const PageItem* items, size_t count) {
+  std::vector<const PageItem*> sorted;
+  for (size_t i = 0; i < count; ++i) sorted.push_back(&items[i]);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const PageItem* a, const PageItem* b) { return a->y < b->y; });
+  std::string said;
+  std::vector<const PageItem*> row;
+  // A subscript stands two pixels under its letter's row: one row.
+  auto flush = [&] {
+    const std::string line = SpokenRow(row);
+    if (!line.empty()) said += (said.empty() ? "" : "\n") + line;
+    row.clear();
+  };
+  for (const PageItem* it : sorted) {
+    if (!row.empty() && it->y - row.front()->y > 3) flush();
+    row.push_back(it);
+  }
+  if (!row.empty()) flush();
+  return said;
 }
 
 void DrawPageBackground() {

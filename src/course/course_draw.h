@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // What one row of a page's table draws.
 enum class ItemKind : uint8_t {
@@ -39,6 +40,18 @@ void DrawPageItems(const PageItem* items, size_t count, int yFrom = -32768,
 template <size_t N>
 void DrawPageItems(const PageItem (&items)[N], int yFrom = -32768, int yTo = 32767) {
   DrawPageItems(items, N, yFrom, yTo);
+}
+
+// The items of a table in words, a row a line, top to bottom: on each row
+// the texts in their places (a coloured word in the blank a black text keeps
+// for it, a subscript after its letter), a stacked fraction said as "1 sur
+// 2", Δx as "delta x", the overstruck sign as "différent de", a vector by
+// its letter.
+std::string SpokenPageItems(const PageItem* items, size_t count);
+
+template <size_t N>
+std::string SpokenPageItems(const PageItem (&items)[N]) {
+  return SpokenPageItems(items, N);
 }
 
 // Colour 0; the whole screen grey; the page area in colour 10.

@@ -2,6 +2,8 @@
 // the viewer shows it.
 #pragma once
 
+#include <string>
+
 void CoursePage1();
 void CoursePage2();
 void CoursePage3();
@@ -17,3 +19,8 @@ void CoursePage12();
 void CoursePage13();
 void CoursePage14();
 void CoursePage15();
+
+// The texts of a page's table in words (SpokenPageItems): pages 0 to 7,
+// then 8 to 14 (index from 0).
+std::string SpokenLinesPage(int index);
+std::string SpokenSystemsPage(int index);

@@ -587,3 +587,17 @@ void CoursePage8() {
 
   DrawCourseFooter(8);
 }
+
+std::string SpokenLinesPage(int index) {
+  switch (index) {
+    case 0: return SpokenPageItems(kPage1);
+    case 1: return SpokenPageItems(kPage2);
+    case 2: return SpokenPageItems(kPage3);
+    case 3: return SpokenPageItems(kPage4);
+    case 4: return SpokenPageItems(kPage5);
+    case 5: return SpokenPageItems(kPage6);
+    case 6: return SpokenPageItems(kPage7);
+    case 7: return SpokenPageItems(kPage8);
+    default: return "";
+  }
+}

@@ -411,3 +411,16 @@ void CoursePage15() {
 
   DrawCourseFooter(15);
 }
+
+std::string SpokenSystemsPage(int index) {
+  switch (index) {
+    case 8: return SpokenPageItems(kPage9);
+    case 9: return SpokenPageItems(kPage10);
+    case 10: return SpokenPageItems(kPage11);
+    case 11: return SpokenPageItems(kPage12);
+    case 12: return SpokenPageItems(kPage13);
+    case 13: return SpokenPageItems(kPage14);
+    case 14: return SpokenPageItems(kPage15);
+    default: return "";
+  }
+}

@@ -3,6 +3,7 @@
 // every failure met on the way.
 #include "info/info.h"
 
+#include "plane/spoken.h"
 #include "platform/bgi.h"
 #include "platform/platform.h"
 #include "platform/devices/textfile.h"
@@ -73,9 +74,15 @@ void DrawBox(Box box, int on, int drawing) {
   Bar3D(150, 150, 500, 250, 0, false);
   Rectangle(155, 155, 495, 245);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  for (const BoxLine& line : b.lines)
-    if (line.text != nullptr) OutTextXY(170, line.y, line.text);
+  std::string said;
+  for (const BoxLine& line : b.lines) {
+    if (line.text == nullptr) continue;
+    OutTextXY(170, line.y, line.text);
+    said += (said.empty() ? "" : " ") + SpokenText(line.text);
+  }
   SetActivePage(drawing);
+  // A message box is said as it appears.
+  Announce(said);
 }
 
 // ---- the screens ----
@@ -114,6 +121,10 @@ void DrawMainScreen() {
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(13, 334, " I  : Imprimer.   Esc : Quitter les informations.");
   OutTextXY(416, 334, "  ENTREE : Pages suivantes. ");
+  Describe("INFORMATIONS\nSi vous désirez imprimer le contenu de cette rubrique, assurez vous que "
+           "votre imprimante est opérationnelle. Si vous ne pouvez imprimer à partir de ce "
+           "logiciel, éditer et imprimer INFO.DOC à l'aide de l'éditeur du DOS.\nI : Imprimer. "
+           "Esc : Quitter les informations. ENTREE : Pages suivantes.");
 }
 
 // Page `number` of the document, its 42 lines read from `doc`. A read error
@@ -125,6 +136,8 @@ void DrawDocumentPage(platform::TextFile& doc, int number, int page, uint8_t& ke
   SetColor(0);
   SetTextStyle(DefaultFont, HorizDir, 1);
   bool cutShort = false;
+  // The page in words: its lines in order, the blank ones left out.
+  std::string said = "Informations, page " + std::to_string(number);
   for (int i = 1; i <= kPageLines; ++i) {
     std::string line;
     // Past the end of the file the lines are empty.
@@ -133,7 +146,10 @@ void DrawDocumentPage(platform::TextFile& doc, int number, int page, uint8_t& ke
       break;
     }
     if (!line.empty()) OutTextXY(10, 7 * i + 10, line);
+    const std::string spoken = SpokenText(line);
+    if (!spoken.empty()) said += '\n' + spoken;
   }
+  Describe(said + "\nENTREE : Pages suivantes. Esc : Quitter les informations.");
 
   DrawFrame(4, 149, 421);
   DrawBarButton(422, 331, 485, 344);  // ENTREE
@@ -159,7 +175,8 @@ void WaitEnterOrEsc(int page, uint8_t& key) {
 }
 
 // Enter on the main screen: the 17 pages, each left with Enter or Esc.
-void ViewDocument(int16_t& page, const std::string& folders, uint8_t& key, bool& message) {
+void ViewDocument(int16_t& page, const std::vector<std::string>& folders, uint8_t& key,
+                  bool& message) {
   page = static_cast<int16_t>(1 - page);
   SetActivePage(page);
   const std::string path = platform::FindFile(kDocumentName, folders);
@@ -272,7 +289,8 @@ Printing PrintOnce(platform::TextFile& doc, int page, uint8_t& key, bool& messag
 
 // I on the main screen: the document printed behind its title page. The
 // boxes go on `page`, which is shown.
-void PrintDocument(int page, const std::string& folders, uint8_t& key, bool& message) {
+void PrintDocument(int page, const std::vector<std::string>& folders, uint8_t& key,
+                   bool& message) {
   const std::string path = platform::FindFile(kDocumentName, folders);
   platform::TextFile doc;
   if (path.empty() || !doc.Open(path, kDocumentLines)) {
@@ -354,18 +372,18 @@ std::vector<std::string> InformationTitlePage() {
   return lines;
 }
 
-std::string InformationFolders() {
+std::vector<std::string> InformationFolders() {
+  std::vector<std::string> folders = {""};  // the current folder first
   std::vector<std::string> places = {platform::ProgramFolder()};
   for (const std::string& folder : platform::DataFolders()) places.push_back(folder);
-  std::string folders;  // the current folder first: an empty entry
   for (const std::string& folder : places)
-    if (!folder.empty() && folder.find(';') == std::string::npos) folders += ";" + folder;
+    if (!folder.empty()) folders.push_back(folder);
   return folders;
 }
 
 void InformationScreen(int16_t& page) { InformationScreen(page, InformationFolders()); }
 
-void InformationScreen(int16_t& page, const std::string& folders) {
+void InformationScreen(int16_t& page, const std::vector<std::string>& folders) {
   uint8_t key = ' ';
   do {
     bool message = false;

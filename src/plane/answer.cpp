@@ -1,5 +1,6 @@
 #include "plane/answer.h"
 
+#include "plane/spoken.h"
 #include "platform/bgi.h"
 
 namespace {
@@ -312,6 +313,7 @@ void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y) {
   cells.leftSide = leftSide;
   SetColor(kInk);
   AnswerDraft draft{cells, Stage::kStart};
+  OfferKeys(kKeysAnswer);
   for (;;) {
     uint8_t k = ReadKey();
     if (k == 0) {
@@ -326,6 +328,8 @@ void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y) {
     DrawChange(draft, step, x + kCell, y);
     draft = step.draft;
     cells = draft.cells;
+    // The answer as the screen shows it now, for a pupil who hears it.
+    if (step.change != Change::kNothing) Announce(SpokenAnswer(draft));
   }
 }
 

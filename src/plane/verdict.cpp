@@ -14,13 +14,23 @@ int VerdictFill(VerdictKind kind) {
   return 15;
 }
 
-void ShowVerdict(VerdictKind kind, const char* text, int x, int textColour) {
+std::string VerdictWords(VerdictKind kind, const std::string& said) {
+  std::string words = kind == kVerdictRight   ? "JUSTE."
+                      : kind == kVerdictWrong ? "FAUX."
+                                              : "Voici la réponse.";
+  if (!said.empty()) words += ' ' + said;
+  return words;
+}
+
+void ShowVerdict(VerdictKind kind, const char* text, int x, int textColour,
+                 const std::string& said) {
   SetWriteMode(CopyPut);
   SetFillStyle(SolidFill, VerdictFill(kind));
   Bar(401, 331, 499, 344);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(textColour);
   OutTextXY(x, 334, text);
+  Announce(VerdictWords(kind, said));
 }
 
 void ClearVerdictCell() {

@@ -6,6 +6,8 @@
 // and text colour; the texts are the program's own.
 #pragma once
 
+#include <string>
+
 inline constexpr const char* kRightText = "   JUSTE";
 inline constexpr const char* kWrongText = "   FAUX";
 inline constexpr const char* kAnswerText = "   REPONSE";       // lines, equations, systems
@@ -19,7 +21,13 @@ int VerdictFill(VerdictKind kind);
 
 // Copy mode; the verdict cell filled in the verdict's colour; the 8x8 font at
 // size 1 in `textColour`; `text` at (x, 334). Leaves the font at size 1.
-void ShowVerdict(VerdictKind kind, const char* text, int x, int textColour);
+// The verdict is announced ("JUSTE.", "FAUX.", "Voici la réponse."), with
+// `said` after it: the correction the screen shows, in words.
+void ShowVerdict(VerdictKind kind, const char* text, int x, int textColour,
+                 const std::string& said = "");
+
+// The words of a verdict and what follows it: "FAUX. La bonne réponse : ...".
+std::string VerdictWords(VerdictKind kind, const std::string& said);
 
 // The verdict cell back to white.
 void ClearVerdictCell();

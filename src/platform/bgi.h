@@ -67,6 +67,9 @@ inline int TextWidth(const std::string& text) { return Gfx().TextWidth(text); }
 inline bool KeyPressed() { return platform::CurrentPlatform().KeyPressed(); }
 inline uint8_t ReadKey() { return platform::CurrentPlatform().ReadKey(); }
 inline void FlushKeys() { platform::CurrentPlatform().FlushKeys(); }
+// Says which keys the wait about to read takes (keys.h, kTakes... and
+// kKeys...); the keys read are the same whoever offers them.
+inline void OfferKeys(platform::keys::KeySet set) { platform::CurrentPlatform().OfferKeys(set); }
 
 // The keys the screens name (kEnter, kEsc, kScanUp, ...).
 using namespace platform::keys;
@@ -102,6 +105,12 @@ inline void NoSound() { platform::CurrentPlatform().NoSound(); }
 inline int Random(int n) { return platform::CurrentPlatform().Random(n); }
 inline void Randomize() { platform::CurrentPlatform().Randomize(); }
 inline platform::LocalTime ClockNow() { return platform::CurrentPlatform().Clock(); }
+
+// ---- words for a pupil who cannot see the screen ----
+// What the screen shows now (lines separated by '\n', its heading first),
+// replacing what was said before; and a change, said once.
+inline void Describe(const std::string& text) { platform::CurrentPlatform().Describe(text); }
+inline void Announce(const std::string& text) { platform::CurrentPlatform().Announce(text); }
 
 // ---- system-error trap ----
 inline void InstallErrorTrap() { platform::CurrentPlatform().InstallErrorTrap(); }

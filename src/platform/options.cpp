@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/backends/headless_backend.h"
+#include "platform/devices/speech.h"
 
 namespace platform {
 
@@ -46,8 +47,14 @@ std::string UsageText() {
       "  --no-mouse           fonctionne sans souris, au clavier seul\n"
       "  --headless           sans fenêtre ni son, avec une horloge virtuelle\n"
       "  --script FICHIER     joue les événements du fichier (un par ligne)\n"
-      "  --record FICHIER     enregistre les touches et les clics dans FICHIER\n"
+      "  --record FICHIER     enregistre les touches et les clics dans FICHIER,\n"
+      "                       avec la graine et l'horloge : --script FICHIER\n"
+      "                       rejoue la même séance\n"
       "  --trace FICHIER      écrit une ligne par texte affiché\n"
+      "  --speech-trace       la trace reçoit aussi ce que disent les écrans\n"
+      "  --speak              dit chaque écran et chaque changement à voix haute\n"
+      "                       (speech-dispatcher, voix française)\n"
+      "  --speak file:CHEMIN  écrit ce qui serait dit dans CHEMIN, une ligne par texte\n"
       "  --seed N             graine du générateur aléatoire\n"
       "  --clock \"AAAA-MM-JJ HH:MM\"  date et heure de départ (sans fenêtre)\n"
       "  --help               affiche cette aide\n"
@@ -84,6 +91,19 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       if (!value(options.recordPath)) return false;
     } else if (arg == "--trace") {
       if (!value(options.tracePath)) return false;
+    } else if (arg == "--speech-trace") {
+      options.speechTrace = true;
+    } else if (arg == "--speak") {
+      options.speak = true;
+      // The file is the option's only value; without one, the voice.
+      if (i + 1 < args.size() && args[i + 1].rfind("file:", 0) == 0) {
+        const SpeechTarget target = ParseSpeechTarget(args[++i]);
+        if (target.path.empty()) {
+          error = "--speak file: : chemin manquant";
+          return false;
+        }
+        options.speakPath = target.path;
+      }
     } else if (arg == "--printer") {
       if (!value(options.printerPath)) return false;
     } else if (arg == "--results") {

@@ -11,6 +11,7 @@
 #include "platform/devices/textfile.h"
 #include "platform/gfx/cp437.h"
 #include "platform/gfx/fonts.h"
+#include "platform/record_header.h"
 
 namespace platform {
 
@@ -45,6 +46,7 @@ class Platform::Signals {
       sigaction(SIGINT, &oldSigInt_, nullptr);
     }
     if (pipeIgnored_) sigaction(SIGPIPE, &oldPipe_, nullptr);
+    if (fileSizeIgnored_) sigaction(SIGXFSZ, &oldFileSize_, nullptr);
   }
 
   // SIGTERM, SIGHUP and SIGINT noted in gStopSignal, for the run to end at
@@ -72,6 +74,14 @@ class Platform::Signals {
   void IgnoreBrokenPipes() {
     pipeIgnored_ = true;
     sigaction(SIGPIPE, &Ignore(), &oldPipe_);
+  }
+
+  // A write past the file-size limit (ulimit -f) fails with EFBIG, told
+  // as any failed write, instead of ending the program on the spot with
+  // the file cut anywhere.
+  void IgnoreFileSizeLimit() {
+    fileSizeIgnored_ = true;
+    sigaction(SIGXFSZ, &Ignore(), &oldFileSize_);
   }
 
   // The error trap: Ctrl-C and Ctrl-\ from a terminal ignored.
@@ -106,6 +116,8 @@ class Platform::Signals {
   struct sigaction oldTerm_ {}, oldHup_ {}, oldSigInt_ {};
   bool pipeIgnored_ = false;
   struct sigaction oldPipe_ {};
+  bool fileSizeIgnored_ = false;
+  struct sigaction oldFileSize_ {};
 };
 
 // Writes one line per text drawn: page, position, font, size, colour, text.
@@ -113,6 +125,7 @@ class Platform::FileTracer : public TextTracer {
  public:
   explicit FileTracer(std::unique_ptr<LineFile> out) : out_(std::move(out)) {}
   bool Failed() const { return out_->Failed(); }
+  void Line(const std::string& line) { out_->Write(line); }
   void Text(int page, int x, int y, int font, int size, int colour,
             const std::string& utf8) override {
     out_->Write("page " + std::to_string(page) + " at " + std::to_string(x) + ' ' +
@@ -133,6 +146,9 @@ Platform::Platform(Backend& backend, PlatformConfig config)
       signals_(std::make_unique<Signals>()),
       failRegistration_(std::move(config.failRegistration)),
       results_(std::move(config.results)) {
+  // The record, the trace, the pictures and the printer files are all
+  // written while the platform lives.
+  signals_->IgnoreFileSizeLimit();
   if (config.seedGiven) {
     seed_ = config.seed;
   } else {
@@ -155,6 +171,8 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     }
     return file;
   };
+  speech_ = std::move(config.speech);
+  speechTrace_ = config.speechTrace;
   record_ = std::move(config.record);
   if (!record_ && !config.recordPath.empty())
     record_ = open(config.recordPath, "l'enregistrement", {});
@@ -168,9 +186,8 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     tracer_ = std::make_unique<FileTracer>(std::move(trace));
     graphics.SetTracer(tracer_.get());
   }
-  // The seed stands first on its line, as "# seed N", where a replay reads it.
-  Record("# seed " + std::to_string(seed_) + " (se rejoue avec --seed " + std::to_string(seed_) +
-         " --script)");
+  // The seed and the start clock, where a replay reads them.
+  Record(RecordHeaderLine(seed_, backend_.Now()));
   if (config.endOnSignals) signals_->NoteStops();
   // A record or trace sent into a pipe whose reader has gone fails as a
   // full disk does.
@@ -187,7 +204,30 @@ Platform::~Platform() {
 
 bool Platform::OutputFailed() const {
   return openFailed_ || (record_ && record_->Failed()) || (tracer_ && tracer_->Failed()) ||
-         (results_ && results_->Failed());
+         (speech_ && speech_->Failed()) || (results_ && results_->Failed());
+}
+
+void Platform::Describe(const std::string& text) {
+  if (text == description_) return;
+  description_ = text;
+  if (speechTrace_ && tracer_) {
+    size_t start = 0;
+    for (;;) {
+      const size_t end = text.find('\n', start);
+      tracer_->Line("describe: " + text.substr(start, end == std::string::npos ? end : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  if (speech_) speech_->Describe(text);
+  backend_.Describe(text);
+}
+
+void Platform::Announce(const std::string& text) {
+  if (text.empty()) return;
+  if (speechTrace_ && tracer_) tracer_->Line("announce: " + text);
+  if (speech_) speech_->Announce(text);
+  backend_.Announce(text);
 }
 
 void Platform::CheckRunGoesOn() {
@@ -313,6 +353,12 @@ void Platform::FlushKeys() {
   keys_.clear();
 }
 
+void Platform::OfferKeys(keys::KeySet set) {
+  if (set == offered_) return;
+  offered_ = set;
+  backend_.OfferKeys(set);
+}
+
 // ---- pointer ----------------------------------------------------------------------
 
 void Platform::Confine(int& x, int& y) const {
@@ -391,6 +437,9 @@ void Platform::Present() {
 
 bool Platform::PlayScriptEvent() {
   while (scriptNext_ < script_.size()) {
+    // Events that do not wait (pictures, the printer's state) may follow
+    // one another for long: a signal ends the run between any two.
+    CheckRunGoesOn();
     const ScriptEvent& ev = script_[scriptNext_++];
     switch (ev.kind) {
       case ScriptEvent::kKeys:

@@ -18,6 +18,7 @@
 #include "platform/backends/backend.h"
 #include "platform/devices/keys.h"
 #include "platform/devices/printer.h"
+#include "platform/devices/speech.h"
 #include "platform/gfx/graphics.h"
 #include "platform/results.h"
 
@@ -57,11 +58,20 @@ struct PlatformConfig {
   std::unique_ptr<LineFile> record;
   std::unique_ptr<LineFile> trace;
   // SIGTERM, SIGHUP and SIGINT (when the error trap does not ignore it)
-  // end the run at its next wait, files whole, with status 128 + the
+  // end the run at its next wait or between two script events (a long run
+  // of pictures), files whole, with status 128 + the
   // signal's number. (With a record or a trace, SIGPIPE is ignored in any
-  // run: a write into a pipe whose reader has gone fails as a full disk.)
+  // run: a write into a pipe whose reader has gone fails as a full disk.
+  // SIGXFSZ is ignored in every run: a write past the file-size limit
+  // fails the same way.)
   bool endOnSignals = false;
   std::unique_ptr<PrinterDevice> printer;  // none: no printer is ready
+  // Where the descriptions and announcements are said besides the
+  // backend (--speak): none, a speech service or a file.
+  std::unique_ptr<SpeechDevice> speech;
+  // The trace also gets them, as lines "describe: ..." and "announce: ..."
+  // (--speech-trace); without it the trace holds only the texts drawn.
+  bool speechTrace = false;
   // Where the judged answers go (none: nowhere), as --results or the
   // learning platform of a browser page asks.
   std::unique_ptr<ResultsDevice> results;
@@ -107,6 +117,9 @@ class Platform {
   uint8_t ReadKey();
   // Drops every key waiting.
   void FlushKeys();
+  // The keys the current wait takes, handed to the backend when they change.
+  void OfferKeys(keys::KeySet set);
+  keys::KeySet OfferedKeys() const { return offered_; }
 
   // ---- pointer -------------------------------------------------------------
   bool MousePresent() const { return mouse_; }
@@ -154,6 +167,16 @@ class Platform {
   bool PrinterWriteLine(const std::string& utf8);
   bool PrinterClose();
   PrinterDevice* Printer() { return printer_.get(); }
+
+  // ---- words for a pupil who cannot see the screen ------------------------
+  // What the screen shows now, in lines separated by '\n' (its heading
+  // first); replaces what the last description said. The same description
+  // twice in a row is said once.
+  void Describe(const std::string& text);
+  // A change, said once.
+  void Announce(const std::string& text);
+  // The last description (empty before the first).
+  const std::string& Description() const { return description_; }
 
   // ---- results -----------------------------------------------------------------
   // What the pupil answers goes to the results device, when the run has
@@ -214,6 +237,7 @@ class Platform {
   std::vector<ScriptEvent> script_;
   size_t scriptNext_ = 0;
   std::deque<uint8_t> keys_;
+  keys::KeySet offered_ = keys::kKeysNone;
   std::vector<KeyStroke> pumped_;  // keys taken in by one pump, for the record
   bool pointerShown_ = false;
   int pointerX_ = 0, pointerY_ = 0;
@@ -231,6 +255,9 @@ class Platform {
   int graphResult_ = kGrOk;
   std::unique_ptr<LineFile> record_;
   std::unique_ptr<FileTracer> tracer_;
+  std::unique_ptr<SpeechDevice> speech_;
+  bool speechTrace_ = false;
+  std::string description_;
   bool openFailed_ = false;  // a record or trace path that could not be opened
   std::function<void()> waitObserver_;
   std::unique_ptr<ResultsDevice> results_;

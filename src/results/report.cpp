@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plane/spoken.h"
 #include "platform/bgi.h"
 #include "results/printing.h"
 #include "shell/ui/screen.h"
@@ -100,6 +101,29 @@ void DrawReport(const ScoreBook& book) {
   OutTextXY(450, 334, "Esc : Quitter le bilan.");
 }
 
+// A rate in words: "75 pour cent", or "pas de taux" before any attempt.
+std::string SpokenRate(int rate) {
+  return rate < 0 ? "pas de taux" : std::to_string(rate) + " pour cent";
+}
+
+// The report in words: a row of the table a line, its counts and rates by
+// level, then the global rate and the keys.
+void DescribeReport(const ScoreBook& book) {
+  std::string said = "BILAN";
+  for (int topic = 0; topic < kExerciseTopicCount; ++topic) {
+    const ScoreRow& row = book.rows[topic];
+    said += '\n' + SpokenText(kScreenLabels[topic]) + " :";
+    for (int l = 0; l < LevelCount(topic); ++l) {
+      said += std::string(l == 0 ? " " : " ; ") + "niveau " + std::to_string(l + 1) + ", " +
+              std::to_string(row.exercises[l]) + " exercice" + (row.exercises[l] > 1 ? "s" : "") +
+              ", " + SpokenRate(SuccessRate(row.successes[l], row.attempts[l]));
+    }
+    said += " ; réussite " + SpokenRate(SuccessRate(row.successesTotal, row.attemptsTotal)) + '.';
+  }
+  said += "\nTaux global : " + SpokenRate(GlobalRate(book)) + '.';
+  Describe(said + "\nI : Imprimer le bilan. Esc : Quitter le bilan.");
+}
+
 // The message box over the middle of the report, outlined in black.
 void DrawBox(int face) {
   SetColor(0);
@@ -113,6 +137,7 @@ void DrawPrintingBox() {
   DrawBox(14);
   OutTextXY(170, 170, "    Impression du bilan en cours:");
   OutTextXY(170, 210, "        Veuillez patienter.");
+  Announce("Impression du bilan en cours : veuillez patienter.");
 }
 
 void DrawPrinterProblemBox() {
@@ -124,6 +149,8 @@ void DrawPrinterProblemBox() {
   DrawBarButton(201, 331, 258, 344);
   SetColor(0);
   OutTextXY(200, 334, " ENTREE :Poursuivre l'impres. ");
+  Announce("Problème d'imprimante : réglez le problème et pressez la touche Entrée pour "
+           "poursuivre l'impression ou Esc pour abandonner l'impression.");
 }
 
 }  // namespace
@@ -138,6 +165,7 @@ void ReportScreen(ShellState& shell, const ScoreBook& book) {
     SetActivePage(shell.page);
     DrawReport(book);
     SetVisualPage(shell.page);
+    DescribeReport(book);
     WaitReportKey(shell.page, key);
     if (key == 'I' || key == 'i') {
       // Print until it goes through or the pupil gives up with Esc. A

@@ -3,6 +3,9 @@
 // screen is only its texts and where they go, kept below as one row each.
 #include "shell/intro.h"
 
+#include <string>
+
+#include "plane/spoken.h"
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
 
@@ -385,13 +388,39 @@ void DrawIntroPage(const IntroPage& p) {
   OutTextXY(p.titleX, 20, p.title);
 }
 
+// The lines of a block as read: a line that goes on from the one before
+// (it starts with blanks, no bullet) is joined to it.
+std::string SpokenBlock(const char* heading, const char* const lines[4], const int ys[4]) {
+  std::string said = std::string("\n") + heading;
+  for (int i = 0; i < 4 && ys[i] != 0; ++i) {
+    if (lines[i] == nullptr) continue;
+    const std::string line = SpokenText(lines[i]);
+    if (line.empty()) continue;
+    const bool goesOn = lines[i][0] == ' ' && line.rfind("et en plus", 0) != 0;
+    // A word cut at the end of a line ("nom-", "bre") is said whole.
+    const bool cut = goesOn && said.size() > 1 && said.back() == '-' && said[said.size() - 2] != ' ';
+    if (cut) said.pop_back();
+    said += (cut ? "" : goesOn ? " " : "\n") + line;
+  }
+  return said;
+}
+
+void DescribeIntroPage(const IntroPage& p) {
+  const IntroLayout& l = *p.layout;
+  Describe(SpokenText(p.title) + SpokenBlock("Notions abordées :", p.notions, l.notionsY) +
+           SpokenBlock("But de l'exercice :", p.goal, l.goalY) +
+           SpokenBlock("Touches utilisées :", p.keys, l.keysY) +
+           "\nENTREE : Faire l'exercice. COURS : Rappels de cours. Esc : Quitter.");
+}
+
 }  // namespace
 
 void IntroScreen(int topic, int level, int16_t& page, uint8_t& lastKey) {
   const int topicCount = static_cast<int>(sizeof kTopics / sizeof kTopics[0]);
-  if (topic >= 0 && topic < topicCount && level >= 0 && level < kTopics[topic].count)
+  if (topic >= 0 && topic < topicCount && level >= 0 && level < kTopics[topic].count) {
     DrawIntroPage(kTopics[topic].pages[level]);
-  else
+    DescribeIntroPage(kTopics[topic].pages[level]);
+  } else
     DrawIntroFrame();  // no such screen: the bare frame still offers its keys
   SetVisualPage(page);
   WaitIntroKey(page, lastKey);

@@ -2,6 +2,8 @@
 // seven exercise topics, the level box drawn over the list.
 #include "shell/menu.h"
 
+#include <string>
+
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
 #include "shell/ui/state.h"
@@ -142,6 +144,41 @@ void DrawLevelBox(int topic, int level) {
   for (int i = 0; i < n; ++i) OutTextXY(100, 143 + 15 * i, kLevelTexts[topic][i]);
 }
 
+// A menu text without the blanks around it.
+std::string Trimmed(const char* text) {
+  std::string s = text;
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The topic list in words, once, then the lit topic.
+void DescribeTopics() {
+  std::string said = "Menu principal : VURIDI REZURUZ\n";
+  said += "Flèche haut et flèche bas : sélectionner. Entrée : valider un choix.";
+  for (int i = 0; i < kTopicCount; ++i)
+    said += '\n' + std::to_string(i + 1) + ". " + Trimmed(kTopicTexts[i]);
+  Describe(said);
+}
+
+void AnnounceTopic(int topic) {
+  Announce(Trimmed(kTopicTexts[topic]) + " Choix " + std::to_string(topic + 1) + " sur " +
+           std::to_string(kTopicCount) + '.');
+}
+
+// The level box in words, once, then the lit level.
+void DescribeLevels(int topic) {
+  std::string said = "Niveaux : " + Trimmed(kTopicTexts[topic]) + '\n';
+  said += "Flèche haut et flèche bas : sélectionner. Entrée : valider. Esc : revenir aux sujets.";
+  for (int i = 0; i < LevelCount(topic); ++i) said += '\n' + Trimmed(kLevelTexts[topic][i]);
+  Describe(said);
+}
+
+void AnnounceLevel(int topic, int level) {
+  Announce(Trimmed(kLevelTexts[topic][level]) + " Niveau " + std::to_string(level + 1) + " sur " +
+           std::to_string(LevelCount(topic)) + '.');
+}
+
 // Shows the page just drawn, with the pointer on it, and draws on the other.
 void ShowMenuPage(int16_t& page) {
   SetVisualPage(page);
@@ -174,9 +211,11 @@ struct MenuInput {
   int row = -1;
 };
 
-MenuInput NextInput(const MenuList& list) {
+// `offered`: the keys the list takes.
+MenuInput NextInput(const MenuList& list, platform::keys::KeySet offered) {
   MenuInput in;
   int x = 0, y = 0;
+  OfferKeys(offered);
   if (!AwaitKeyOrPress(x, y)) {
     in.key = ReadKey();
     if (in.key == 0) in.key = ReadKey();
@@ -233,10 +272,12 @@ void ChooseTopic(int16_t& topic, int16_t& page, bool wholeList) {
     }
     lit[page] = topic;
     ShowMenuPage(page);
+    DescribeTopics();
+    AnnounceTopic(topic);
     ListAction action;
     do {
       FlushKeys();
-      action = ApplyInput(kTopicList, topic, NextInput(kTopicList));
+      action = ApplyInput(kTopicList, topic, NextInput(kTopicList, kTakesUpDown | kTakesEnter));
     } while (action == kListIgnored || action == kListLeft);
     if (action == kListChosen) return;
   }
@@ -250,10 +291,12 @@ ListAction ChooseLevel(int topic, int16_t& level, int16_t& page) {
   DrawLevelBox(topic, level);
   ShowMenuPage(page);
   DrawTopicList(topic, list.rows);
+  DescribeLevels(topic);
+  AnnounceLevel(topic, level);
   for (;;) {
     ListAction action;
     do {
-      action = ApplyInput(list, level, NextInput(list));
+      action = ApplyInput(list, level, NextInput(list, kKeysMenu));
     } while (action == kListIgnored);
     FlushKeys();
     if (action == kListChosen) return action;
@@ -264,6 +307,7 @@ ListAction ChooseLevel(int topic, int16_t& level, int16_t& page) {
     }
     DrawLevelBox(topic, level);
     ShowMenuPage(page);
+    AnnounceLevel(topic, level);
   }
 }
 

@@ -1,6 +1,7 @@
 // The title screen and the legal notice, shown once each at start-up.
 #include "shell/title.h"
 
+#include "plane/spoken.h"
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
 
@@ -54,6 +55,21 @@ const PlacedText kNotice[] = {
     {142, 90, 15, "2026"},
 };
 
+// Texts in reading order, a paragraph a line: rows at most `rowGap`
+// pixels apart are one paragraph.
+std::string SpokenTexts(const PlacedText* texts, int count, int rowGap) {
+  std::string said;
+  int lastY = -100;
+  for (int i = 0; i < count; ++i) {
+    const std::string line = SpokenText(texts[i].text);
+    if (line.empty()) continue;
+    said += texts[i].y - lastY > rowGap ? "\n" : " ";
+    said += line;
+    lastY = texts[i].y;
+  }
+  return said;
+}
+
 void WriteAll(const PlacedText* texts, int count) {
   for (int i = 0; i < count; ++i) {
     SetColor(texts[i].colour);
@@ -95,6 +111,10 @@ void TitleScreen() {
 
   SetColor(0);
   Rectangle(5, 3, 634, 344);
+  std::string said =
+      SpokenTexts(kCredits, static_cast<int>(sizeof kCredits / sizeof kCredits[0]), 0);
+  said.replace(said.find("Copyright c"), 11, "Copyright ©");  // the ringed c
+  Describe("Tamik Zidu, marque déposée" + said);
 }
 
 void NoticeScreen(int16_t& page, uint8_t& lastKey) {
@@ -108,6 +128,12 @@ void NoticeScreen(int16_t& page, uint8_t& lastKey) {
   Rectangle(4, 4, 635, 345);
 
   SetVisualPage(page);
+  // The values in the blanks of their lines, as they show.
+  std::string said =
+      SpokenTexts(kNotice, static_cast<int>(sizeof kNotice / sizeof kNotice[0]) - 2, 20);
+  said.replace(said.find("Version "), 8, "Version 1.0 ");
+  said.replace(said.find("Copyright (c) "), 14, "Copyright (c) 2026 ");
+  Describe(said.substr(1));
   SetPointer(500, 320);
   WaitEnter(page, lastKey);
   page = static_cast<int16_t>(1 - page);

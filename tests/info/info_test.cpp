@@ -48,8 +48,11 @@ fs::path FolderWithUnreadableDocument(const std::string& name) {
   return dir;
 }
 
-int RunScreen(TestPlatform& t, int16_t& page, const std::string& folders) {
+int RunScreen(TestPlatform& t, int16_t& page, const std::vector<std::string>& folders) {
   return t.RunUntilExit([&] { InformationScreen(page, folders); });
+}
+int RunScreen(TestPlatform& t, int16_t& page, const std::string& folder) {
+  return RunScreen(t, page, std::vector<std::string>{folder});
 }
 
 // The texts drawn at (x, y), in the order they were drawn.
@@ -436,7 +439,7 @@ TEST(InformationScreen, GivenAFailingPrinterWhenEnterThenTheSameLineOrPrintingIs
     int16_t page = 0;
     bool returned = false;
     try {
-      InformationScreen(page, dir.string());
+      InformationScreen(page, {dir.string()});
       returned = true;
     } catch (const platform::ProgramExit&) {
     }
@@ -456,21 +459,21 @@ TEST(InformationScreen, TheCurrentFolderComesFirst) {
   const fs::path before = fs::current_path();
   fs::current_path(here);
   // The program's own list starts with the current folder.
-  EXPECT_EQ(InformationFolders().substr(0, 1), ";");
-  EXPECT_EQ(platform::FindFile("Info.doc", InformationFolders()), "info.doc");
+  const std::vector<std::string> folders = InformationFolders();
+  ASSERT_FALSE(folders.empty());
+  EXPECT_EQ(folders[0], "");
+  EXPECT_EQ(platform::FindFile("Info.doc", folders), "info.doc");
   TestPlatform t("key Enter\nkey Esc\n");
   int16_t page = 0;
-  EXPECT_EQ(RunScreen(t, page, ";" + installed.string()), -1);
+  EXPECT_EQ(RunScreen(t, page, std::vector<std::string>{"", installed.string()}), -1);
   fs::current_path(before);
   EXPECT_TRUE(t.DrewText("ici", 10, 17));
   EXPECT_FALSE(t.DrewText("installé", 10, 17));
   // The program's folder and the installed data folder follow it.
-  EXPECT_NE(InformationFolders().find(platform::ProgramFolder()), std::string::npos);
   const std::vector<std::string> data = platform::DataFolders();
   ASSERT_EQ(data.size(), 2u);
   EXPECT_EQ(data[0], platform::ProgramFolder() + "/../share/vuridi-rezuruz");
-  for (const std::string& folder : data)
-    EXPECT_NE(InformationFolders().find(";" + folder), std::string::npos) << folder;
+  EXPECT_EQ(folders, (std::vector<std::string>{"", platform::ProgramFolder(), data[0], data[1]}));
 }
 
 TEST(InformationDocument, TheRealDocumentFitsThePagesAndCodePage437) {

@@ -86,3 +86,36 @@ TEST(Options, ClockOutOfItsFormOrNotOfTheCalendarIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// --speak alone asks for the voice; with file:PATH, a file of the words;
+// --speech-trace puts them in the trace. A path must follow "file:".
+TEST(Options, SpeakTakesTheVoiceOrAFileAndTheTraceTakesTheWordsOnlyWhenAsked) {
+  const struct {
+    std::vector<std::string> args;
+    bool speak;
+    std::string path;
+    bool speechTrace;
+  } cases[] = {
+      {{"vuridi-rezuruz"}, false, "", false},
+      {{"vuridi-rezuruz", "--speak"}, true, "", false},
+      {{"vuridi-rezuruz", "--speak", "--headless"}, true, "", false},
+      {{"vuridi-rezuruz", "--speak", "file:said.txt"}, true, "said.txt", false},
+      {{"vuridi-rezuruz", "--speech-trace", "--trace", "t.txt"}, false, "", true},
+  };
+  for (const auto& c : cases) {
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseOptions(c.args, options, error)) << error;
+    EXPECT_EQ(options.speak, c.speak) << c.args.size();
+    EXPECT_EQ(options.speakPath, c.path);
+    EXPECT_EQ(options.speechTrace, c.speechTrace);
+  }
+  Options options;
+  std::string error;
+  EXPECT_FALSE(ParseOptions({"vuridi-rezuruz", "--speak", "file:"}, options, error));
+  EXPECT_EQ(error, "--speak file: : chemin manquant");
+}
+
+}  // namespace

@@ -2,9 +2,11 @@
 // time, random numbers, the printer, the record and the trace.
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -367,6 +369,44 @@ TEST(Platform, TraceHasOneLinePerTextDrawn) {
             "page 1 at 208 31 font 1 size 4 colour 5: VURIDI RÉZURUZ\n");
 }
 
+// The words go to the backend and to the speech device; the trace gets
+// them only when asked, so that a trace without --speech-trace is the
+// drawn texts alone. The same description twice is said once.
+TEST(Platform, WordsReachTheBackendTheSpeechFileAndTheTraceOnlyWhenAsked) {
+  class Listener : public HeadlessBackend {
+   public:
+    void Describe(const std::string& text) override { heard.push_back("D " + text); }
+    void Announce(const std::string& text) override { heard.push_back("A " + text); }
+    std::vector<std::string> heard;
+  };
+  for (const bool speechTrace : {false, true}) {
+    const std::string trace = TempPath("speech_trace.txt");
+    const std::string spoken = TempPath("spoken.txt");
+    Listener backend;
+    {
+      PlatformConfig config = WithScript("");
+      config.tracePath = trace;
+      config.speechTrace = speechTrace;
+      std::string error;
+      auto file = platform::LineFile::Create(spoken, "les paroles", {}, error);
+      ASSERT_TRUE(file && file->Start(error)) << error;
+      config.speech = platform::CreateFileSpeech(std::move(file));
+      Platform p(backend, std::move(config));
+      p.Describe("Menu\nTrois choix.");
+      p.Describe("Menu\nTrois choix.");
+      p.graphics.OutTextXY(1, 2, "JUSTE");
+      p.Announce("JUSTE");
+      EXPECT_EQ(p.Description(), "Menu\nTrois choix.");
+    }
+    EXPECT_EQ(backend.heard, (std::vector<std::string>{"D Menu\nTrois choix.", "A JUSTE"}));
+    EXPECT_EQ(ReadAll(spoken), "Menu\nTrois choix.\nJUSTE\n");
+    const std::string drawn = "page 0 at 1 2 font 0 size 1 colour 15: JUSTE\n";
+    EXPECT_EQ(ReadAll(trace), speechTrace ? "describe: Menu\ndescribe: Trois choix.\n" + drawn +
+                                                "announce: JUSTE\n"
+                                          : drawn);
+  }
+}
+
 TEST(Platform, ARecordOrTraceThatCannotBeWrittenEndsTheRunOnceWithStatus4) {
   // Given a record or a trace on a device that is always full
   struct Case {
@@ -470,6 +510,49 @@ TEST(LineFile, AFileTheRunUsesOrAFifoNobodyReadsIsRefusedAndLeftAlone) {
   EXPECT_FALSE(std::filesystem::exists(fresh));
   EXPECT_NE(platform::LineFile::Create(script, "la trace", {}, error), nullptr);
   EXPECT_EQ(ReadAll(script), "key Enter\n");
+}
+
+TEST(LineFile, EveryFailureToOpenIsToldInWords) {
+  // Given places a record or a trace cannot be opened at, for reasons the
+  // system gives as numbers: a loop of links, a name too long, a path
+  // through a file, no descriptor left
+  const std::string loop = TempPath("loop.txt");
+  std::filesystem::remove(loop);
+  std::filesystem::create_symlink(std::filesystem::path(loop).filename(), loop);
+  const std::string file = TempPath("plain.txt");
+  std::ofstream(file) << "x";
+  struct Case {
+    std::string path;
+    bool noDescriptorLeft;
+    const char* said;
+  } cases[] = {
+      {loop, false, "trop de liens symboliques, sans doute une boucle de liens"},
+      {TempPath(std::string(300, 'a')), false, "nom de fichier trop long"},
+      {file + "/record.txt", false, "un élément du chemin n'est pas un dossier"},
+      {TempPath("fresh.txt"), true, "trop de fichiers ouverts par le programme"},
+  };
+  for (const Case& c : cases) {
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    if (c.noDescriptorLeft) {
+      // The lowest free descriptor is the first the limit forbids.
+      const int lowest = open("/dev/null", O_RDONLY);
+      ASSERT_GE(lowest, 0);
+      close(lowest);
+      struct rlimit few = old;
+      few.rlim_cur = static_cast<rlim_t>(lowest);
+      ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    }
+    // Then each is refused, saying why in words
+    std::string error;
+    const std::unique_ptr<platform::LineFile> f =
+        platform::LineFile::Create(c.path, "l'enregistrement", {}, error);
+    setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_EQ(f, nullptr) << c.path;
+    EXPECT_EQ(error, c.said) << c.path;
+  }
+  // And an error the program cannot name is still told in French
+  EXPECT_EQ(platform::FileErrorText(100000), "erreur inattendue du système (code 100000)");
 }
 
 TEST(Platform, FailingRegistrationGivesANegativeResultOnce) {

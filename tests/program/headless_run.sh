@@ -13,6 +13,11 @@
 # the new one as NAME-ACTUAL.png), and the trace and every printed file, byte
 # for byte. With VR_UPDATE_GOLDENS=1 the run's files become the golden ones
 # instead (tools/update-goldens).
+# A script with NAME.speech beside it is run a second time with
+# --speech-trace, in NAME/ of OUTPUT_FOLDER-speech (the first run's trace
+# stays the drawn texts alone): each line of NAME.speech, a "describe: ..."
+# or "announce: ..." of a screen's words, must be a line of that trace, in
+# the order of the file.
 # The scripts type the answers of the exercises one seed draws: seed 224523276
 # (a .args file may give another), whose mixed starting state is 1.
 # Usage: headless_run.sh PROGRAM DATA_FOLDER OUTPUT_FOLDER GOLDEN_SHOTS
@@ -87,6 +92,22 @@ for script in "$data"/*.script; do
       *) grep -qF -- "$line" "$dir/trace.txt" || { echo "FAIL $name: trace lacks: $line"; bad=1; } ;;
     esac
   done < <(tail -n +2 "$expect")
+  if [ -f "$data/$name.speech" ]; then
+    sdir="$out-speech/$name"
+    rm -rf "$sdir" && mkdir -p "$sdir"
+    (cd "$sdir" && timeout 120 "$program" --headless --seed 224523276 --clock "2026-12-22 09:05" \
+        --script "$script" --trace trace.txt --speech-trace "${args[@]}" >stdout.txt 2>stderr.txt)
+    at=0
+    while IFS= read -r line; do
+      [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
+      found=$(tail -n +$((at + 1)) "$sdir/trace.txt" | grep -nxF -- "$line" | head -n 1 | cut -d: -f1)
+      if [ -z "$found" ]; then
+        echo "FAIL $name: the words lack, after trace line $at: $line"; bad=1
+      else
+        at=$((at + found))
+      fi
+    done < "$data/$name.speech"
+  fi
   if [ "$update" = 1 ]; then
     update "$name" "$dir" || bad=1
   else

@@ -108,29 +108,32 @@ check_page "$root/usr/share/man/man1/vuridi-rezuruz.1.gz" man-en \
 check_page "$root/usr/share/man/fr/man1/vuridi-rezuruz.1.gz" man-fr \
   NOM SYNOPSIS DESCRIPTION OPTIONS "CODE DE RETOUR" FICHIERS EXEMPLES
 
-# --- Installed by apt-get, then purged whatever happens, with any package it
-# brought in: the machine keeps the packages it had.
+# --- Installed by apt-get, then purged whatever happens, with the packages
+# that install brought in and nothing else: the list is taken right around
+# the install (which holds the dpkg lock), so a package another command
+# installs meanwhile is left alone.
 installed() { dpkg-query -W -f='${db:Status-Status} ${binary:Package}\n' | awk '$1 == "installed" {print $2}' | sort; }
-installed >"$out/before.txt"
+: >"$out/brought.txt"
 purge() {
-  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 vuridi-rezuruz \
+  local brought
+  brought=$(grep -vx 'vuridi-rezuruz\(:[a-z0-9]*\)\?' "$out/brought.txt" || true)
+  [ -n "$brought" ] && echo "purging what the package brought in: $brought"
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 vuridi-rezuruz $brought \
     >"$out/purge.log" 2>&1 || { echo "FAIL: apt-get purge"; cat "$out/purge.log"; fail=1; }
   installed >"$out/after.txt"
-  local extra
-  extra=$(comm -13 "$out/before.txt" "$out/after.txt")
-  if [ -n "$extra" ]; then
-    echo "purging what the package brought in: $extra"
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 $extra >>"$out/purge.log" 2>&1
-    installed >"$out/after.txt"
-  fi
-  cmp -s "$out/before.txt" "$out/after.txt" ||
-    { echo "FAIL: the installed packages differ from before:"; diff "$out/before.txt" "$out/after.txt"; fail=1; }
+  local left
+  left=$(comm -12 "$out/brought.txt" "$out/after.txt")
+  [ -z "$left" ] || { echo "FAIL: still installed after the purge: $left"; fail=1; }
   [ -e /usr/bin/vuridi-rezuruz ] || [ -e /usr/share/vuridi-rezuruz ] && { echo "FAIL: files left after purge"; fail=1; }
 }
 trap 'purge; exit $fail' EXIT
+installed >"$out/before.txt"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 "$deb" \
-  >"$out/install.log" 2>&1 || { echo "FAIL: apt-get install"; cat "$out/install.log"; fail=1; exit; }
+  >"$out/install.log" 2>&1 || { echo "FAIL: apt-get install"; cat "$out/install.log"; fail=1; }
+installed >"$out/installed.txt"
+comm -13 "$out/before.txt" "$out/installed.txt" >"$out/brought.txt"
+[ "$fail" = 0 ] || exit
 echo "installed: $(dpkg-query -W -f='${Package} ${Version} ${db:Status-Status}' vuridi-rezuruz)"
 
 [ "$(/usr/bin/vuridi-rezuruz --version)" = "vuridi-rezuruz $version" ] || bad "--version: $(/usr/bin/vuridi-rezuruz --version)"

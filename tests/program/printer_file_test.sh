@@ -8,7 +8,11 @@
 #   2. /dev/full: the problem box, again after Enter; nothing hangs;
 #   3. start-up: a --printer file that cannot take printings (a missing
 #      folder, a folder, a FIFO, a socket, an empty path) is refused at once
-#      with status 2 and the reason, and nothing is created.
+#      with status 2 and the reason, and nothing is created; so is a file
+#      that may only grow (chattr +a);
+#   4. seven runs printing into one file on a small disk that fills: the
+#      copies of the runs that showed no problem box are all there, whole,
+#      and nothing else (no partial copy, no NUL byte).
 # The small disk needs root (mount); without it part 1 is skipped, saying
 # so. Usage: printer_file_test.sh PROGRAM OUTPUT_FOLDER
 set -u
@@ -90,6 +94,18 @@ ${socket}|socket
 file:|vide
 CASES
 [ -e "$out/vr-no-such-folder" ] && failed "refused: a folder was created"
+# A file that may only grow (chattr +a, as root on a file system that has
+# the attribute): a failed printing could not be cut back off it.
+printf 'avant\r\n' >"$out/append-only.txt"
+if chattr +a "$out/append-only.txt" 2>/dev/null; then
+  rm -rf "$out/refused"
+  run refused "$out/report-prints.script" "$out/append-only.txt" 2
+  grep -q "^vuridi-rezuruz: --printer .*chattr +a" "$out/refused/stderr.txt" ||
+    failed "refused: no clear message for an append-only file: $(cat "$out/refused/stderr.txt")"
+  chattr -a "$out/append-only.txt"
+else
+  echo "SKIP (append-only file): chattr +a is not possible here"
+fi
 
 # 1. A small disk that fills part-way.
 if [ "$(id -u)" -ne 0 ]; then
@@ -117,6 +133,54 @@ else
       failed "$what-disk-freed: the file is not what it held plus one whole copy"
     [ "$(problem_boxes "$what-disk-freed")" = 0 ] || failed "$what-disk-freed: a printer-problem box"
   done
+fi
+
+# 4. Seven runs printing INFO.DOC into one file on a small disk, which takes
+# five copies and a part, started together (each waits for the end of a
+# FIFO) so that their printings meet: each round, the runs that showed no
+# problem box have their copies there, whole; no partial copy, no NUL byte.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP (shared file): mounting a tmpfs needs root"
+elif ! mkdir -p "$out/shared" || ! mount -t tmpfs -o size=128k tmpfs "$out/shared" 2>"$out/mount.txt"; then
+  echo "SKIP (shared file): tmpfs cannot be mounted here: $(cat "$out/mount.txt")"
+else
+  umount "$mnt" 2>/dev/null
+  mnt="$out/shared"
+  copy="$out/info-reference/copy.txt"
+  rounds=20
+  for round in $(seq $rounds); do
+    rm -f "$mnt"/* "$out/start"
+    mkfifo "$out/start"
+    # Every other round, an earlier printing already there.
+    printed=0
+    [ $((round % 2)) = 0 ] && { cp "$copy" "$mnt/printer.txt"; printed=1; }
+    pids=()
+    for i in 1 2 3 4 5 6 7; do
+      mkdir -p "$out/shared-$i"
+      cp "$here/../../data/INFO.DOC" "$out/shared-$i/"
+      (cd "$out/shared-$i" || exit 1
+       read -r _ <"$out/start"  # the end of the FIFO, for all at once
+       exec timeout 60 "$program" --headless --seed 1 --clock "2026-12-22 09:05" \
+          --script "$out/info-prints.script" --trace trace.txt --printer "$mnt/printer.txt" \
+          >stdout.txt 2>stderr.txt) &
+      pids+=($!)
+    done
+    # All seven wait on the FIFO: closing it starts them at once.
+    sleep 0.2
+    : >"$out/start"
+    for i in 1 2 3 4 5 6 7; do
+      wait "${pids[$((i - 1))]}"
+      status=$?
+      case $status in 0|3) ;; *) failed "shared file, round $round, run $i: status $status: $(head -c 300 "$out/shared-$i/stderr.txt")" ;; esac
+      [ "$(problem_boxes "shared-$i")" = 0 ] && printed=$((printed + 1))
+    done
+    : >"$out/shared-expected.txt"
+    for _ in $(seq "$printed"); do cat "$copy" >>"$out/shared-expected.txt"; done
+    if ! cmp -s "$mnt/printer.txt" "$out/shared-expected.txt"; then
+      failed "shared file, round $round: not the $printed whole copies of the runs told it was printed ($(stat -c %s "$mnt/printer.txt") bytes, not $(stat -c %s "$out/shared-expected.txt"); $(tr -d '\000' <"$mnt/printer.txt" | wc -c) without NUL bytes)"
+    fi
+  done
+  echo "shared file: $rounds rounds of seven runs"
 fi
 
 [ $fail = 0 ] && echo "ok: printings into a full file or device show the problem box and leave no partial copy"

@@ -3,7 +3,9 @@
 # test process) cannot reach: the command line, the record and the trace on
 # full disks, special files named as the script or INFO.DOC, and signals.
 #   1. a table of command lines, each with its status and what the error
-#      output must say (the script, the record and the trace unharmed);
+#      output must say (the script, the record and the trace unharmed),
+#      among them printer files that can never be written (a loop of links,
+#      a link into a missing folder);
 #   2. random command lines built from good and bad pieces: never a crash or
 #      a hang, a refusal always in the program's own words;
 #   3. the trace into a pipe whose reader goes, the record and the trace on
@@ -11,10 +13,23 @@
 #      otherwise): status 4, one message, files of whole lines only, the
 #      record still a script (/dev/full is among the cases of 1);
 #   4. INFO.DOC as a folder (passed over), a FIFO, a link to /dev/zero and a 4 GB file:
-#      the box or the text, never a hang or a crash;
+#      the box or the text, never a hang or a crash; INFO.DOC beside a
+#      program whose folder's name holds a ";", found;
 #   5. SIGTERM, SIGHUP and SIGINT during a long headless run: a clean end
 #      (128 + the signal) or, for SIGINT while the error trap holds, no end
-#      at all; the record and the trace whole either way.
+#      at all; the record and the trace whole either way; SIGTERM during a
+#      long run of pictures, where nothing waits for input, ends it as soon;
+#   6. the standard descriptors closed by the caller (2>&-, >&-, <&-): the
+#      messages and the lines of the standard output go nowhere, never into
+#      the record or the trace;
+#   7. the file-size limit (ulimit -f) met by the record, the trace and a
+#      picture: the one message, saying the file is too large, never the
+#      end by SIGXFSZ; the files of whole lines, no picture cut short;
+#   8. no descriptor left for the trace (ulimit -n), told in words; the
+#      script and INFO.DOC read on a small stack (ulimit -s), without a crash;
+#   9. a record replayed alone (--script RECORD): the seed and the clock of
+#      its header, the same session; the header of an earlier version; a
+#      header edited by hand refused.
 # Usage: process_test.sh PROGRAM OUTPUT_FOLDER [SEED]
 set -u
 program=$1 out=$2
@@ -42,7 +57,7 @@ whole_lines() {
   [ -z "$bad" ] || { echo "$file: lines of no known form: $bad"; return 1; }
   return 0
 }
-record_line='^(# seed [0-9]+ \(se rejoue avec --seed [0-9]+ --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
+record_line='^(# seed [0-9]+ clock [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2} check [0-9a-f]{8} \(se rejoue tel quel avec --script\)|key .+|burst .+|click -?[0-9]+ -?[0-9]+)$'
 trace_line='^page [01] at -?[0-9]+ -?[0-9]+ font [0-9]+ size [0-9]+ colour [0-9]+: '
 
 # A record must still be a script the program plays (status 3: used up).
@@ -61,6 +76,9 @@ printf 'key Enter\nkey Entr\n' > bad.script
 mkdir folder
 mkfifo nobody.fifo
 ln -s keep.script keep-link.script
+ln -s loop.txt loop.txt
+ln -s no/such/folder/out.txt dangling.txt
+mkdir made && ln -s made/out.txt dangling-made.txt
 { printf 'key Enter\nkey Enter\n'; for _ in $(seq 2000); do printf 'key Down\nkey Up\n'; done; } > menu.script
 
 # ---- 1. the command line, case by case ---------------------------------------
@@ -89,6 +107,16 @@ cases=(
   "2|--printer file:keep-link.script : ce fichier sert déjà|--headless --script keep.script --printer file:keep-link.script"
   "2|--printer ./same.txt : ce fichier sert déjà|--headless --script short.script --record same.txt --printer ./same.txt"
   "2|--printer file:same.txt : ce fichier sert déjà|--headless --script short.script --trace same.txt --printer file:same.txt"
+  "2|--printer ./loop.txt : trop de liens symboliques|--headless --script short.script --printer ./loop.txt"
+  "2|--printer file:dangling.txt : c'est un lien vers no/such/folder/out.txt, dont le dossier no/such/folder n'existe pas|--headless --script short.script --printer file:dangling.txt"
+  "3||--headless --script short.script --printer ./dangling-made.txt"
+  "2|--record loop.txt : trop de liens symboliques, sans doute une boucle de liens|--headless --script short.script --record loop.txt"
+  "2|--script loop.txt : lecture impossible (trop de liens symboliques|--headless --script loop.txt"
+  "2|: nom de fichier trop long|--headless --script short.script --trace $(printf 'n%.0s' $(seq 300)).txt"
+  "2|--speak file:same.txt : ce fichier sert déjà|--headless --script short.script --trace same.txt --speak file:same.txt"
+  "2|--speak file:keep.script : ce fichier sert déjà|--headless --script keep.script --speak file:keep.script"
+  "2|--speak file: : chemin manquant|--headless --script short.script --speak file:"
+  "4|écriture impossible dans les paroles /dev/full (disque plein)|--headless --script short.script --speak file:/dev/full"
   "4|écriture impossible dans l'enregistrement /dev/full (disque plein)|--headless --script short.script --record /dev/full"
   "4|écriture impossible dans la trace /dev/full (disque plein)|--headless --script short.script --trace /dev/full"
   "3|vuridi-rezuruz: ligne 1 du script : écriture impossible de l'image no/such/folder/menu.png (fichier ou dossier introuvable)|--headless --script shot.script"
@@ -213,7 +241,19 @@ for kind in folder fifo zero huge; do
   fi
   rm -rf docs
 done
-echo "INFO.DOC: folder, FIFO, /dev/zero, 4 GB"
+# The program copied into a folder whose name holds a ";", with its own
+# INFO.DOC, and run from elsewhere: the document beside it is found.
+rm -rf 'copy;here' elsewhere && mkdir 'copy;here' elsewhere
+cp "$program" 'copy;here/vuridi-rezuruz'
+printf 'Le document posé à côté du programme\n' > 'copy;here/INFO.DOC'
+(cd elsewhere && timeout 60 '../copy;here/vuridi-rezuruz' --headless --seed 1 --script ../info.script \
+    --trace ../info-trace.txt >/dev/null 2>../stderr.txt)
+status=$?
+[ "$status" = 3 ] || failed "program in a folder with a ';': status $status, expected 3: $(head -c 300 stderr.txt)"
+grep -qF ': Le document posé à côté du programme' info-trace.txt ||
+  failed "program in a folder with a ';': the INFO.DOC beside it is not shown"
+rm -rf 'copy;here' elsewhere
+echo "INFO.DOC: folder, FIFO, /dev/zero, 4 GB, beside a program in a folder with a ';'"
 
 # ---- 5. signals during a long run -----------------------------------------------
 { printf 'key Enter\nkey Enter\n'; for _ in $(seq 50000); do printf 'key Down\nkey Up\n'; done; } > long.script
@@ -246,5 +286,115 @@ for sig in TERM HUP INT; do
   echo "SIG$sig: status $status, record of $(wc -l < sig-rec.txt) whole lines"
 done
 set +m
+# A signal that comes during a run of pictures, where the program does not
+# wait for input, ends the run as soon.
+{ printf 'key Enter\n'; for _ in $(seq 3000); do printf 'shot many.png\n'; done; } > shots.script
+"$program" --headless --script shots.script >/dev/null 2>stderr.txt &
+pid=$!
+for _ in $(seq 100); do [ -s many.png ] && break; sleep 0.05; done
+kill -TERM "$pid"
+ended=""
+for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || { ended=1; break; }; sleep 0.05; done
+[ -n "$ended" ] || { failed "SIGTERM during pictures: the run did not end within 2 s"; kill -9 "$pid"; }
+wait "$pid"
+status=$?
+[ "$status" = 143 ] || failed "SIGTERM during pictures: status $status, expected 143: $(head -c 300 stderr.txt)"
+echo "SIGTERM during pictures: status $status"
+
+# ---- 6. closed standard descriptors -----------------------------------------------
+# The record and the trace would otherwise take the number left free.
+for closed in 0 1 2; do
+  rm -f closed-rec.txt closed-trace.txt
+  case $closed in
+    0) timeout 60 "$program" --headless --script short.script --record closed-rec.txt --trace closed-trace.txt >stdout.txt 2>stderr.txt <&- ;;
+    1) timeout 60 "$program" --headless --script short.script --record closed-rec.txt --trace closed-trace.txt 2>stderr.txt >&- ;;
+    2) timeout 60 "$program" --headless --script short.script --record closed-rec.txt --trace closed-trace.txt >stdout.txt 2>&- ;;
+  esac
+  status=$?
+  [ "$status" = 3 ] || failed "descriptor $closed closed: status $status, expected 3"
+  for f in closed-rec.txt closed-trace.txt; do
+    grep -q 'vuridi-rezuruz' $f && failed "descriptor $closed closed: a message went into $f: $(grep vuridi-rezuruz $f | head -n 1)"
+  done
+  whole_lines closed-rec.txt "$record_line" || failed "record with descriptor $closed closed"
+  whole_lines closed-trace.txt "$trace_line" || failed "trace with descriptor $closed closed"
+  replays closed-rec.txt || failed "record with descriptor $closed closed"
+done
+echo "closed descriptors: 0, 1, 2"
+
+# ---- 7. the file-size limit ---------------------------------------------------------
+# One block (1024 bytes) for the record and the trace; the picture, of some
+# 5 KB, past a limit of 4 blocks.
+for what in record trace shot; do
+  rm -f limit.txt limit.png
+  case $what in
+    record) (ulimit -f 1; exec timeout 60 "$program" --headless --seed 3 --script menu.script --record limit.txt) >stdout.txt 2>stderr.txt ;;
+    trace) (ulimit -f 1; exec timeout 60 "$program" --headless --seed 3 --script menu.script --trace limit.txt) >stdout.txt 2>stderr.txt ;;
+    shot) printf 'key Enter\nshot limit.png\n' > limit.script
+      (ulimit -f 4; exec timeout 60 "$program" --headless --seed 3 --script limit.script) >stdout.txt 2>stderr.txt ;;
+  esac
+  status=$? err=$(cat stderr.txt)
+  # A picture that cannot be written is told, and the script goes on.
+  want=4; [ $what = shot ] && want=3
+  [ "$status" = $want ] || failed "$what past the file-size limit: status $status, expected $want: $err"
+  [ "$(grep -c 'fichier trop grand' stderr.txt)" = 1 ] || failed "$what past the file-size limit: not told once that the file is too large: $err"
+  grep -q 'disque plein' stderr.txt && failed "$what past the file-size limit: told as a full disk: $err"
+  case $what in
+    record) whole_lines limit.txt "$record_line" || failed "record past the file-size limit"
+      replays limit.txt || failed "record past the file-size limit" ;;
+    trace) whole_lines limit.txt "$trace_line" || failed "trace past the file-size limit" ;;
+    shot) [ -e limit.png ] && failed "a picture past the file-size limit was left, $(stat -c %s limit.png) bytes" ;;
+  esac
+done
+echo "file-size limit: record, trace, picture"
+
+# ---- 8. few descriptors, a small stack --------------------------------------------
+# Descriptors 0-2 only, and room for one more: the record takes it.
+(for fd in $(ls /proc/$BASHPID/fd); do [ "$fd" -gt 2 ] && eval "exec $fd>&-"; done
+ ulimit -n 4; exec timeout 60 "$program" --headless --script short.script --record few-rec.txt --trace few-trace.txt) >stdout.txt 2>stderr.txt
+status=$? err=$(cat stderr.txt)
+[ "$status" = 2 ] || failed "no descriptor left for the trace: status $status, expected 2: $err"
+grep -qF -- '--trace few-trace.txt : trop de fichiers ouverts par le programme' stderr.txt ||
+  failed "no descriptor left for the trace: not told in words: $err"
+# The script, INFO.DOC and the trace read and written on a stack of 64 KB.
+printf 'Un document lu sur une petite pile\n' > INFO.DOC
+(ulimit -s 64; exec timeout 60 "$program" --headless --seed 1 --script info.script --trace small-stack.txt) >stdout.txt 2>stderr.txt
+status=$?
+[ "$status" = 3 ] || failed "a stack of 64 KB: status $status, expected 3: $(head -c 300 stderr.txt)"
+grep -qF ': Un document lu sur une petite pile' small-stack.txt || failed "a stack of 64 KB: INFO.DOC was not shown"
+rm -f INFO.DOC
+echo "few descriptors, small stack: told, no crash"
+
+# ---- 9. a record replayed alone ---------------------------------------------------
+# The first exercise, whose numbers the seed draws.
+printf 'key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n' > exercise.script
+for how in machine given; do
+  if [ $how = given ]; then
+    run --headless --seed 42 --clock "2026-12-22 09:05" --script exercise.script --record replay-rec.txt --trace first-trace.txt
+  else
+    run --headless --script exercise.script --record replay-rec.txt --trace first-trace.txt
+  fi
+  [ "$status" = 3 ] || failed "record with the $how seed and clock: status $status: $err"
+  # The record alone plays the same session: the same trace, line for line.
+  run --headless --script replay-rec.txt --trace replay-trace.txt
+  [ "$status" = 3 ] || failed "replay of a record with the $how seed and clock: status $status: $err"
+  cmp -s first-trace.txt replay-trace.txt ||
+    failed "replay of a record with the $how seed and clock: another session: $(diff first-trace.txt replay-trace.txt | head -n 4)"
+done
+# The header of an earlier version gives its seed.
+{ echo '# seed 42 (se rejoue avec --seed 42 --script)'; tail -n +2 replay-rec.txt; } > former-rec.txt
+run --headless --clock "2026-12-22 09:05" --script former-rec.txt --trace replay-trace.txt
+[ "$status" = 3 ] && cmp -s first-trace.txt replay-trace.txt || failed "replay of a record of an earlier version: status $status, another session"
+# A header edited by hand (another seed, another date) is refused, unless
+# --seed and --clock say what to replay it with.
+for edit in 's/^# seed 42/# seed 43/' 's/2026-12-22/2026-12-23/' 's/ check [0-9a-f]*//' 's/^# seed 42 /# seed 042 /'; do
+  sed "1$edit" replay-rec.txt > edited-rec.txt
+  run --headless --script edited-rec.txt
+  [ "$status" = 2 ] || failed "record edited by $edit: status $status, expected 2: $err"
+  grep -qF "vuridi-rezuruz: --script edited-rec.txt : ligne 1 : cet en-tête d'enregistrement n'est pas celui que le programme a écrit" stderr.txt ||
+    failed "record edited by $edit: not told: $err"
+  run --headless --seed 42 --clock "2026-12-22 09:05" --script edited-rec.txt
+  [ "$status" = 3 ] || failed "record edited by $edit, with --seed and --clock: status $status, expected 3: $err"
+done
+echo "records replayed alone: seed and clock from the header; an edited header refused"
 
 exit $fail

@@ -88,7 +88,7 @@ TEST(FullDiskPrinting, GivenADiskThatFillsPartWay_WhenSpaceIsFreedAndEnter_ThenO
       {"information",
        [&dir] {
          int16_t page = 0;
-         InformationScreen(page, dir.string());
+         InformationScreen(page, {dir.string()});
        }},
   };
   const std::string before = "impression d'hier\r\n";

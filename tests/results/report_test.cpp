@@ -214,6 +214,34 @@ TEST(ReportScreen, WithoutAPrinterTheProblemBoxClosesOnEscAndTheReportComesBack)
   }
 }
 
+// The report in words: a row of the table a line with its counts and rates
+// by level; the problem box announced as it appears.
+TEST(ReportScreen, TheReportIsDescribedRowByRowAndTheProblemBoxIsAnnounced) {
+  TestPlatform t("key i\nkey Esc\nkey Esc\n");
+  ShellState shell;
+  ScoreBook book;
+  ScoreRow& perpendiculars = book.rows[4];
+  perpendiculars.exercises[1] = 1;
+  perpendiculars.attempts[1] = 3;
+  perpendiculars.successes[1] = 1;
+  perpendiculars.attemptsTotal = 3;
+  perpendiculars.successesTotal = 1;
+  EXPECT_EQ(t.RunUntilExit([&] { ReportScreen(shell, book); }), -1);
+  const std::vector<std::string>& said = t.spoken();
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said[0].find("describe: BILAN / "), std::string::npos) << said[0];
+  EXPECT_NE(said[0].find(" / Droites perpendiculaires : niveau 1, 0 exercice, pas de taux ; "
+                         "niveau 2, 1 exercice, 33 pour cent ; niveau 3, 0 exercice, pas de "
+                         "taux ; réussite 33 pour cent. / "),
+            std::string::npos)
+      << said[0];
+  EXPECT_NE(said[0].find(" / Taux global : 33 pour cent. / "), std::string::npos) << said[0];
+  EXPECT_NE(std::find(said.begin(), said.end(),
+                      "announce: Problème d'imprimante : réglez le problème et pressez la touche "
+                      "Entrée pour poursuivre l'impression ou Esc pour abandonner l'impression."),
+            said.end());
+}
+
 TEST(ReportScreen, EscLeavesAtOnceAndOtherKeysAreIgnored) {
   TestPlatform t("key Enter\nkey C\nclick 300 200\nkey Esc\n");
   ShellState shell;

@@ -73,7 +73,7 @@ TEST(SlowPrinter, WhileThePrinterIsAskedOrTakesThePrinting_ThePrintingBoxIsOnScr
   };
   const auto information = [&dir] {
     int16_t page = 0;
-    InformationScreen(page, dir.string());
+    InformationScreen(page, {dir.string()});
   };
   const Case cases[] = {
       {"report, printer ready", true, report},

@@ -42,7 +42,30 @@ class MemoryResults : public platform::ResultsDevice {
   std::string resumed_;
 };
 
+// Keeps the words said, for the test to read.
+class SpeechRecorder : public platform::SpeechDevice {
+ public:
+  explicit SpeechRecorder(std::shared_ptr<std::vector<std::string>> lines)
+      : lines_(std::move(lines)) {}
+  void Describe(const std::string& text) override {
+    std::string joined = text;
+    for (size_t at = joined.find('\n'); at != std::string::npos; at = joined.find('\n', at))
+      joined.replace(at, 1, " / ");
+    lines_->push_back("describe: " + joined);
+  }
+  void Announce(const std::string& text) override { lines_->push_back("announce: " + text); }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> lines_;
+};
+
 }  // namespace
+
+std::string TestPlatform::LastAnnounced() const {
+  for (auto it = spoken_->rbegin(); it != spoken_->rend(); ++it)
+    if (it->rfind("announce: ", 0) == 0) return it->substr(10);
+  return "";
+}
 
 TestPlatform::TestPlatform(const std::string& script) : TestPlatform([&] {
   Settings s;
@@ -63,6 +86,7 @@ TestPlatform::TestPlatform(const Settings& settings)
   if (!platform::ParseScript(settings.script, config.script, error))
     ADD_FAILURE() << "bad test script: " << error;
   if (settings.printer) config.printer = std::make_unique<platform::MemoryPrinter>();
+  config.speech = std::make_unique<SpeechRecorder>(spoken_);
   if (settings.keepResults)
     config.results = std::make_unique<MemoryResults>(*kept_, settings.resumed);
   platform_ = std::make_unique<platform::Platform>(backend_, std::move(config));

@@ -46,6 +46,11 @@ class TestPlatform {
 
   // Every text drawn so far: "page P at X Y font F size S colour C: TEXT".
   const std::vector<std::string>& texts() const;
+  // Every description and announcement so far, in order: "describe: TEXT"
+  // (the lines of a description joined by " / ") and "announce: TEXT".
+  const std::vector<std::string>& spoken() const { return *spoken_; }
+  // The last announcement ("" when none).
+  std::string LastAnnounced() const;
   // Whether a text was drawn at (x, y) on any page.
   bool DrewText(const std::string& text, int x, int y) const;
   // Saves the shown page as tests/output/NAME.png, for a look by eye.
@@ -69,6 +74,8 @@ class TestPlatform {
   std::unique_ptr<platform::Platform> platform_;
   std::unique_ptr<platform::PlatformBinding> binding_;
   std::unique_ptr<Recorder> recorder_;
+  std::shared_ptr<std::vector<std::string>> spoken_ =
+      std::make_shared<std::vector<std::string>>();
   std::unique_ptr<KeptResults> kept_ = std::make_unique<KeptResults>();
 };
 

@@ -25,32 +25,27 @@
 //   5. the server stopped and the browser offline, a reload still starts the
 //      program (from the service worker) on the same title screen;
 //   6. leaving the page ends the program with status 0; a seed that is no
-//      number is refused.
+//      number is refused, also behind more than 1 KB of the address.
 // Prints the wasm size, the time to the first frame and the idle CPU time.
 // Exits 77 (skipped) when Chromium or puppeteer-core is missing.
 // Usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
-import { spawnSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import path from "node:path";
+import { prepare, serveSite, startChromium, runHeadless, kClock, idleWaits as waitsOn, settled as settledOn } from "./support/site.mjs";
 
-import { browserOrSkip, faults, freshFolder, idleWaits as waitsIn, keyNames, launchChromium, pictureTools, serveFile, settled as settledIn, skip, testArguments } from "./chromium.mjs";
+const { site, program, out, puppeteer, chromium } = await prepare("browser_test.mjs");
 
-const [site, program, out] = testArguments("node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR", 3);
-const { puppeteer, chromium } = await browserOrSkip();
-if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
-
-freshFolder(out);
-const { fail, done } = faults();
+let failures = 0;
+const fail = (what) => {
+  console.log(`FAIL ${what}`);
+  failures++;
+};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- the headless reference --------------------------------------------------------
 
-const kClock = "2026-12-22 09:05";
-
 // Runs the headless program on the steps in `dir`; returns its status.
 function headless(dir, seed, steps, extra = []) {
-  fs.mkdirSync(dir, { recursive: true });
   const lines = [];
   for (const s of steps) {
     if (s.key) lines.push(`key ${s.key}`);
@@ -58,10 +53,7 @@ function headless(dir, seed, steps, extra = []) {
     else if (s.click) lines.push(`click ${s.click[0]} ${s.click[1]}`);
     else if (s.shot) lines.push(`shot ${s.shot}.png`);
   }
-  fs.writeFileSync(path.join(dir, "run.script"), lines.join("\n") + "\n");
-  const r = spawnSync(program, ["--headless", "--seed", String(seed), "--clock", kClock,
-    "--script", "run.script", "--trace", "trace.txt", ...extra], { cwd: dir, encoding: "utf8", timeout: 60000 });
-  return r.status;
+  return runHeadless(program, dir, seed, lines, extra);
 }
 
 // Item 1 of the menu, level 1, from the title screen: its first figure.
@@ -160,25 +152,14 @@ const printed = fs.readFileSync(printerFile, "utf8");
 
 // ---- the site ------------------------------------------------------------------------
 
-const server = http.createServer((req, res) => {
-  let p = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
-  if (p.endsWith("/")) p += "index.html";
-  const file = path.join(site, path.normalize(p));
-  if (!file.startsWith(path.resolve(site))) {
-    res.writeHead(403).end();
-    return;
-  }
-  serveFile(res, file);
-});
-await new Promise((r) => server.listen(0, "127.0.0.1", r));
-const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}`;
-
-const { browser, close: closeChromium } = await launchChromium(puppeteer, chromium);
+const siteServer = await serveSite(site);
+const url = `${siteServer.address}?seed=${seed}`;
+const chrome = await startChromium(puppeteer, chromium);
+const browser = chrome.browser;
 
 let page;
 try {
   page = await browser.newPage();
-  await page.evaluateOnNewDocument(pictureTools);
   page.on("pageerror", (e) => fail(`page error: ${e.message}`));
   page.on("console", (m) => {
     if (m.type() === "error" || m.type() === "warning") console.log(`console ${m.type()}: ${m.text()}`);
@@ -223,8 +204,8 @@ try {
 
   // Waits until the program sits waiting for input with nothing queued,
   // after at least one wait more than `before`, and stays so for 100 ms.
-  const idleWaits = () => waitsIn(page);
-  const settled = (before, what) => settledIn(page, before, what);
+  const idleWaits = () => waitsOn(page);
+  const settled = (before, what) => settledOn(page, before, what);
 
   // Screen pixel (sx, sy) to the centre of that pixel on the page.
   async function pagePoint(sx, sy) {
@@ -253,13 +234,23 @@ try {
     }
   }
 
+  const keyNames = {
+  Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp", Left: "ArrowLeft", Right: "ArrowRight",
+  PgUp: "PageUp", "Scan+134": "F12",
+};
+
   // The canvas against a headless picture: every 5th pixel of every 5th row,
   // shifted by one each row, and the verdict cell whole.
   async function compareShot(name) {
     const png = fs.readFileSync(path.join(refDir, `${name}.png`)).toString("base64");
     const r = await page.evaluate(async (data) => {
-      const want = await window.vrPictures.png(data);
-      const got = window.vrPictures.frame();
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const ref = new OffscreenCanvas(640, 350).getContext("2d");
+      ref.drawImage(img, 0, 0);
+      const want = ref.getImageData(0, 0, 640, 350).data;
+      const got = window.vrWeb.frame.getContext("2d").getImageData(0, 0, 640, 350).data;
       // The canvas shown, scaled: at the centre of a pixel whose neighbours
       // all have its colour, that colour.
       const screen = document.getElementById("screen");
@@ -433,8 +424,7 @@ try {
       await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
     }
   });
-  await new Promise((r) => server.close(r));
-  server.closeAllConnections?.();
+  await siteServer.close();
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
   await settled(0, "the offline start");
@@ -456,14 +446,26 @@ try {
   const bad = await page.evaluate(() => window.vrWeb && { ended: window.vrWeb.ended, status: window.vrWeb.status, frames: window.vrWeb.frames });
   if (!bad || !bad.ended || bad.status !== 2 || bad.frames !== 0) fail(`?seed=abc: ${JSON.stringify(bad)}; the program refused (status 2) expected`);
   else console.log("?seed=abc: refused, status 2");
+
+  // A long address is read whole: a seed behind some 1 KB or 5 KB of other
+  // settings is still read, and "12abc" refused (cut at "12", it would run).
+  for (const pad of [1012, 1030, 5000]) {
+    const long = `${url.replace(/\?.*$/, "")}?p=${"x".repeat(pad)}&seed=12abc`;
+    await page.goto(long, { waitUntil: "load" });
+    await page.waitForFunction(() => window.vrWeb && window.vrWeb.ended, { timeout: 20000 }).catch(() => {});
+    const got = await page.evaluate(() => window.vrWeb && { ended: window.vrWeb.ended, status: window.vrWeb.status, frames: window.vrWeb.frames });
+    if (!got || !got.ended || got.status !== 2 || got.frames !== 0) fail(`seed=12abc behind ${pad} letters: ${JSON.stringify(got)}; the program refused (status 2) expected`);
+    else console.log(`seed=12abc behind ${pad} letters: refused, status 2`);
+  }
 } catch (e) {
   fail(e.stack || String(e));
   if (page) await page.screenshot({ path: path.join(out, "failure.png") }).catch(() => {});
 } finally {
-  await closeChromium();
-  server.close();
+  await chrome.close();
+  await siteServer.close();
 }
 
 const wasm = fs.statSync(path.join(site, "vuridi-rezuruz.wasm")).size;
 console.log(`wasm: ${wasm} bytes (${(wasm / 1024).toFixed(0)} KiB)`);
-done();
+console.log(failures ? `${failures} failure(s)` : "all passed");
+process.exit(failures ? 1 : 0);

@@ -13,7 +13,7 @@ web="$source_dir/src/platform/backends/web"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-files=("$web"/*.js "$source_dir"/tests/web/*.mjs)
+files=("$web"/*.js "$source_dir"/tests/web/*.mjs "$source_dir"/tests/web/support/*.mjs)
 
 # The page's inline scripts (those without src), each its own file.
 awk -v dir="$work" '

@@ -26,30 +26,35 @@
 // The answers are found as a pupil would from the questions the results
 // file states (the given equation, the points of the drawn line, the
 // system), the headless program playing the session up to each question.
-// Exits 77 (skipped) when Chromium, puppeteer-core, scorm-again or the
-// packages are missing.
-// Usage: node scorm_test.mjs PACKAGES_DIR HEADLESS_PROGRAM OUTPUT_DIR
+// Exits 77 (skipped) when Chromium, puppeteer-core, scorm-again, the site
+// or the packages (beside the site, or in PACKAGES_DIR) are missing.
+// Usage: node scorm_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR [PACKAGES_DIR]
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { browserOrSkip, faults, freshFolder, contentTypes, idleWaits, keyNames, launchChromium, pictureTools, serveFile, settled as settledIn, skip, testArguments } from "./chromium.mjs";
+import { contentTypes, frameAgainst, idleWaits, prepare, runHeadless, sendFile, settled as settledOn, startChromium } from "./support/site.mjs";
 
-const [packages, programArg, out] = testArguments("node scorm_test.mjs PACKAGES_DIR HEADLESS_PROGRAM OUTPUT_DIR", 3);
-const program = path.resolve(programArg);
-const here = path.dirname(fileURLToPath(import.meta.url));
-const againDir = path.join(here, "node_modules", "scorm-again", "dist");
-const { puppeteer, chromium } = await browserOrSkip();
+const { site, program, out, puppeteer, chromium } = await prepare("scorm_test.mjs");
+const packages = process.argv[5] || path.dirname(site);
+const skip = (why) => {
+  console.log(`SKIP: ${why}`);
+  process.exit(77);
+};
+const againDir = path.join(path.dirname(fileURLToPath(import.meta.url)), "node_modules", "scorm-again", "dist");
 if (!fs.existsSync(path.join(againDir, "scorm12.js"))) skip("scorm-again is not installed (npm ci in tests/web)");
 const editions = ["scorm12", "scorm2004"];
 for (const e of editions) {
   if (!fs.existsSync(path.join(packages, `vuridi-rezuruz-${e}.zip`))) skip(`no ${e} package in ${packages} (tools/web --no-serve)`);
 }
 
-freshFolder(out);
-const { fail, done } = faults();
+let failures = 0;
+const fail = (what) => {
+  console.log(`FAIL ${what}`);
+  failures++;
+};
 const check = (ok, what) => {
   if (!ok) fail(what);
   return ok;
@@ -75,7 +80,6 @@ const passing = manifest2004.match(/<imsss:minNormalizedMeasure>([^<]+)</)[1];
 // ---- the headless program, and the answers found from its questions ----------------
 
 const kSeed = 224523276;
-const kClock = "2026-12-22 09:05";
 
 // One line of the results file, its fields by name.
 function readResults(file) {
@@ -111,12 +115,9 @@ let runs = 0;
 function headless(steps, name = `probe${++runs}`) {
   const dir = path.join(out, "headless", name);
   fs.rmSync(dir, { recursive: true, force: true });
-  fs.mkdirSync(dir, { recursive: true });
   const lines = steps.map((s) => (s.key ? `key ${s.key}` : s.type ? `type ${s.type}` : `click ${s.click[0]} ${s.click[1]}`));
-  fs.writeFileSync(path.join(dir, "run.script"), lines.join("\n") + "\n");
-  const r = spawnSync(program, ["--headless", "--seed", String(kSeed), "--clock", kClock, "--script", "run.script",
-    "--results", "results.csv", ...(name.startsWith("probe") ? [] : ["--trace", "trace.txt"])], { cwd: dir, encoding: "utf8", timeout: 60000 });
-  return { status: r.status, rows: readResults(path.join(dir, "results.csv")), dir };
+  const status = runHeadless(program, dir, kSeed, lines, ["--results", "results.csv"]);
+  return { status, rows: readResults(path.join(dir, "results.csv")), dir };
 }
 
 // The last judged answer of a session so far (it must be there).
@@ -281,7 +282,7 @@ const server = http.createServer((req, res) => {
     res.writeHead(404).end();
     return;
   }
-  serveFile(res, file);
+  sendFile(res, file);
 });
 await new Promise((r) => server.listen(0, "127.0.0.1", r));
 const origin = `http://127.0.0.1:${server.address().port}`;
@@ -289,13 +290,12 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 // beside the seed.
 const launch = (edition) => `${origin}/platform/content/${edition}/index.html?seed=${kSeed}&attempt=1`;
 
-const { browser, close: closeChromium } = await launchChromium(puppeteer, chromium);
+const { browser, close: closeChromium } = await startChromium(puppeteer, chromium);
 
 let refusedElsewhere = 0;
 const warnings = [];
 async function openPage() {
   const page = await browser.newPage();
-  await page.evaluateOnNewDocument(pictureTools);
   await page.setViewport({ width: 1000, height: 750 });
   page.on("pageerror", (e) => fail(`page error: ${e.message}`));
   page.on("console", (m) => {
@@ -322,7 +322,10 @@ async function openPage() {
 const programFrame = (page) => page.frames().find((f) => f.url().includes("/platform/content/")) || page.mainFrame();
 
 // The program settled in `frame`, or ended (by the final report).
-const settled = (frame, before, what) => settledIn(frame, before, what, true);
+const settled = (frame, before, what) => settledOn(frame, before, what, true);
+
+// The keys of the steps as puppeteer names them.
+const keyNames = { Enter: "Enter", Esc: "Escape", Space: " ", Down: "ArrowDown", Up: "ArrowUp", Left: "ArrowLeft", Right: "ArrowRight" };
 
 // Plays the steps in the program's frame; keys go where the keyboard is,
 // given to the frame by the first click.
@@ -580,22 +583,14 @@ try {
   const frame = page.mainFrame();
   await settled(frame, 0, "the start without a platform");
   const aloneDir = path.join(out, "headless", "alone");
-  fs.mkdirSync(aloneDir, { recursive: true });
-  fs.writeFileSync(path.join(aloneDir, "title.script"), "shot title.png\n");
-  spawnSync(program, ["--headless", "--seed", String(kSeed), "--script", "title.script"], { cwd: aloneDir, timeout: 60000 });
+  runHeadless(program, aloneDir, kSeed, ["shot title.png"]);
   const titleRef = path.join(aloneDir, "title.png");
-  const png = fs.readFileSync(titleRef).toString("base64");
   const titleAsHeadless = async (what) => {
-    const same = await page.evaluate(async (data) => {
-      const want = await window.vrPictures.png(data);
-      const got = window.vrPictures.frame();
-      let bad = 0;
-      for (let i = 0; i < want.length; i += 4) if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2]) bad++;
-      return { bad, scorm: "vrScorm" in window };
-    }, png);
-    check(same.bad === 0, `${what}: ${same.bad} pixels of the title screen differ from the headless one`);
-    check(!same.scorm, `${what}: a learning platform's session was started`);
-    return same.bad === 0 && !same.scorm;
+    const same = await frameAgainst(page, titleRef);
+    const scorm = await page.evaluate(() => "vrScorm" in window);
+    check(same.bad === 0, `${what}: ${same.bad} pixels of the title screen differ from the headless one, first at ${same.first}`);
+    check(!scorm, `${what}: a learning platform's session was started`);
+    return same.bad === 0 && !scorm;
   };
   const asAlone = await titleAsHeadless("no platform");
   // The service worker of the package's sub-path keeps the page: loaded
@@ -638,4 +633,5 @@ for (const [edition, cmi] of Object.entries(results)) {
   const rows = Object.values(cmi.interactions).map((i) => `  ${i.id}  ${i.student_response ?? i.learner_response}  ${i.result}`);
   console.log(`${edition}: the interactions as a report lists them (id, response, result):\n${rows.join("\n")}`);
 }
-done();
+console.log(failures ? `${failures} failure(s)` : "all passed");
+process.exit(failures ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "results/answers.h"
 
 namespace {
@@ -50,6 +51,17 @@ void WriteExpectedEquation(const ExpectedLine& line) {
 
 std::string ExpectedEquationText(const ExpectedLine& line) {
   return LineThroughText(line.slopeNum, line.slopeDen, line.pointX, line.pointY);
+}
+
+std::string SpokenLine(const ExpectedLine& line) {
+  if (line.slopeDen == 0) return SpokenVerticalEquation(line.pointX);
+  return SpokenReducedEquation(line.slopeNum, line.slopeDen, InterceptNumerator(line),
+                               line.slopeDen);
+}
+
+std::string SpokenPupilAnswer(const PupilAnswer& a) {
+  if (a.leftSide == "x=") return SpokenVerticalEquation(a.mNum);
+  return SpokenReducedEquation(a.mNum, a.mDen, a.pNum, a.pDen);
 }
 
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,

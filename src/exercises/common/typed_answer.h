@@ -46,6 +46,13 @@ void DrawLineThrough(const ExpectedLine& line, int colour, int ox, int oy);
 // in the colour and font in force (the 8x8 font at size 2).
 void WriteExpectedEquation(const ExpectedLine& line);
 
+// The line's equation in words, both fractions reduced: "y égale moins
+// trois quarts x plus 2", "x égale moins 4".
+std::string SpokenLine(const ExpectedLine& line);
+
+// A typed answer in words, as typed: "y égale 2 sur 4 x plus 1".
+std::string SpokenPupilAnswer(const PupilAnswer& answer);
+
 // The counters of one score book row, by reference.
 struct TypedAnswerCounters {
   int16_t (&exercises)[kMaxLevels];

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
@@ -102,6 +103,7 @@ enum Action { kActionToggle, kActionEnter, kActionEsc };
 // Arrows move the cross (and the pointer) by one unit inside the limits;
 // Space, Enter, Esc end.
 Action ReadKeyboardAction(HatchState& state, HatchCross& cross) {
+  OfferKeys(kTakesUpDown | kTakesLeftRight | kTakesSpace | kTakesEnter | kTakesEsc);
   for (;;) {
     const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up
@@ -115,6 +117,7 @@ Action ReadKeyboardAction(HatchState& state, HatchCross& cross) {
         state.pointerX = x;
         state.pointerY = y;
         cross.Move(x, y);
+        Announce(SpokenPointer(cross.system, state));
       }
       continue;
     }
@@ -130,6 +133,7 @@ Action ReadKeyboardAction(HatchState& state, HatchCross& cross) {
 Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
   StartPointerEvents();
   ShowPointer();
+  OfferKeys(kTakesEnter | kTakesEsc);
   Action action = kActionEsc;
   for (;;) {
     FlushKeys();
@@ -172,6 +176,7 @@ Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
 
 // The wait after "   JUSTE": a key (one code) or a click.
 uint8_t WaitKeyOrPress() {
+  OfferKeys(kKeysContinue);
   StartPointerEvents();
   uint8_t key = ' ';
   for (;;) {
@@ -253,6 +258,38 @@ void ResetHatchState(HatchState& state) {
   state.current = 0;
 }
 
+std::string SpokenRegion(const HatchSystem& system, int code) {
+  std::string said = "la région " + std::to_string(code + 1) + " :";
+  for (int i = 0; i < system.count; ++i) {
+    const Frontier& f = system.frontiers[i];
+    const bool lower = (code >> (system.count - 1 - i)) & 1;
+    const char* side = f.den != 0 ? (lower ? "au-dessous" : "au-dessus")
+                       : (lower == (f.num <= 0)) ? "à gauche"
+                                                 : "à droite";
+    said += std::string(i == 0 ? " " : ", ") + side + " de la frontière " + std::to_string(i + 1);
+  }
+  return said;
+}
+
+std::string SpokenPointer(const HatchSystem& system, const HatchState& state) {
+  const int x = static_cast<int>(std::lround(state.pointerX));
+  const int y = static_cast<int>(std::lround(state.pointerY));
+  const std::string point = SpokenPoint("", x, y);
+  const int code = RegionCode(system.frontiers, system.count, state.pointerX, state.pointerY);
+  if (code == kNoRegion) return "La croix est sur une frontière, " + point + '.';
+  std::string said = point + " est dans " + SpokenRegion(system, code);
+  said += state.flags[code] ? ", hachurée." : ", non hachurée.";
+  said[0] = 'L';
+  return said;
+}
+
+std::string SpokenHatched(const HatchSystem& system, const HatchState& state) {
+  std::string list;
+  for (int c = 0; c < (1 << system.count); ++c)
+    if (state.flags[c]) list += (list.empty() ? "" : ", ") + std::to_string(c + 1);
+  return list.empty() ? "Aucune région hachurée." : "Régions hachurées : " + list + '.';
+}
+
 platform::Point HatchPointerPixel(const HatchSystem& system, double x, double y) {
   return {RoundHalfAway(20.0 * x + system.ox), RoundHalfAway(system.oy - 15.0 * y)};
 }
@@ -324,8 +361,35 @@ Action ReadAction(const HatchSystem& system, HatchState& state, bool mouse, Hatc
     if (code == kNoRegion) continue;
     state.flags[code] = 1 - state.flags[code];
     state.current = code;
+    Announce("Région " + std::to_string(code + 1) +
+             (state.flags[code] ? " hachurée. " : " n'est plus hachurée. ") +
+             SpokenHatched(system, state));
     return action;
   }
+}
+
+// The phase in words: the title, the system, the frontiers, the regions,
+// where the cross stands and the keys.
+void DescribePhase(const HatchSystem& system, const HatchState& state, bool mouse) {
+  std::string said = system.title;
+  const size_t first = said.find_first_not_of(' ');
+  said = first == std::string::npos ? "" : said.substr(first);
+  said += "\nLe système : " + system.said + '.';
+  for (int i = 0; i < system.count; ++i) {
+    const Frontier& f = system.frontiers[i];
+    said += "\nFrontière " + std::to_string(i + 1) + " : " +
+            (f.den == 0 ? SpokenVerticalEquation(f.x0)
+                        : SpokenReducedEquation(f.num, f.den, f.den * f.y0 - f.num * f.x0, f.den)) +
+            '.';
+  }
+  if (mouse) {
+    said += "\nCliquez dans une région pour la hachurer ou ôter ses hachures ; Entrée : valider.";
+  } else {
+    said += '\n' + SpokenPointer(system, state) +
+            "\nFlèches : déplacer la croix ; Espace : hachurer la région de la croix ou ôter ses "
+            "hachures ; Entrée : valider.";
+  }
+  Describe(said + "\nEsc : sortie.");
 }
 
 // Both pages repainted with the current region in its fill: first `page`,
@@ -349,13 +413,13 @@ void RepaintBothPages(const HatchSystem& system, const HatchState& state, bool f
 
 // A wrong hatching: the cross off the shown page, "   FAUX" on the drawing
 // page, which is then shown too for a while; then ENTREE back in its cell.
-void ShowWrong(const HatchSystem& system, HatchCross& cross, int page) {
+void ShowWrong(const HatchSystem& system, const HatchState& state, HatchCross& cross, int page) {
   if (cross.page == 1 - page) {
     SetActivePage(1 - page);
     cross.TakeOff(1 - page);
     SetActivePage(page);
   }
-  ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
+  ShowVerdict(kVerdictWrong, kWrongText, 400, 1, SpokenHatched(system, state));
   system.countWrong();
   system.drawBox();
   SetPointerPage(page);
@@ -373,7 +437,9 @@ void ShowSolved(const HatchSystem& system, int16_t& page, uint8_t& lastKey) {
   const int solution = RegionCode(system.frontiers, system.count, system.seedX, system.seedY);
   RepaintHatchPage(system, false, solution, system.seedX, system.seedY);
   system.drawBox();
-  ShowVerdict(kVerdictRight, kRightText, 400, 1);
+  ShowVerdict(kVerdictRight, kRightText, 400, 1,
+              "Les solutions du système sont dans " + SpokenRegion(system, solution) +
+                  ", en bleu.");
   SetPointerPage(page);
   SetVisualPage(page);
   system.countRight();
@@ -403,6 +469,7 @@ HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t&
   HatchCross cross{system};
   bool redraw = true;
   bool firstDraw = true;
+  DescribePhase(system, state, mouse);
   for (;;) {
     if (redraw) RepaintBothPages(system, state, firstDraw, cross, page);
     if (!mouse) cross.Put(page, state.pointerX, state.pointerY);
@@ -423,7 +490,7 @@ HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t&
         ShowSolved(system, page, lastKey);
         return kHatchSolved;
       }
-      ShowWrong(system, cross, page);
+      ShowWrong(system, state, cross, page);
       redraw = false;
     }
   }

@@ -65,6 +65,9 @@ struct HatchSystem {
   std::function<void()> drawBox;
   const char* title = "";
   int titleX = 0;
+  // The system in words, as its box shows it ("y supérieur à 2 x plus 1 ;
+  // ..."), for the phase's description.
+  std::string said;
   std::function<bool(const int* flags)> judge;
   // Told each judged hatching, right or not, before its verdict; may be empty.
   std::function<void(const int* flags, bool right)> judged;
@@ -106,6 +109,19 @@ platform::Point RegionSeedPixel(const HatchSystem& system, int code, double x, d
 // (x, y) flooded in the fill style in force; then the grid, the axes, the
 // frontiers and the bar over it.
 void RepaintHatchPage(const HatchSystem& system, bool firstDraw, int code, double x, double y);
+
+// A region in words: its number (code + 1) and its side of each frontier,
+// "la région 3 : au-dessus de la frontière 1, au-dessous de la frontière 2".
+std::string SpokenRegion(const HatchSystem& system, int code);
+
+// Where the pointer stands in words, with its region and whether it is
+// hatched: "Le point de coordonnées moins 2 ; 3 est dans la région 2 : ...,
+// non hachurée."; a point on a frontier is said to be on it.
+std::string SpokenPointer(const HatchSystem& system, const HatchState& state);
+
+// The hatched regions in words: "Régions hachurées : 1, 4." or "Aucune
+// région hachurée."
+std::string SpokenHatched(const HatchSystem& system, const HatchState& state);
 
 // The cross of the keyboard pointer, in XOR: drawn twice it is gone.
 void DrawHatchCross(const HatchSystem& system, double x, double y);

@@ -153,6 +153,12 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
     hs.drawBox = [&system] { DrawTriangleBox(system); };
     hs.title = kHatchingTitle;
     hs.titleX = 25;
+    for (int i = 0; i < 3; ++i) {
+      const Frontier& f = system.frontiers[i];
+      hs.said += (i == 0 ? "" : " ; ") +
+                 SpokenCartesianInequality(f.num, f.den, f.den * f.y0 - f.num * f.x0,
+                                           system.relations[i]);
+    }
     const int solution = system.solution;
     hs.judge = [solution](const int* flags) { return ThreeInequalitiesJudge(flags, solution); };
     hs.judged = [&](const int* flags, bool right) {

@@ -6,6 +6,7 @@
 
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "results/answers.h"
@@ -117,6 +118,23 @@ void DrawPupilFrontiers(const InequalityLine lines[2], int selected, int ox, int
   }
 }
 
+// A pupil's frontier in words, by its number: it goes through its point on
+// the y axis.
+std::string SpokenPupilFrontier(const InequalityLine& l, int number) {
+  return "Frontière " + std::to_string(number) + " : " + SpokenSteeredLine(l.den, l.num, 0, l.p);
+}
+
+void DescribeSteering(const TwoExercise& ex) {
+  Describe("Partie 1 : tracer les frontières.\nLe système : " + SpokenTwoSystem(ex.system, ex.level) +
+           ".\n" + SpokenPupilFrontier(ex.pupil[0], 1) + '\n' + SpokenPupilFrontier(ex.pupil[1], 2) +
+           "\nFlèches : le vecteur de la frontière choisie ; plus et moins : son point ; Espace : "
+           "l'autre frontière ; Entrée : valider. Esc : sortie.");
+}
+
+void AnnounceSelected(const TwoExercise& ex) {
+  Announce(SpokenPupilFrontier(ex.pupil[ex.selected - 1], ex.selected));
+}
+
 // The box, the frame and the bar texts over the drawing page, then shown.
 void FinishSteeringPage(TwoExercise& ex) {
   SetWriteMode(CopyPut);
@@ -155,12 +173,15 @@ void ChangeFrontier(TwoExercise& ex, Change change) {
   change(ex.pupil[ex.selected - 1]);
   DrawPupilFrontiers(ex.pupil, ex.selected, ex.ox, ex.oy);
   FinishSteeringPage(ex);
+  AnnounceSelected(ex);
 }
 
 // The first half of the exercise ("Partie 1"): until both frontiers are right (true) or Esc (false).
 bool SteerFrontiers(TwoExercise& ex) {
   ex.selected = 1;
   DrawSteeringScreen(ex);
+  DescribeSteering(ex);
+  OfferKeys(kKeysSteer | kTakesSpace);
   for (;;) {
     const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up
@@ -180,6 +201,7 @@ bool SteerFrontiers(TwoExercise& ex) {
       case kSpace:
         ex.selected = 3 - ex.selected;
         DrawSteeringScreen(ex);
+        AnnounceSelected(ex);
         break;
       case kEsc: return false;
       case kEnter: {
@@ -188,7 +210,10 @@ bool SteerFrontiers(TwoExercise& ex) {
         if (right1 && right2) return true;
         TellWrongFrontiers(ex);
         ChangeFrontier(ex, [](InequalityLine&) {});
-        ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
+        ShowVerdict(kVerdictWrong, kWrongText, 400, 1,
+                    !right1 && !right2 ? "Aucune des deux frontières n'est juste."
+                    : right1           ? "La frontière 2 n'est pas juste."
+                                       : "La frontière 1 n'est pas juste.");
         ShowPage(ex.page);
         Delay(kWrongPauseMs);
         ClearVerdictCell();
@@ -226,6 +251,7 @@ bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
   hs.drawBox = [&ex] { DrawInequalityBox(ex.system, ex.level, 3); };
   hs.title = kHatchingTitle;
   hs.titleX = 15;
+  hs.said = SpokenTwoSystem(ex.system, ex.level);
   const int solution = ex.system.solution;
   hs.judge = [solution](const int* flags) { return TwoInequalitiesJudge(flags, solution); };
   hs.judged = [&ex, solution](const int* flags, bool right) {
@@ -377,6 +403,30 @@ void WriteCartesianInequality(int num, int den, int k, char relation, int row, i
   while (!text.empty() && text.back() == ' ') text.pop_back();
   MoveTo(std::min(10, boxRight - TextWidth(text)), row);
   for (const std::string& piece : pieces) OutText(piece);
+}
+
+std::string SpokenReducedInequality(int num, int den, int p, char relation) {
+  const std::string equation = SpokenReducedEquation(num, den, p * den, den);
+  const std::string right = equation.substr(equation.find(" égale ") + std::string(" égale").size());
+  return std::string(relation == '<' ? "y inférieur à" : "y supérieur à") + right;
+}
+
+std::string SpokenCartesianInequality(int num, int den, int k, char relation) {
+  std::string said = SpokenCartesianEquation(num, -den, k);
+  said.resize(said.rfind(" égale 0"));
+  const bool below = den >= 0 ? relation != '<' : relation == '<';
+  return said + (below ? " inférieur à 0" : " supérieur à 0");
+}
+
+std::string SpokenTwoSystem(const TwoInequalitySystem& system, int level) {
+  std::string said;
+  for (int i = 0; i < 2; ++i) {
+    const InequalityLine& f = system.lines[i];
+    said += i == 0 ? "" : " ; et ";
+    said += level == 0 ? SpokenReducedInequality(f.num, f.den, f.p, system.relations[i])
+                       : SpokenCartesianInequality(f.num, f.den, f.den * f.p, system.relations[i]);
+  }
+  return said;
 }
 
 void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band) {

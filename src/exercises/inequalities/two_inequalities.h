@@ -49,6 +49,13 @@ void WriteCartesianInequality(int num, int den, int k, char relation, int row, i
 std::string ReducedInequalityText(int num, int den, int p, char relation);
 std::string CartesianInequalityText(int num, int den, int k, char relation);
 
+// The same inequalities in words, as written: "y inférieur à deux tiers x
+// plus 1"; "2 x moins 3 y plus 3 supérieur à 0".
+std::string SpokenReducedInequality(int num, int den, int p, char relation);
+std::string SpokenCartesianInequality(int num, int den, int k, char relation);
+// The two inequalities of the box in words, joined by "; et".
+std::string SpokenTwoSystem(const TwoInequalitySystem& system, int level);
+
 // The yellow box of the system; band 1 or 2 puts a white band behind that
 // line, 3 none.
 void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band);

@@ -6,6 +6,7 @@
 #include "exercises/common/typed_answer.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
@@ -22,6 +23,8 @@ const char* const kLineTitle = "  Equation de la droite tracée.";
 const char* const kLineTitleRight = "Equation de la droite tracée.";
 const char* const kMedianTitle = "Equation de la médiane issue de A.";
 const char* const kPrompt = "     Pressez une touche pour continuer.";
+// The prompt as said with the verdict that comes before it.
+const char* const kSaidPrompt = "Pressez une touche pour continuer.";
 
 // The intercept's numerator over dx; the line has no intercept when dx = 0.
 int InterceptNumerator(const FindEquationFigure& f) { return f.dx * f.yA - f.dy * f.xA; }
@@ -32,6 +35,7 @@ ExpectedLine LineOf(const FindEquationFigure& f) { return ExpectedLine{f.dy, f.d
 // A key as the waits of this exercise take it: one character code, and an
 // extended key read whole (it only ends the wait).
 uint8_t ReadWaitKey() {
+  OfferKeys(kKeysContinue);
   const uint8_t k = ReadKey();
   if (k == 0) ReadKey();
   return k;
@@ -79,7 +83,8 @@ uint8_t ShowWrongAnswer(const PupilAnswer& a, int level, int ox, int oy, const I
   XorPupilLine(a, ox, oy);
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
   DrawBottomBar(level, false);
-  ShowVerdict(kVerdictWrong, kWrongText, 403, 1);
+  ShowVerdict(kVerdictWrong, kWrongText, 403, 1,
+              "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.");
   SetTextStyle(DefaultFont, HorizDir, 2);
   const uint8_t key = ReadWaitKey();
   XorPupilLine(a, ox, oy);
@@ -103,14 +108,15 @@ void ShowOutcome(const FindEquationFigure& f, int level, bool right, int ox, int
     PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
     WriteEscHint();
     WriteTitle(level, true);
-    ShowVerdict(kVerdictRight, kRightText, 400, 1);
+    ShowVerdict(kVerdictRight, kRightText, 400, 1, kSaidPrompt);
     return;
   }
   WriteEscHint();
   DrawEmptyAnswerBox();
   SetFillStyle(SolidFill, 15);
   Bar(5, 331, 399, 344);
-  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0);
+  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0,
+              "La bonne réponse : " + SpokenLine(LineOf(f)) + ". " + kSaidPrompt);
   SetColor(1);
   SetTextStyle(DefaultFont, HorizDir, 2);
   WriteExpectedEquation(LineOf(f));
@@ -125,6 +131,31 @@ std::string Question(const FindEquationFigure& f, int level) {
            PointText(f.xA - f.vx, f.yA - f.vy);
   return "Equation de la droite tracée, qui passe par " + PointText(f.xA, f.yA) + " et " +
          PointText(f.xA + f.dx, f.yA + f.dy);
+}
+
+// The figure in words: the line by two of its marked points (a vertical or
+// horizontal one by one point), or the triangle by its vertices.
+void DescribeFigure(const FindEquationFigure& f, int level) {
+  std::string said;
+  if (level == kMedianLevel) {
+    said = std::string(kMedianTitle) + "\nLe triangle ABC est tracé : " +
+           SpokenPoint("A", f.xA - f.dx, f.yA - f.dy) + ", " +
+           SpokenPoint("B", f.xA + f.vx, f.yA + f.vy) + ", " +
+           SpokenPoint("C", f.xA - f.vx, f.yA - f.vy) +
+           ".\nTapez l'équation réduite de la médiane issue de A, puis Entrée.";
+  } else {
+    said = std::string(kLineTitleRight) + '\n';
+    if (f.dx == 0)
+      said += "Une droite verticale est tracée ; elle passe par " + SpokenPoint("", f.xA, f.yA) + '.';
+    else if (f.dy == 0)
+      said += "Une droite horizontale est tracée ; elle passe par " + SpokenPoint("", f.xA, f.yA) + '.';
+    else
+      said += "Une droite est tracée ; elle passe par les points marqués de coordonnées " +
+              SpokenFraction(f.xA, 1) + " ; " + SpokenFraction(f.yA, 1) + " et " +
+              SpokenFraction(f.xA + f.dx, 1) + " ; " + SpokenFraction(f.yA + f.dy, 1) + '.';
+    said += "\nTapez son équation réduite, puis Entrée.";
+  }
+  Describe(said + "\nEsc : sortie.");
 }
 
 // The end of an exercise: the prompt, then its key.
@@ -209,6 +240,7 @@ void FindEquationExercise(int16_t& page, int level, int originX, int originY, Sc
   for (;;) {
     const FindEquationFigure f = DrawFindEquationFigure(level);
     DrawFigure(f, level, ox, oy);
+    DescribeFigure(f, level);
     // The figure is shown; the whole exercise then happens on that page.
     SetVisualPage(page);
     page = static_cast<int16_t>(1 - page);

@@ -6,6 +6,7 @@
 
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "results/answers.h"
@@ -60,6 +61,39 @@ void DrawGivenEquation(LineExercise& ex) {
   }
 }
 
+// A steered line in words: its equation, its vector and its point.
+std::string SpokenSteered(const SteeredLine& c) { return SpokenSteeredLine(c.dx, c.dy, c.h, c.p); }
+
+// The given equation in words, as the yellow box shows it.
+std::string SpokenGiven(const LineExercise& ex) {
+  const SteeredLine& t = ex.target;
+  if (ex.topic == kTopicCartesianLine) {
+    const int sign = ex.sign.negateSign ? -1 : 1;
+    return SpokenCartesianEquation(sign * t.dy, -sign * t.dx, sign * (t.dx * t.p - t.dy * t.h));
+  }
+  if (ex.level == 1 && t.dx != 0 && t.dy % t.dx != 0 && (t.dx == 2 || t.dx == 4 || t.dx == 5)) {
+    const int a = std::abs(t.dy);
+    const int decimals = t.dx == 4 ? (100 * (a % t.dx)) / t.dx : (10 * (a % t.dx)) / t.dx;
+    std::string said = "y égale " + SpokenDecimal(std::string(t.dy < 0 ? "-" : "") +
+                                                  std::to_string(a / t.dx) + ',' +
+                                                  std::to_string(decimals)) + " x";
+    if (t.p != 0) said += (t.p < 0 ? " moins " : " plus ") + std::to_string(std::abs(t.p));
+    return said;
+  }
+  if (t.dx == 0) return SpokenVerticalEquation(t.h);
+  return SpokenReducedEquation(t.dy, t.dx, t.dx * t.p - t.dy * t.h, t.dx);
+}
+
+// The exercise in words: the equation to draw and the keys that steer.
+void DescribeLineExercise(const LineExercise& ex) {
+  std::string said = "Tracez la droite dont l'équation est donnée.\nL'équation donnée : " +
+                     SpokenGiven(ex) + ".\nVotre droite : " + SpokenSteered(ex.current) +
+                     "\nFlèches haut et bas : la deuxième coordonnée du vecteur ; flèches "
+                     "droite et gauche : la première ; plus et moins : le point monte ou descend.";
+  if (ex.withTranslation) said += "\nContrôle et flèches : le point va à droite ou à gauche.";
+  Describe(said + "\nEntrée : valider. Esc : sortie.");
+}
+
 // The current line drawn (XOR) on the drawing page with the given equation
 // and the bottom bar, then shown; drawing turns to the other page.
 void ShowCurrentLine(LineExercise& ex, int16_t& page) {
@@ -99,6 +133,7 @@ void RebuildPages(LineExercise& ex, int16_t& page) {
   SetWriteMode(XorPut);
   ShowCurrentLine(ex, page);
   ex.shown = ex.current;
+  DescribeLineExercise(ex);
 }
 
 // Applies one steering key to the current line; false when the key changes
@@ -129,6 +164,7 @@ bool SteerLine(const Key& key, bool withTranslation, SteeredLine& line) {
 // The steering loop, until Enter or Esc. Keys typed while a step is drawn
 // are dropped, so a held key moves the line one step per redraw.
 Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
+  OfferKeys(ex.withTranslation ? kKeysSteer | kTakesCtrlArrows : kKeysSteer);
   for (;;) {
     const Key key = ReadWholeKey();
     SteeredLine next = ex.current;
@@ -136,6 +172,8 @@ Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
       EraseShownLine(ex);
       ex.current = next;
       ShowCurrentLine(ex, page);
+      // Said when the pupil pauses: the next move's words take its place.
+      Announce(SpokenSteered(ex.current));
     }
     FlushKeys();
     if (key.code == kEnter || key.code == kEsc) return key;
@@ -184,6 +222,7 @@ void ShowPupilEquation(const LineExercise& ex) {
     ReduceFraction(pNum, pDen);
     WriteWideReducedEquation(mNum, mDen, pNum, pDen, bx, by);
   }
+  OfferKeys(kKeysContinue);
   while (!KeyPressed()) WaitInput();
   PutImage(bx, by, under);
 }
@@ -201,7 +240,7 @@ void ShowRightLine(LineExercise& ex, int16_t& page) {
   SetColor(0);
   OutTextXY(30, 334, kPrompt);
   WriteEscHint();
-  ShowVerdict(kVerdictRight, kRightText, 403, 1);
+  ShowVerdict(kVerdictRight, kRightText, 403, 1, "Pressez une touche pour continuer.");
   ShowPage(page);
 }
 
@@ -211,8 +250,9 @@ Key ShowWrongLine(LineExercise& ex, int16_t& page) {
   EraseShownLine(ex);
   ShowCurrentLine(ex, page);
   SetActivePage(1 - page);
-  ShowVerdict(kVerdictWrong, kWrongText, 403, 0);
+  ShowVerdict(kVerdictWrong, kWrongText, 403, 0, "Votre droite : " + SpokenSteered(ex.current));
   if (ex.current.dy != 0 || ex.current.dx != 0) ShowPupilEquation(ex);
+  OfferKeys(kKeysContinue);
   const Key waited = ReadWholeKey();
   SetActivePage(page);
   SetTextSize(2);
@@ -226,7 +266,8 @@ void ShowTargetLine(LineExercise& ex, int16_t& page) {
   ex.current = ex.target;
   ShowCurrentLine(ex, page);
   SetActivePage(1 - page);
-  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0);
+  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0,
+              "La bonne droite est tracée : " + SpokenSteered(ex.target));
   SetActivePage(page);
   Beep();
 }
@@ -378,6 +419,7 @@ void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book)
     ex.sign = CartesianSign{};
     more = PlayLineTries(ex, page, shell, row);
     if (more) {
+      OfferKeys(kKeysContinue);
       const Key next = ReadWholeKey();
       shell.lastKey = LastKeyOf(next);
       if (next.code == kEsc) more = false;

@@ -1,10 +1,12 @@
 #include "exercises/parallels/parallel_lines.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "exercises/common/figures.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "shell/ui/screen.h"
 #include "shell/ui/state.h"
@@ -36,11 +38,11 @@ void DrawBottomBar(const TypedAnswerExercise& ex) {
 // The bottom bar with a verdict in its cell; leaves the editor's colour and
 // font like DrawBottomBar.
 void DrawVerdictBar(const TypedAnswerExercise& ex, VerdictKind kind, const char* text,
-                    int textColour) {
+                    int textColour, const std::string& said) {
   DrawFrame(400, 400, 500);
   SetColor(0);
   ex.writeTitle();
-  ShowVerdict(kind, text, kVerdictX, textColour);
+  ShowVerdict(kind, text, kVerdictX, textColour, said);
   WriteEscHint();
   SetColor(1);
   SetTextStyle(DefaultFont, HorizDir, 2);
@@ -59,6 +61,7 @@ void DrawExerciseScreen(const TypedAnswerExercise& ex, int& ox, int& oy) {
 // One key, the buffer emptied before and after; an extended key counts by
 // its first code only.
 uint8_t WaitOneKey() {
+  OfferKeys(kKeysContinue);
   FlushKeys();
   const uint8_t key = ReadKey();
   FlushKeys();
@@ -74,7 +77,8 @@ uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int
   XorPupilLine(a, ox, oy);
   DrawEmptyAnswerBox();
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
-  DrawVerdictBar(ex, kVerdictWrong, kWrongText, 1);
+  DrawVerdictBar(ex, kVerdictWrong, kWrongText, 1,
+                 "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.");
   ShowPage(page);
   // The page typed on loses the answer while FAUX is shown.
   DrawEmptyAnswerBox();
@@ -111,7 +115,8 @@ void DrawOutcome(const TypedAnswerExercise& ex, const TypedAnswerOutcome& outcom
     SetTextStyle(DefaultFont, HorizDir, 2);
   } else {
     DrawEmptyAnswerBox();
-    DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0);
+    DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0,
+                   "La bonne réponse : " + SpokenLine(ex.line) + '.');
     WriteExpectedEquation(ex.line);
   }
 }
@@ -126,6 +131,7 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
   ClearWorkArea();
   DrawExerciseScreen(ex, ox, oy);
   SetVisualPage(page);
+  Describe(ex.said + "\nTapez l'équation réduite de la droite cherchée, puis Entrée.\nEsc : sortie.");
 
   AnswerCells cells;
   TypedAnswerTries tries;
@@ -205,6 +211,46 @@ void WriteVector(int ux, int uy) {
 // The ratio after the homothety title: -3/2, or an integer and a blank.
 std::string RatioText(int kNum, int kDen) {
   return std::to_string(kNum) + (kDen == 1 ? std::string(" ") : "/" + std::to_string(kDen));
+}
+
+// The vector u in words, as the title writes it: "2 i moins j".
+std::string SpokenIJ(int ux, int uy) {
+  std::string said;
+  auto term = [&](int k, const char* letter) {
+    if (k == 0) return;
+    const std::string magnitude = (std::abs(k) == 1 ? "" : std::to_string(std::abs(k)) + ' ') + letter;
+    if (said.empty()) said = (k < 0 ? "moins " : "") + magnitude;
+    else said += (k < 0 ? " moins " : " plus ") + magnitude;
+  };
+  term(ux, "i");
+  term(uy, "j");
+  return said;
+}
+
+// The question of a level in words: the title, the line d by two of its
+// marked points, the point A or the vector.
+std::string SpokenParallelQuestion(const ParallelFigure& f, int level) {
+  std::string said;
+  switch (level) {
+    case 0:
+      said = std::string(kThroughATitle) + ".\n" + SpokenPoint("A", f.Tx, f.Ty) + '.';
+      break;
+    case 1:
+      said = "Image de la droite d par la translation de vecteur u égale " + SpokenIJ(f.ux, f.uy) +
+             '.';
+      break;
+    case 2:
+      said = "Image de la droite d par la symétrie de centre A.\n" +
+             SpokenPoint("A", f.Cx, f.Cy) + '.';
+      break;
+    default:
+      said = "Image de la droite d par l'homothétie de centre A et de rapport " +
+             SpokenFraction(f.kNum, f.kDen) + ".\n" + SpokenPoint("A", f.Cx, f.Cy) + '.';
+      break;
+  }
+  return said + "\nLa droite d passe par les points marqués de coordonnées " +
+         SpokenInteger(f.Bx) + " ; " + SpokenInteger(f.By) + " et " + SpokenInteger(f.Bx + f.Q) +
+         " ; " + SpokenInteger(f.By + f.P) + '.';
 }
 
 // The line d with its crosses and the point the level names A.
@@ -319,6 +365,7 @@ TypedAnswerExercise ParallelExercise(const ParallelFigure& f, int level) {
   ex.question = ParallelQuestion(f, level);
   ex.drawFigure = [f, level](int ox, int oy) { DrawParallelLines(f, level, ox, oy); };
   ex.writeTitle = [f, level] { WriteParallelTitle(f, level); };
+  ex.said = SpokenParallelQuestion(f, level);
   return ex;
 }
 

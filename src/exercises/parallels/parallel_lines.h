@@ -32,6 +32,9 @@ struct TypedAnswerExercise {
   std::function<void(int ox, int oy)> drawFigure;
   // The title line of the bottom bar; it leaves the 8x8 font at size 2.
   std::function<void()> writeTitle;
+  // The question in words: the title, then the figure's values, one
+  // sentence a line.
+  std::string said;
 };
 
 // The series from `page`, the drawing page on entry: the other page's work

@@ -4,6 +4,7 @@
 #include "exercises/common/random_triangle.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "platform/bgi.h"
 #include "shell/ui/state.h"
 
@@ -34,6 +35,24 @@ void DrawPerpendicularLines(const PerpendicularFigure& f, int level, int ox, int
     DrawTriangle(f.Ax, f.Ay, f.Bx, f.By, f.Cx, f.Cy, ox, oy);
   else
     DrawQuarterTurnFigure(f, ox, oy);
+}
+
+// The question of a level in words: the title and the figure's points.
+std::string SpokenPerpendicularQuestion(const PerpendicularFigure& f, int level) {
+  if (level == 0)
+    return "Médiatrice du segment [AB].\n" + SpokenPoint("A", f.Ax, f.Ay) + ", " +
+           SpokenPoint("B", f.Bx, f.By) + '.';
+  if (level == 1)
+    return "Equation de la hauteur issue de A du triangle ABC.\n" + SpokenPoint("A", f.Ax, f.Ay) +
+           ", " + SpokenPoint("B", f.Bx, f.By) + ", " + SpokenPoint("C", f.Cx, f.Cy) + '.';
+  std::string said = std::string("Image de la droite d par le quart de tour ") +
+                     (f.direct ? "direct" : "indirect") + " de centre A.\n" +
+                     SpokenPoint("A", f.Cx, f.Cy) + ".\n";
+  if (f.P == 0)
+    return said + "La droite d est verticale ; elle passe par " + SpokenPoint("", f.Bx, f.By) + '.';
+  return said + "La droite d passe par les points marqués de coordonnées " + SpokenInteger(f.Bx) +
+         " ; " + SpokenInteger(f.By) + " et " + SpokenInteger(f.Bx - f.P) + " ; " +
+         SpokenInteger(f.By + f.Q) + '.';
 }
 
 }  // namespace
@@ -116,6 +135,7 @@ TypedAnswerExercise PerpendicularExercise(const PerpendicularFigure& f, int leve
   ex.question = PerpendicularQuestion(f, level);
   ex.drawFigure = [f, level](int ox, int oy) { DrawPerpendicularLines(f, level, ox, oy); };
   ex.writeTitle = [f, level] { WritePerpendicularTitle(f, level); };
+  ex.said = SpokenPerpendicularQuestion(f, level);
   return ex;
 }
 

@@ -1,11 +1,13 @@
 #include "exercises/systems/equation_system.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "exercises/systems/number_entry.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
+#include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "results/answers.h"
@@ -171,6 +173,40 @@ void TellWrongLines(const SystemExercise& ex) {
                    system(ex.system.lines[0]) + ";" + system(ex.system.lines[1]), false);
 }
 
+// One equation of the system in words, as WriteSystemEquation writes it:
+// a·x - b·y = -b·p.
+std::string SpokenSystemEquation(const SystemLine& l) {
+  std::string said;
+  if (l.a != 0) said = (l.a == 1 ? "" : l.a == -1 ? "moins " : SpokenInteger(l.a) + ' ') + "x";
+  const int b = -l.b;
+  if (b != 0) {
+    const std::string magnitude = (std::abs(b) == 1 ? "" : std::to_string(std::abs(b)) + ' ') + "y";
+    if (said.empty()) said = (b < 0 ? "moins " : "") + magnitude;
+    else said += (b < 0 ? " moins " : " plus ") + magnitude;
+  }
+  return said + " égale " + SpokenInteger(-l.b * l.c);
+}
+
+// A pupil's line in words, by its number: it goes through its point on
+// the y axis.
+std::string SpokenPupilLine(const PupilLine& l, int number) {
+  return "Droite " + std::to_string(number) + " : " + SpokenSteeredLine(l.dx, l.dy, 0, l.p);
+}
+
+void AnnounceSteeredLine(const SystemExercise& ex) {
+  Announce(SpokenPupilLine(ex.lines[ex.steered], ex.steered + 1));
+}
+
+// The system in words, and what part 1 asks.
+void DescribePartOne(const SystemExercise& ex) {
+  Describe("Partie 1 : tracer les deux droites.\nRésoudre le système : " +
+           SpokenSystemEquation(ex.system.lines[0]) + " ; et " +
+           SpokenSystemEquation(ex.system.lines[1]) + ".\n" + SpokenPupilLine(ex.lines[0], 1) +
+           '\n' + SpokenPupilLine(ex.lines[1], 2) +
+           "\nFlèches : le vecteur de la droite choisie ; plus et moins : son point ; Espace : "
+           "l'autre droite ; Entrée : valider. Esc : sortie.");
+}
+
 // The system box with the white band behind the steered line's equation.
 void DrawSystemBox(const SystemExercise& ex, bool withBand) {
   SetWriteMode(CopyPut);
@@ -238,6 +274,15 @@ void ChangeLines(SystemExercise& ex, Change change) {
   ex.saved[1] = ex.lines[1];
   change(ex.lines[ex.steered]);
   DrawPartOneScreen(ex);
+  AnnounceSteeredLine(ex);
+}
+
+// Which of the pupil's lines a FAUX is about.
+std::string WrongLinesSaid(const SystemExercise& ex) {
+  const bool first = PupilLineRight(ex.lines[0], ex.system.lines[0]);
+  const bool second = PupilLineRight(ex.lines[1], ex.system.lines[1]);
+  if (!first && !second) return "Aucune des deux droites n'est juste.";
+  return first ? "La droite 2 n'est pas juste." : "La droite 1 n'est pas juste.";
 }
 
 bool BothLinesRight(const SystemExercise& ex) {
@@ -252,6 +297,8 @@ bool SteerBothLines(SystemExercise& ex) {
     OpenTry(ex);
     ex.steered = 0;
     RedrawBothPages(ex);
+    DescribePartOne(ex);
+    OfferKeys(kKeysSteer | kTakesSpace);
     for (;;) {
       const Key key = ReadWholeKey();
       FlushKeys();  // a held key does not pile up
@@ -272,6 +319,7 @@ bool SteerBothLines(SystemExercise& ex) {
       } else if (key.code == kSpace) {
         ex.steered = 1 - ex.steered;
         RedrawBothPages(ex);
+        AnnounceSteeredLine(ex);
       } else if (key.code == kEsc) {
         ex.shell.lastKey = kEsc;
         return false;
@@ -280,7 +328,8 @@ bool SteerBothLines(SystemExercise& ex) {
         TellWrongLines(ex);
         // Both pages brought to the current picture, the verdict added.
         ChangeLines(ex, [](PupilLine&) {});
-        ShowVerdict(kVerdictWrong, kWrongText, 403, 1);
+        ShowVerdict(kVerdictWrong, kWrongText, 403, 1,
+                    WrongLinesSaid(ex));
         ShowPage(ex.page);
         Delay(kWrongPauseMs);
         break;  // the next try
@@ -291,6 +340,7 @@ bool SteerBothLines(SystemExercise& ex) {
 
 // A key at a verdict; it becomes the last key.
 uint8_t WaitVerdictKey(SystemExercise& ex) {
+  OfferKeys(kKeysContinue);
   ex.shell.lastKey = ReadWholeKey().code;
   return ex.shell.lastKey;
 }
@@ -318,14 +368,18 @@ void ShowSolution(const SystemExercise& ex) {
   SetTextStyle(DefaultFont, HorizDir, 2);
   SetColor(1);
   const EquationSystem& s = ex.system;
+  std::string said;
   if (ex.level == 0) {
     OutTextXY(15, 65, "x = " + std::to_string(s.xSol));
     OutTextXY(15, 86, "y = " + std::to_string(s.ySol));
+    said = "x égale " + SpokenInteger(s.xSol) + ", y égale " + SpokenInteger(s.ySol) + '.';
   } else {
     OutTextXY(15, 65, "x = " + FractionText(s.xNum, s.den));
     OutTextXY(15, 86, "y = " + FractionText(s.yNum, s.den));
+    said = "x égale " + SpokenFraction(s.xNum, s.den) + ", y égale " +
+           SpokenFraction(s.yNum, s.den) + '.';
   }
-  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0);
+  ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0, "La solution : " + said);
   Beep();
 }
 
@@ -343,11 +397,13 @@ void EnterSolution(SystemExercise& ex) {
     Bar3D(kSolutionBoxLeft, kSolutionBoxTop, kSolutionBoxRight, kSolutionBoxBottom, 0, false);
     SetTextStyle(DefaultFont, HorizDir, 2);
     OutTextXY(15, 65, "x = ");
+    Announce("Un couple solution : tapez x, puis Entrée.");
     std::string xNum, xDen, yNum, yDen;
     NumberEntry(xNum, xDen, xPlace, ex.shell.lastKey);
     if (ex.shell.lastKey == kEsc) return;
     SetColor(1);
     OutTextXY(15, 86, "y = ");
+    Announce("Tapez y, puis Entrée.");
     NumberEntry(yNum, yDen, yPlace, ex.shell.lastKey);
     if (ex.shell.lastKey == kEsc) return;
 
@@ -375,6 +431,12 @@ void EnterSolution(SystemExercise& ex) {
   WaitVerdictKey(ex);
 }
 
+const char* const kChoices[] = {"Un couple solution", "Infinité de solutions", "Aucune solution"};
+
+void AnnounceChoice(int choice) {
+  Announce(std::string(kChoices[choice]) + ". Choix " + std::to_string(choice + 1) + " sur 3.");
+}
+
 void DrawChoiceList(int choice) {
   SetFillStyle(SolidFill, 14);
   SetColor(1);
@@ -383,9 +445,7 @@ void DrawChoiceList(int choice) {
   Bar(11, 17 + 12 * choice, 199, 27 + 12 * choice);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(1);
-  OutTextXY(20, 18, "Un couple solution");
-  OutTextXY(20, 30, "Infinité de solutions");
-  OutTextXY(20, 42, "Aucune solution");
+  for (int i = 0; i < 3; ++i) OutTextXY(20, 18 + 12 * i, kChoices[i]);
 }
 
 // The second part, "Partie 2": the number of solutions and the solution,
@@ -395,6 +455,10 @@ void SolveSystem(SystemExercise& ex) {
   SetActivePage(1 - ex.page);
   int choice = 0;
   bool wrongJustShown = false;
+  Describe("Partie 2 : résoudre le système.\nLes deux droites sont justes. Combien le système a-t-il "
+           "de solutions ?\nUn couple solution.\nInfinité de solutions.\nAucune solution.\n"
+           "Flèche haut et flèche bas : choisir. Entrée : valider. Esc : sortie.");
+  AnnounceChoice(choice);
   for (;;) {
     if (!wrongJustShown) {
       DrawBottomBar("Partie 2:     Résoudre le système.");
@@ -402,10 +466,12 @@ void SolveSystem(SystemExercise& ex) {
       DrawChoiceList(choice);
     }
     wrongJustShown = false;
+    OfferKeys(kKeysMenu);
     const Key key = ReadWholeKey();
     if (key.code == 0) {
       if (key.scan == kScanDown) choice = (choice + 1) % 3;
       if (key.scan == kScanUp) choice = (choice + 2) % 3;
+      if (key.scan == kScanDown || key.scan == kScanUp) AnnounceChoice(choice);
       continue;
     }
     if (key.code == kEsc) {

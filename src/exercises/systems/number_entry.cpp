@@ -105,15 +105,34 @@ NumberEntryResult NumberEntryKey(NumberEntryState& state, uint8_t code,
   return NumberEntryResult::kGoOn;
 }
 
+std::string SpokenNumberEntry(const NumberEntryState& state) {
+  std::string said;
+  auto spell = [&said](const std::string& text) {
+    for (const char c : text) {
+      if (!said.empty()) said += ' ';
+      said += c == '-' ? "moins" : c == '.' ? "virgule" : std::string(1, c);
+    }
+  };
+  spell(state.numeratorText);
+  if (state.inDenominator) said += said.empty() ? "sur" : " sur";
+  spell(state.denominatorText);
+  return said.empty() ? "rien" : said;
+}
+
 void NumberEntry(std::string& numeratorText, std::string& denominatorText,
                  const NumberEntryPlace& place, uint8_t& lastKey) {
   NumberEntryState state;
   SetColor(place.textColour);
+  OfferKeys(kKeysNumber);
   for (;;) {
     const uint8_t code = ReadKey();
     if (code == 0) ReadKey();  // the scan code of an extended key
+    const NumberEntryState before = state;
     const NumberEntryResult result = NumberEntryKey(state, code, place);
-    if (result == NumberEntryResult::kGoOn) continue;
+    if (result == NumberEntryResult::kGoOn) {
+      if (state.cellCount != before.cellCount) Announce(SpokenNumberEntry(state));
+      continue;
+    }
     lastKey = result == NumberEntryResult::kEscape ? kEsc : kEnter;
     break;
   }

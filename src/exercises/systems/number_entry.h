@@ -36,8 +36,13 @@ enum class NumberEntryResult { kGoOn, kAccepted, kEscape };
 NumberEntryResult NumberEntryKey(NumberEntryState& state, uint8_t code,
                                  const NumberEntryPlace& place);
 
+// What the entry holds in words, as it shows it, character by character:
+// "moins 1 virgule 5 sur 2"; "rien" when empty.
+std::string SpokenNumberEntry(const NumberEntryState& state);
+
 // Reads keys until the number is accepted with Enter (lastKey 13) or Esc is
-// pressed (lastKey 27). Both texts start empty.
+// pressed (lastKey 27); what it holds is announced after each key that
+// changes it. Both texts start empty.
 void NumberEntry(std::string& numeratorText, std::string& denominatorText,
                  const NumberEntryPlace& place, uint8_t& lastKey);
 

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/devices/keys.h"
 #include "platform/gfx/frame.h"
 
 namespace platform {
@@ -67,6 +69,19 @@ class Backend {
 
   // Moves the pointer to a screen pixel, when the backend can.
   virtual void MovePointer(int x, int y) = 0;
+
+  // The screen in words, for a pupil who cannot see it: lines of UTF-8
+  // text separated by '\n', the first the screen's heading. It replaces
+  // what the last description said. A backend with no way to say it keeps
+  // nothing.
+  virtual void Describe(const std::string& /*text*/) {}
+
+  // A change on the screen in words (a move, a verdict, a key typed), said
+  // once; one not yet said gives way to the next.
+  virtual void Announce(const std::string& /*text*/) {}
+  // The keys the program's current wait takes, for a backend that offers
+  // keys of its own (the browser's on-screen keypad); the others need not.
+  virtual void OfferKeys(keys::KeySet) {}
 };
 
 }  // namespace platform

@@ -26,6 +26,11 @@
 //   without uneven rows. The frame itself is kept in `vrWeb.frame`.
 // - Browsers start sound only after a gesture: the first key or click opens
 //   the audio; tones before it are silent.
+// - The page's on-screen keypad (web/keypad.js), for pupils without a
+//   keyboard, shows the keys the current wait takes (OfferKeys) and queues
+//   its keys as the keyboard's: by name, or as characters; the system's
+//   own keyboard types through a hidden text field, whose characters come
+//   in from its input events as well as from keydown.
 // - A printing becomes a hidden printable page, one sheet per 66 lines as on
 //   a line printer, and the print dialog opens on it once the program waits.
 // - Leaving the page (closing the tab) ends the run as closing the window
@@ -38,6 +43,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <vector>
@@ -57,9 +63,12 @@ void vr_web_wait(int timeoutMs);  // gives the thread back (Asyncify)
 void vr_web_now(int* out);
 void vr_web_tone(int hz);
 void vr_web_cursor(int visible);
-void vr_web_query(char* out, int size);
+int vr_web_query(char* out, int size);  // the bytes the query takes, with its end
 void vr_web_print(const char* title, const char* text);
 void vr_web_ended(int status, const char* message);
+void vr_web_describe(const char* text);  // web/a11y.js
+void vr_web_announce(const char* text);
+void vr_web_keys(unsigned set);  // in web/keypad.js
 }
 
 // In web/scorm.js, linked with --js-library.
@@ -212,8 +221,15 @@ class WebBackend final : public Backend {
 
   void ShowPointer(bool visible) override { vr_web_cursor(visible ? 1 : 0); }
 
+  // The screen's words, for the pupil's screen reader.
+  void Describe(const std::string& text) override { vr_web_describe(text.c_str()); }
+  void Announce(const std::string& text) override { vr_web_announce(text.c_str()); }
+
   // A page cannot move the system pointer.
   void MovePointer(int, int) override {}
+
+  // The on-screen keypad shows the keys of the current wait.
+  void OfferKeys(keys::KeySet set) override { vr_web_keys(set); }
 
  private:
   std::vector<uint8_t> rgba_;
@@ -274,7 +290,9 @@ std::unique_ptr<Backend> CreateWebBackend() { return std::make_unique<WebBackend
 std::unique_ptr<PrinterDevice> CreateWebPrinter() { return std::make_unique<WebPrinter>(); }
 
 std::vector<std::string> WebPageArguments() {
-  std::vector<char> buf(1024, '\0');
+  // The length first, then the query itself: an address of any length is
+  // read whole, never cut where a setting would lose its value.
+  std::vector<char> buf(static_cast<size_t>(std::max(vr_web_query(nullptr, 0), 1)), '\0');
   vr_web_query(buf.data(), static_cast<int>(buf.size()));
   std::string query(buf.data());
   std::vector<std::string> args{"vuridi-rezuruz"};

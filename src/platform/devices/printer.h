@@ -56,9 +56,13 @@ class GatheringPrinter : public PrinterDevice {
 // printing is gathered from Open to Close and appended at Close in one go;
 // when the file will not take it whole (a full disk), the file is cut back
 // to the size it had before, so that a printing is in the file entire or
-// not at all, and the next printing starts afresh. The file must be a
-// regular file or a character device (opened without blocking: a device
-// that takes nothing for a few seconds fails the printing).
+// not at all, and the next printing starts afresh. A regular file is
+// locked (flock) from the size noted to the printing on the disk or cut
+// back: runs printing into one file take turns, and none cuts off
+// another's printing. A file that may only grow (chattr +a) is never
+// printed into. The file must be a regular file or a character device
+// (opened without blocking: a device that takes nothing for a few seconds,
+// or a lock held that long, fails the printing).
 std::unique_ptr<PrinterDevice> CreateFilePrinter(const std::string& path);
 
 // What the value of --printer names: a file when it holds a '/' or is
@@ -71,9 +75,11 @@ PrinterTarget ParsePrinterTarget(const std::string& value);
 
 // Whether printings may go into the file `path`: an existing regular file
 // or character device that may be written, or a new file in a folder that
-// may be written. False, with `why` in French, for a folder, a FIFO, a
-// socket, a block device or a place that cannot be written. Creates
-// nothing.
+// may be written (a link to a file yet to be made: the file it leads to).
+// False, with `why` in French, for a folder, a FIFO, a socket, a block
+// device, a loop of links, a file that may only grow (chattr +a: a failed
+// printing could not be cut back) or a place that cannot be written.
+// Creates nothing.
 bool CheckPrinterFile(const std::string& path, std::string& why);
 
 // Keeps the printings in memory (UTF-8, CR LF), one after the other, for

@@ -32,6 +32,35 @@ bool ParseInt(const std::string& s, int& v) {
   return true;
 }
 
+// The lines of a script, as a text editor reads them: ending at LF, CR LF
+// or a CR alone, without a byte order mark opening the file.
+std::vector<std::string> ScriptLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (start < text.size()) {
+    const size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+// The first character of `text` that no key types (one without a code
+// page 437 code), or "" when there is none. `text` is valid UTF-8.
+std::string CharacterWithoutKey(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, i);
+    if (UnicodeToCp437(c.value) < 0) return text.substr(i, c.length);
+    i += c.length;
+  }
+  return "";
+}
+
 std::vector<std::string> Words(const std::string& s) {
   std::vector<std::string> words;
   std::istringstream in(s);
@@ -80,8 +109,6 @@ std::string KeyName(const KeyStroke& key) {
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
                  std::string& error) {
   events.clear();
-  std::istringstream in(text);
-  std::string raw;
   int lineNo = 0;
   const char* const kNoControlCode =
       "type ne tape aucun caractère de commande (ceux-ci s'écrivent key et leur nom)";
@@ -90,9 +117,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
     events.clear();
     return false;
   };
-  while (std::getline(in, raw)) {
+  for (const std::string& raw : ScriptLines(text)) {
     ++lineNo;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     size_t first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
     std::string rest;
@@ -121,6 +147,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
       const std::string cp = Utf8ToCp437(rest);
       for (unsigned char c : cp)
         if (c < 32 || c == 127) return fail(kNoControlCode);
+      // A character no key types is refused, as "key" refuses it, rather
+      // than typed as a '?'.
+      const std::string untyped = CharacterWithoutKey(rest);
+      if (!untyped.empty()) return fail("aucune touche ne tape « " + untyped + " »");
       for (unsigned char c : cp) {
         ScriptEvent one = ev;
         one.kind = ScriptEvent::kKeys;
@@ -147,6 +177,9 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
       const std::vector<std::string> w = Words(rest);
       if (w.size() != 1) return fail("shot demande un nom de fichier");
       const std::string& f = w[0];
+      // The system would take the name as ending at a NUL: "a\0.png" is "a".
+      if (f.find('\0') != std::string::npos)
+        return fail("shot demande un nom de fichier sans caractère nul");
       if (f.size() < 5 || f.compare(f.size() - 4, 4, ".png") != 0)
         return fail("shot demande un nom de fichier en .png");
       ev.kind = ScriptEvent::kShot;

@@ -12,6 +12,8 @@
 //   printer offline
 //
 // The same format is written by --record, so any run can be replayed.
+// Lines end at LF, CR LF or a CR alone, and a UTF-8 byte order mark opening
+// the script is passed over, as a text editor reads a file.
 #pragma once
 
 #include <cstdint>

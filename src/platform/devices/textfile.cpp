@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,10 @@
 namespace platform {
 
 namespace {
+
+// The bytes read at a time, kept off the stack: a small stack (ulimit -s)
+// must not end the program where it reads a file.
+constexpr size_t kReadSize = 65536;
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -58,13 +63,9 @@ FileIdentity IdentityFrom(const struct stat& st) {
 
 }  // namespace
 
-std::string FindFile(const std::string& name, const std::string& folders) {
+std::string FindFile(const std::string& name, const std::vector<std::string>& folders) {
   if (name.empty() || name.find('/') != std::string::npos) return "";
-  size_t start = 0;
-  for (;;) {
-    const size_t end = folders.find(';', start);
-    std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos
-                                                                         : end - start);
+  for (const std::string& folder : folders) {
     const std::string dirName = folder.empty() ? "." : folder;
     auto pathOf = [&folder](const std::string& entryName) {
       if (folder.empty()) return entryName;
@@ -91,8 +92,6 @@ std::string FindFile(const std::string& name, const std::string& folders) {
       const std::string& found = exact.empty() ? other : exact;
       if (!found.empty()) return pathOf(found);
     }
-    if (end == std::string::npos) break;
-    start = end + 1;
   }
   return "";
 }
@@ -151,32 +150,55 @@ int OpenRegularFile(const std::string& path, int& ioResult, FileIdentity* identi
 }
 
 std::string FileErrorText(int error) {
-  switch (error) {
-    case ENOENT:
-      return "fichier ou dossier introuvable";
-    case ENOTDIR:
-      return "un élément du chemin n'est pas un dossier";
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EISDIR:
-      return "c'est un dossier";
-    case ENXIO:
-      return "aucun programme ne lit ce tube";
-    case EROFS:
-      return "disque en lecture seule";
-    case ENOSPC:
-    case EDQUOT:
-      return "disque plein";
-    case EFBIG:
-      return "fichier trop grand";
-    case EPIPE:
-      return "le lecteur du tube s'est arrêté";
-    case EIO:
-      return "erreur d'entrée-sortie";
-    default:
-      return "erreur système " + std::to_string(error);
-  }
+  // Every failure the program's file operations can meet (opening, reading,
+  // writing, cutting back, locking, looking up a name), told in words.
+  struct Known {
+    int error;
+    const char* text;
+  };
+  static constexpr Known kKnown[] = {
+      {ENOENT, "fichier ou dossier introuvable"},
+      {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+      {EACCES, "accès refusé"},
+      {EPERM, "accès refusé"},
+      {EISDIR, "c'est un dossier"},
+      {ENXIO, "aucun programme ne lit ce tube"},
+      {EROFS, "disque en lecture seule"},
+      {ENOSPC, "disque plein"},
+      {EDQUOT, "disque plein (quota atteint)"},
+      {EFBIG, "fichier trop grand : limite de taille des fichiers atteinte"},
+      {EPIPE, "le lecteur du tube s'est arrêté"},
+      {EIO, "erreur d'entrée-sortie"},
+      {ELOOP, "trop de liens symboliques, sans doute une boucle de liens"},
+      {ENAMETOOLONG, "nom de fichier trop long"},
+      {EMFILE, "trop de fichiers ouverts par le programme"},
+      {ENFILE, "trop de fichiers ouverts sur le système"},
+      {ENOMEM, "mémoire insuffisante"},
+      {ETXTBSY, "fichier occupé : c'est un programme en cours d'exécution"},
+      {EBUSY, "fichier ou périphérique occupé"},
+      {EEXIST, "le fichier existe déjà"},
+      {EAGAIN, "ressource momentanément indisponible"},
+      {EINTR, "opération interrompue"},
+      {EINVAL, "opération impossible sur ce fichier"},
+      {ENODEV, "périphérique absent"},
+      {ENOTTY, "opération impossible sur ce type de fichier"},
+      {ESPIPE, "opération impossible sur un tube"},
+      {EBADF, "fichier mal ouvert"},
+      {EOVERFLOW, "fichier trop grand pour être lu"},
+      {EOPNOTSUPP, "opération non prise en charge par ce système de fichiers"},
+      {ENOSYS, "opération non prise en charge par le système"},
+      {ENOLCK, "aucun verrou de fichier disponible"},
+      {EDEADLK, "verrou de fichier impossible : interblocage"},
+      {ESTALE, "fichier distant devenu inaccessible"},
+      {ETIMEDOUT, "délai dépassé"},
+      {ENOTCONN, "le partage réseau n'est plus relié"},
+      {EXDEV, "opération impossible entre deux disques"},
+      {EMLINK, "trop de liens vers ce fichier"},
+      {ENOTEMPTY, "le dossier n'est pas vide"},
+  };
+  for (const Known& known : kKnown)
+    if (known.error == error) return known.text;
+  return "erreur inattendue du système (code " + std::to_string(error) + ")";
 }
 
 bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes,
@@ -185,18 +207,19 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
   int ioResult = 0;
   const int fd = OpenRegularFile(path, ioResult, &identity);
   if (fd < 0) {
+    const int why = errno;
     struct stat st {};
     error = ioResult == 2   ? "fichier introuvable"
             : ioResult == 5 && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
                 ? (S_ISDIR(st.st_mode) ? "c'est un dossier, pas un fichier"
                                        : "ce n'est pas un fichier ordinaire")
             : ioResult == 5 ? "accès refusé"
-                            : "lecture impossible";
+                            : "lecture impossible (" + FileErrorText(why) + ")";
     return false;
   }
-  char buf[65536];
+  std::vector<char> buf(kReadSize);
   for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
+    const ssize_t n = read(fd, buf.data(), buf.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = "lecture impossible (" + FileErrorText(errno) + ")";
@@ -211,10 +234,33 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
       bytes.clear();
       return false;
     }
-    bytes.append(buf, static_cast<size_t>(n));
+    bytes.append(buf.data(), static_cast<size_t>(n));
   }
   close(fd);
   return true;
+}
+
+int WriteFully(int fd, const char* data, size_t size, size_t& done, int stallMs) {
+  done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, data + done, size - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{fd, POLLOUT, 0};
+      int ready;
+      do {
+        ready = poll(&p, 1, stallMs);
+      } while (ready < 0 && errno == EINTR);
+      if (ready < 0) return errno;
+      if (ready == 0) return ETIMEDOUT;
+    } else {
+      return n < 0 ? errno : ENOSPC;
+    }
+  }
+  return 0;
 }
 
 // ---- files of whole lines ----------------------------------------------------
@@ -333,17 +379,16 @@ bool LineFile::Write(const std::string& line) {
     return false;
   }
   const std::string whole = line + '\n';
-  ssize_t n;
-  do {
-    n = write(fd_, whole.data(), whole.size());
-  } while (n < 0 && errno == EINTR);
-  if (n == static_cast<ssize_t>(whole.size())) {
+  // The rest of a line written in part goes in (a pipe), or the failure
+  // tells why (a full disk, the file-size limit).
+  size_t done = 0;
+  const int why = WriteFully(fd_, whole.data(), whole.size(), done, -1);
+  if (why == 0) {
     size_ += whole.size();
     return true;
   }
-  // A part of the line went in (the disk filled on the way): cut it back off.
-  const int why = n < 0 ? errno : ENOSPC;
-  if (n > 0 && regular_) {
+  // A part of the line went in: cut it back off.
+  if (done > 0 && regular_) {
     if (ftruncate(fd_, static_cast<off_t>(size_)) == 0)
       lseek(fd_, static_cast<off_t>(size_), SEEK_SET);
   }
@@ -356,6 +401,9 @@ bool LineFile::Write(const std::string& line) {
 // ---- text files read as the screens show them ----------------------------------
 
 namespace {
+
+// The bytes of a UTF-8 byte order mark, which some editors put first.
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // A UTF-8 text cut at a byte count may end in the middle of a character:
 // that piece is dropped, as the rest of the line is.
@@ -386,18 +434,18 @@ bool TextFile::Open(const std::string& path, size_t maxLines) {
   std::vector<std::string> raw;
   std::string line;
   bool cut = false, pending = false;
+  bool afterCr = false;  // the last byte ended a line with a CR
   size_t total = 0;
   auto endLine = [&] {
     if (cut) DropCutCharacter(line);
-    else if (!line.empty() && line.back() == '\r') line.pop_back();
     raw.push_back(line);
     line.clear();
     cut = pending = false;
   };
-  char buf[65536];
+  std::vector<char> buf(kReadSize);
   while (raw.size() < maxLines && total < kMaxBytes) {
-    const size_t want = std::min(sizeof buf, kMaxBytes - total);
-    const ssize_t n = read(fd, buf, want);
+    const size_t want = std::min(buf.size(), kMaxBytes - total);
+    const ssize_t n = read(fd, buf.data(), want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       readError_ = true;  // only the whole lines before the failure count
@@ -405,13 +453,23 @@ bool TextFile::Open(const std::string& path, size_t maxLines) {
       break;
     }
     if (n == 0) break;
+    // A byte order mark opening the file is no character of its first line.
+    ssize_t i = 0;
+    if (total == 0 && n >= 3 && std::equal(buf.begin(), buf.begin() + 3, kByteOrderMark)) i = 3;
     total += static_cast<size_t>(n);
-    for (ssize_t i = 0; i < n && raw.size() < maxLines; ++i) {
-      const char c = buf[i];
-      if (c == '\n') {
+    for (; i < n && raw.size() < maxLines; ++i) {
+      const char c = buf[static_cast<size_t>(i)];
+      // Lines end at LF, CR LF or a CR alone (files of older editors).
+      if (c == '\n' && afterCr) {
+        afterCr = false;
+        continue;
+      }
+      afterCr = c == '\r';
+      if (c == '\n' || c == '\r') {
         endLine();
       } else if (line.size() < kKept) {
-        line.push_back(c);
+        // A NUL is shown as the other control codes are, never written on.
+        line.push_back(c == '\0' ? '?' : c);
         pending = true;
       } else {
         cut = true;

@@ -10,10 +10,11 @@
 
 namespace platform {
 
-// Looks for `name` in each folder of the ";"-separated list, in order (an
-// empty entry is the current folder); names are compared without regard to
-// case. Returns the path of the first match, or "" when there is none.
-std::string FindFile(const std::string& name, const std::string& folders);
+// Looks for `name` in each of `folders`, in order (an empty one is the
+// current folder; a folder's name is taken whole, whatever it holds);
+// names are compared without regard to case. Returns the path of the first
+// match, or "" when there is none.
+std::string FindFile(const std::string& name, const std::vector<std::string>& folders);
 
 // The folder of the running program, or "" when it cannot be told.
 std::string ProgramFolder();
@@ -53,6 +54,14 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
 
 // Why a file operation failed, in French, from the system's error number.
 std::string FileErrorText(int error);
+
+// Writes the `size` bytes at `data` to `fd`, taking partial writes: a write
+// that takes a part is followed by one for the rest, which takes it or
+// tells why not. A descriptor that takes nothing for now (a device opened
+// without blocking) is waited on, `stallMs` at most. Returns 0, or the
+// system's error number of the failure (ETIMEDOUT after a stall, ENOSPC
+// for a write that takes nothing); `done` is the bytes written.
+int WriteFully(int fd, const char* data, size_t size, size_t& done, int stallMs);
 
 // A file of text lines, written a whole line at a time: each line is
 // written in one go or not at all (a line cut short by a full disk is cut
@@ -106,9 +115,11 @@ class LineFile {
 // ended there), so that a huge file costs no more than its first lines.
 // Only a regular file opens. When the lines read are valid UTF-8 they are
 // decoded as such (a character without a code page 437 form reads as '?');
-// otherwise the bytes are taken as code page 437. Lines end at LF (a CR
-// before it is dropped); tabs become blanks up to the next stop, every 8
-// columns; characters after the 80th of a line are skipped.
+// otherwise the bytes are taken as code page 437. Lines end at LF, CR LF
+// or a CR alone, as a text editor reads them, and a UTF-8 byte order mark
+// opening the file is passed over; a NUL byte reads as '?', as the other
+// control codes of a UTF-8 file do; tabs become blanks up to the next stop,
+// every 8 columns; characters after the 80th of a line are skipped.
 // A read error part way keeps the whole lines read before it: they are
 // handed out, then ReadLine fails with IoResult 100, as a file cut short
 // would.

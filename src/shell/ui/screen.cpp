@@ -165,8 +165,23 @@ bool AwaitKeyOrPress(int& x, int& y) {
   return pressed;
 }
 
+// The keys offered for a wait that takes `accepted` (F9 and PgUp answer as
+// C and I: the letters are offered).
+platform::keys::KeySet OfferedFor(const uint8_t* accepted) {
+  platform::keys::KeySet set = kKeysNone;
+  for (const uint8_t* a = accepted; *a != 0; ++a) {
+    if (*a == kEnter) set |= kTakesEnter;
+    if (*a == kEsc) set |= kTakesEsc;
+    if (*a == kSpace) set |= kTakesSpace;
+    if (*a == 'I') set |= kTakesPrint;
+    if (*a == 'C') set |= kTakesCourse;
+  }
+  return set;
+}
+
 void WaitKeyOrClick(int page, const WaitZone* zones, int zoneCount, const uint8_t* accepted,
                     bool trap, uint8_t anyClick, uint8_t& key) {
+  OfferKeys(OfferedFor(accepted));
   if (trap) InstallErrorTrap();
   StartPointerEvents();
   SetPointerPage(page);

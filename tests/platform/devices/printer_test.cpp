@@ -5,11 +5,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +112,60 @@ TEST(FilePrinter, GivenAPlaceThatTakesNothing_ThenThePrintingFailsWithoutBlockin
   close(reader);
 }
 
+TEST(FilePrinter, GivenAnotherHolderOfTheFilesLock_ThenThePrintingWaitsItsTurn) {
+  // Given a printer file whose lock another process holds for 200 ms
+  const std::string path = (Folder("locked") / "printer.txt").string();
+  std::ofstream(path, std::ios::binary) << "avant\r\n";
+  const int holder = open(path.c_str(), O_WRONLY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // the lock goes with the child's end
+    usleep(200 * 1000);
+    _exit(0);
+  }
+  close(holder);
+  // When a printing comes meanwhile
+  auto printer = platform::CreateFilePrinter(path);
+  const Printing printing = Lines(3);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Print(*printer, printing.lines));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  waitpid(child, nullptr, 0);
+  // Then it waited for the lock, and was appended whole after it
+  EXPECT_GE(waited, std::chrono::milliseconds(150));
+  EXPECT_EQ(ReadAll(path), "avant\r\n" + printing.text);
+}
+
+TEST(FilePrinter, GivenAFileThatMayOnlyGrow_ThenItIsRefusedAndNeverPrintedInto) {
+  // Given a printer file with the append-only attribute (chattr +a), set
+  // after the printer was made
+  const std::string path = (Folder("append_only") / "printer.txt").string();
+  std::ofstream(path, std::ios::binary) << "avant\r\n";
+  auto printer = platform::CreateFilePrinter(path);
+  const int fd = open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  int flags = 0;
+  ASSERT_EQ(ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
+  const int appendOnly = flags | FS_APPEND_FL;
+  if (ioctl(fd, FS_IOC_SETFLAGS, &appendOnly) != 0) {
+    close(fd);
+    GTEST_SKIP() << "the append-only attribute cannot be set here (root and a file system "
+                    "with attributes are needed)";
+  }
+  // Then it is refused as a printer file, saying why
+  std::string why;
+  EXPECT_FALSE(platform::CheckPrinterFile(path, why));
+  EXPECT_NE(why.find("chattr +a"), std::string::npos) << why;
+  // And a printing into it fails, leaving nothing: a failed one could not
+  // be cut back off
+  EXPECT_FALSE(Print(*printer, Lines(3).lines));
+  ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  close(fd);
+  EXPECT_EQ(ReadAll(path), "avant\r\n");
+}
+
 TEST(PrinterTarget, AValueIsAFileWhenItHoldsASlashOrSaysFileElseAQueue) {
   struct Case {
     const char* value;
@@ -141,6 +201,15 @@ TEST(PrinterTarget, AFileIsCheckedWithoutCreatingAnything) {
   ASSERT_LT(socketPath.size(), sizeof address.sun_path);
   socketPath.copy(address.sun_path, socketPath.size());
   ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // Links that lead nowhere a printing could be written, and links to
+  // files yet to be made (a relative link leads from its own folder).
+  fs::create_directories(dir / "links");
+  fs::create_symlink("loop-b", dir / "links" / "loop-a");
+  fs::create_symlink("loop-a", dir / "links" / "loop-b");
+  fs::create_symlink("absent/bilan.txt", dir / "links" / "into-absent");
+  fs::create_symlink("../made.txt", dir / "links" / "to-made");
+  fs::create_symlink("to-made", dir / "links" / "chain");
+  fs::create_symlink(dir / "links" / "into-absent", dir / "links" / "chain-into-absent");
   struct Case {
     std::string path;
     bool ok;
@@ -157,6 +226,11 @@ TEST(PrinterTarget, AFileIsCheckedWithoutCreatingAnything) {
       {socketPath, false, "socket"},
       {(dir / "absent" / "bilan.txt").string(), false, "n'existe pas"},
       {"", false, "vide"},
+      {(dir / "links" / "loop-a").string(), false, "trop de liens symboliques"},
+      {(dir / "links" / "into-absent").string(), false, "links/absent n'existe pas"},
+      {(dir / "links" / "chain-into-absent").string(), false, "links/absent n'existe pas"},
+      {(dir / "links" / "to-made").string(), true, ""},
+      {(dir / "links" / "chain").string(), true, ""},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -165,6 +239,7 @@ TEST(PrinterTarget, AFileIsCheckedWithoutCreatingAnything) {
   }
   EXPECT_FALSE(fs::exists(dir / "new.txt"));
   EXPECT_FALSE(fs::exists(dir / "new-folder"));
+  EXPECT_FALSE(fs::exists(dir / "made.txt"));
   close(sock);
 }
 

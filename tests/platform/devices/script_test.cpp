@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using platform::KeyStroke;
@@ -78,9 +81,36 @@ TEST(Script, TypeKeepsInnerBlanksAndFrenchLetters) {
   EXPECT_EQ(events[0].keys[0].code, 133);
 }
 
+TEST(Script, LinesEndAsATextEditorEndsThemAndAByteOrderMarkIsPassedOver) {
+  // Given the same script as an older editor (CR alone) and a newer one (a
+  // byte order mark first, CR LF or LF) may save it
+  const char* texts[] = {
+      "key Enter\rtype x\r\rkey Esc\r",
+      "\xEF\xBB\xBFkey Enter\r\ntype x\r\n\r\nkey Esc\r\n",
+      "\xEF\xBB\xBFkey Enter\ntype x\n\nkey Esc",
+      "key Enter\r\ntype x\r\rkey Esc\n",  // mixed
+  };
+  for (const char* text : texts) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    // Then each reads as the same events, on the same lines
+    ASSERT_TRUE(ParseScript(text, events, error)) << text << ": " << error;
+    ASSERT_EQ(events.size(), 3u) << text;
+    EXPECT_EQ(events[0].keys, (std::vector<KeyStroke>{{13, 0}})) << text;
+    EXPECT_EQ(events[1].keys, (std::vector<KeyStroke>{{'x', 0}})) << text;
+    EXPECT_EQ(events[2].keys, (std::vector<KeyStroke>{{27, 0}})) << text;
+    EXPECT_EQ(events[2].line, 4) << text;
+  }
+  // A byte order mark stands only first: elsewhere it is no event.
+  std::vector<ScriptEvent> events;
+  std::string error;
+  EXPECT_FALSE(ParseScript("key Enter\n\xEF\xBB\xBFkey Esc\n", events, error));
+}
+
 TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
+  using namespace std::string_literals;
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
   } cases[] = {
       {"key Enter\nkey Entr\n", "ligne 2 : touche inconnue « Entr »"},
@@ -95,6 +125,13 @@ TEST(Script, MalformedLinesAreRefusedWithTheirNumber) {
       {"type\n", "ligne 1 : type demande un texte"},
       {"\n\n\nkey ab\n", "ligne 4 : touche inconnue « ab »"},
       {"type \xff\xfe\n", "ligne 1 : le texte n'est pas en UTF-8"},
+      // Characters without a key: refused by type as by key.
+      {"type 2€\n", "ligne 1 : aucune touche ne tape « € »"},
+      {"type x ≠ y\n", "ligne 1 : aucune touche ne tape « ≠ »"},
+      {"key €\n", "ligne 1 : touche inconnue « € »"},
+      // The system would write "keep" for the first.
+      {"shot keep\0.png\n"s, "ligne 1 : shot demande un nom de fichier sans caractère nul"},
+      {"shot a\0b/c.png\n"s, "ligne 1 : shot demande un nom de fichier sans caractère nul"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptEvent> events;

@@ -29,12 +29,25 @@ TEST(TextFile, FoundAlongTheFoldersInOrderWhateverTheCase) {
   const fs::path a = Folder("a"), b = Folder("b");
   Write(b / "info.doc", "b");
   Write(a / "INFO.DOC", "a");
-  EXPECT_EQ(platform::FindFile("INFO.DOC", b.string() + ";" + a.string()),
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {b.string(), a.string()}),
             (b / "info.doc").string());
-  EXPECT_EQ(platform::FindFile("Info.Doc", "/nonexistent;" + a.string()),
+  EXPECT_EQ(platform::FindFile("Info.Doc", {"/nonexistent", a.string()}),
             (a / "INFO.DOC").string());
-  EXPECT_EQ(platform::FindFile("INFO.DOC", "/nonexistent"), "");
-  EXPECT_EQ(platform::FindFile("../INFO.DOC", a.string()), "");
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {"/nonexistent"}), "");
+  EXPECT_EQ(platform::FindFile("../INFO.DOC", {a.string()}), "");
+}
+
+TEST(TextFile, AFolderIsLookedInWholeWhateverItsNameHolds) {
+  // Given folders whose names hold a ";" and a blank, the document in the
+  // second
+  const fs::path odd = Folder("x;y"), other = Folder("a b;");
+  Write(other / "INFO.DOC", "b");
+  // Then each is one place to look in, never cut at the ";"
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {odd.string(), other.string()}),
+            (other / "INFO.DOC").string());
+  Write(odd / "info.doc", "a");
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {odd.string(), other.string()}),
+            (odd / "info.doc").string());
 }
 
 TEST(TextFile, AFolderOfThatNameIsPassedOverAndTheSearchGoesOn) {
@@ -43,15 +56,15 @@ TEST(TextFile, AFolderOfThatNameIsPassedOverAndTheSearchGoesOn) {
   const fs::path first = Folder("with_folder"), second = Folder("behind_folder");
   fs::create_directories(first / "INFO.DOC");
   Write(second / "INFO.DOC", "behind");
-  EXPECT_EQ(platform::FindFile("INFO.DOC", first.string() + ";" + second.string()),
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {first.string(), second.string()}),
             (second / "INFO.DOC").string());
   Write(first / "Info.doc", "beside");
-  EXPECT_EQ(platform::FindFile("INFO.DOC", first.string() + ";" + second.string()),
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {first.string(), second.string()}),
             (first / "Info.doc").string());
   // A FIFO of that name is still found (and then refused when opened).
   const fs::path fifoPlace = Folder("with_fifo");
   ASSERT_EQ(mkfifo((fifoPlace / "INFO.DOC").c_str(), 0600), 0);
-  EXPECT_EQ(platform::FindFile("INFO.DOC", fifoPlace.string() + ";" + second.string()),
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {fifoPlace.string(), second.string()}),
             (fifoPlace / "INFO.DOC").string());
 }
 
@@ -72,6 +85,56 @@ TEST(TextFile, LinesAreCutAt80CharactersAndCrLfDropped) {
   EXPECT_EQ(line, "fin");
   EXPECT_TRUE(f.Eof());
   EXPECT_FALSE(f.ReadLine(line));
+}
+
+TEST(TextFile, LinesEndAsATextEditorEndsThemAndAByteOrderMarkIsPassedOver) {
+  // Given the same document as an older editor (CR alone) and a newer one
+  // (a byte order mark first, CR LF) save it, and one of mixed line ends
+  const char* texts[] = {
+      "première\rdeuxième\r\rfin\r",
+      "\xEF\xBB\xBFpremière\r\ndeuxième\r\n\r\nfin\r\n",
+      "\xEF\xBB\xBFpremière\ndeuxième\n\nfin",
+      "première\r\ndeuxième\r\rfin\n",
+  };
+  const fs::path dir = Folder("line_ends");
+  for (const char* text : texts) {
+    Write(dir / "t.doc", text);
+    platform::TextFile f;
+    ASSERT_TRUE(f.Open((dir / "t.doc").string()));
+    // Then each reads as the same four lines
+    std::vector<std::string> lines;
+    std::string line;
+    while (f.ReadLine(line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"première", "deuxième", "", "fin"})) << text;
+  }
+  // A byte order mark opening a code page 437 file is passed over as well.
+  Write(dir / "t.doc", "\xEF\xBB\xBF\x82t\x82\r");
+  platform::TextFile f;
+  ASSERT_TRUE(f.Open((dir / "t.doc").string()));
+  std::string line;
+  ASSERT_TRUE(f.ReadLine(line));
+  EXPECT_EQ(line, "été");
+}
+
+TEST(TextFile, ANulByteReadsAsTheOtherControlCodesDo) {
+  // Given a NUL and another control code in a UTF-8 file and in a code
+  // page 437 one
+  const fs::path dir = Folder("nul");
+  struct Case {
+    std::string bytes;
+    const char* read;
+  } cases[] = {{std::string("a\0b\x01" "c é\n", 9), "a?b?c é"},
+               {std::string("a\0b \x82\n", 6), "a?b é"}};
+  for (const Case& c : cases) {
+    Write(dir / "t.doc", c.bytes);
+    platform::TextFile f;
+    ASSERT_TRUE(f.Open((dir / "t.doc").string()));
+    std::string line;
+    // Then the NUL is a '?', never a NUL going on into a trace or a printing
+    ASSERT_TRUE(f.ReadLine(line));
+    EXPECT_EQ(line, c.read);
+    EXPECT_EQ(line.find('\0'), std::string::npos);
+  }
 }
 
 TEST(TextFile, AFileThatIsNotUtf8IsReadAsCodePage437) {
@@ -199,7 +262,7 @@ TEST(TextFile, AHugeFileIsReadOnlyAsFarAsItsLinesAreUsed) {
   ASSERT_TRUE(f.Open((dir / "zeros.doc").string()));
   EXPECT_LE(BytesRead() - before, static_cast<long long>(platform::TextFile::kMaxBytes) + 65536);
   ASSERT_TRUE(f.ReadLine(line));
-  EXPECT_EQ(platform::Utf8ToCp437(line), std::string(80, '\0'));
+  EXPECT_EQ(line, std::string(80, '?'));
   EXPECT_FALSE(f.ReadLine(line));
 }
 

@@ -162,4 +162,29 @@ TEST(Waits, ReportAndInformationWaitsHoldTheTrapOnlyWhileWaiting) {
   EXPECT_FALSE(t.platform().ErrorTrapInstalled());
 }
 
+// Each shared wait offers, while it waits, the keys it takes and no other:
+// a pupil with only the on-screen keypad is shown these.
+TEST(Waits, EachWaitOffersTheKeysItTakes) {
+  struct Case {
+    const char* name;
+    void (*wait)(int, uint8_t&);
+    platform::keys::KeySet offered;
+  };
+  const Case cases[] = {
+      {"WaitEnter", WaitEnter, kTakesEnter},
+      {"WaitIntroKey", WaitIntroKey, kTakesEnter | kTakesEsc | kTakesCourse},
+      {"WaitReportKey", WaitReportKey, kTakesEsc | kTakesPrint},
+      {"WaitPrinterProblemKey", WaitPrinterProblemKey, kTakesEsc | kTakesEnter},
+      {"WaitInformationKey", WaitInformationKey, kTakesEnter | kTakesEsc | kTakesPrint},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t("key Esc\nkey Enter\n");
+    platform::keys::KeySet seen = kKeysNone;
+    t.platform().SetWaitObserver([&] { seen = t.platform().OfferedKeys(); });
+    uint8_t key = 0;
+    c.wait(0, key);
+    EXPECT_EQ(seen, c.offered) << c.name;
+  }
+}
+
 }  // namespace

@@ -12,7 +12,9 @@
 mergeInto(LibraryManager.library, {
   // Sets up the page: the canvas and its scaling, the audio, full screen and
   // the listeners that queue input. `names` is the program's list of the
-  // keys it takes, separated by spaces.
+  // keys it takes, separated by spaces. The on-screen keypad is
+  // web/keypad.js.
+  vr_web_start__deps: ['$vrKeypadStart'],
   vr_web_start: function(names) {
     var s = {
       queue: [], wake: null, waiting: false, idleWaits: 0, frames: 0,
@@ -200,6 +202,12 @@ mergeInto(LibraryManager.library, {
       s.push(ev);
     });
 
+    vrKeypadStart(s, taken);
+    // Presses on the page's own buttons are not the program's.
+    s.keepsPointer = function(t) {
+      return (button && button.contains(t)) || s.keypad.contains(t);
+    };
+
     // The pointer in screen pixels, clamped to the picture.
     s.toScreen = function(e) {
       var r = canvas.getBoundingClientRect();
@@ -208,12 +216,12 @@ mergeInto(LibraryManager.library, {
       return {x: Math.min(639, Math.max(0, x)), y: Math.min(349, Math.max(0, y))};
     };
     window.addEventListener("pointermove", function(e) {
-      if (s.ended || (button && button.contains(e.target))) return;
+      if (s.ended || s.keepsPointer(e.target)) return;
       var p = s.toScreen(e);
       s.push({t: 2, x: p.x, y: p.y});
     });
     window.addEventListener("pointerdown", function(e) {
-      if (s.ended || (button && button.contains(e.target))) return;
+      if (s.ended || s.keepsPointer(e.target)) return;
       // Kept from selecting or scrolling, the press would no longer move the
       // keyboard into a page played inside a frame (a learning platform's):
       // it is moved there here.
@@ -310,9 +318,13 @@ mergeInto(LibraryManager.library, {
     document.body.style.cursor = visible ? "default" : "none";
   },
 
-  // The page address's query ("?seed=1"), at most `size` bytes with its end.
+  // The page address's query ("?seed=1"), at most `size` bytes with its end
+  // (none when `size` is 0); returns the bytes the whole query takes with its
+  // end, for the program to ask again with room enough.
   vr_web_query: function(out, size) {
-    stringToUTF8(location.search || "", out, size);
+    var query = location.search || "";
+    if (size > 0) stringToUTF8(query, out, size);
+    return lengthBytesUTF8(query) + 1;
   },
 
   // A printing: `text` is its lines, each ending with CR LF. It becomes a
@@ -353,6 +365,7 @@ mergeInto(LibraryManager.library, {
     var text = UTF8ToString(message);
     s.ended = true;
     s.status = status;
+    if (s.keypad) s.keypad.offer(0);
     s.setTone(0);
     s.canvas.style.cursor = "default";
     document.body.style.cursor = "default";
