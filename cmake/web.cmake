@@ -7,7 +7,8 @@
 # The page side of the backend, the functions the program calls, is
 # web/page.js, a JavaScript library of emscripten's, with the on-screen
 # keypad in web/keypad.js (each named with SHELL:, which cmake does not fold
-# into one option). The waits give the page
+# into one option); web/scorm.js is the side of the learning platform a
+# package is played in. The waits give the page
 # back to the browser through Asyncify: only the one wait import,
 # vr_web_wait, unwinds the stack, and exceptions (the end of the run thrown
 # from a wait) go through emscripten's JavaScript-based handling.
@@ -16,6 +17,7 @@ set(VR_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/page.js)
 set(VR_WEB_A11Y_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/a11y.js)
 set(VR_WEB_KEYPAD_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/keypad.js)
 set(VR_WEB_PRESENT_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/present.js)
+set(VR_WEB_SCORM_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/scorm.js)
 
 add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web_backend.cpp)
 target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
@@ -34,14 +36,18 @@ target_link_options(vuridi-rezuruz-web PRIVATE
   "SHELL:--js-library ${VR_WEB_PRESENT_JS}"
   "SHELL:--js-library ${VR_WEB_A11Y_JS}"
   "SHELL:--js-library ${VR_WEB_KEYPAD_JS}"
+  "SHELL:--js-library ${VR_WEB_SCORM_JS}"
   --embed-file ${CMAKE_SOURCE_DIR}/data/INFO.DOC@/INFO.DOC)
 set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS} ${VR_WEB_PRESENT_JS} ${VR_WEB_A11Y_JS}
-  ${VR_WEB_KEYPAD_JS})
+  ${VR_WEB_KEYPAD_JS} ${VR_WEB_SCORM_JS})
 
 # The page, its loader, the icon, the manifest and the service worker, whose
 # cache is named after the files it keeps so that a new build replaces the
-# old one; and the compressed copies of the files (cmake/web_compress.py).
+# old one, and the compressed copies of the files (cmake/web_compress.py);
+# then the SCORM packages for the learning platforms (Moodle and the school
+# platforms), the site and a manifest zipped beside it. One rule makes both,
+# so that no two targets lay out the site at once.
 set(VR_WEB_PAGE_FILES
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/index.html
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/loader.js
@@ -49,11 +55,21 @@ set(VR_WEB_PAGE_FILES
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/sw.js.in
   ${CMAKE_SOURCE_DIR}/data/vuridi-rezuruz.svg)
+set(VR_SCORM_FILES
+  ${CMAKE_SOURCE_DIR}/cmake/scorm_packages.cmake
+  ${CMAKE_SOURCE_DIR}/src/platform/backends/web/imsmanifest-scorm12.xml.in
+  ${CMAKE_SOURCE_DIR}/src/platform/backends/web/imsmanifest-scorm2004.xml.in)
+set(VR_SCORM_ZIPS ${CMAKE_BINARY_DIR}/vuridi-rezuruz-scorm12.zip
+                  ${CMAKE_BINARY_DIR}/vuridi-rezuruz-scorm2004.zip)
 add_custom_command(
-  OUTPUT ${VR_SITE_DIR}/sw.js
+  OUTPUT ${VR_SITE_DIR}/sw.js ${VR_SCORM_ZIPS}
   COMMAND ${CMAKE_COMMAND} -DSITE=${VR_SITE_DIR} -DSOURCE=${CMAKE_SOURCE_DIR}
           -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  COMMAND ${CMAKE_COMMAND} -DSITE=${VR_SITE_DIR} -DSOURCE=${CMAKE_SOURCE_DIR}
+          -DOUT=${CMAKE_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
+          -P ${CMAKE_SOURCE_DIR}/cmake/scorm_packages.cmake
   DEPENDS vuridi-rezuruz-web ${VR_WEB_PAGE_FILES} ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
-  COMMENT "Laying out the web site"
+          ${VR_SCORM_FILES}
+  COMMENT "Laying out the web site and packing the SCORM packages"
   VERBATIM)
-add_custom_target(vr_web_site ALL DEPENDS ${VR_SITE_DIR}/sw.js)
+add_custom_target(vr_web_site ALL DEPENDS ${VR_SITE_DIR}/sw.js ${VR_SCORM_ZIPS})

@@ -50,8 +50,9 @@ std::unique_ptr<SpeechDevice> DesktopSpeech(std::string& warning) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PreparedRun run =
-      PrepareRun(std::vector<std::string>(argv, argv + argc), {DesktopPrinter, DesktopBackend, DesktopSpeech});
+  // The results go where --results says, and nowhere without it.
+  PreparedRun run = PrepareRun(std::vector<std::string>(argv, argv + argc),
+                               {DesktopPrinter, DesktopBackend, DesktopSpeech, nullptr});
   if (!run.backend) return run.status;
   return RunProgramOn(*run.backend, std::move(run.config));
 }

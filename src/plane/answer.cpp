@@ -385,6 +385,23 @@ void ReadAnswer(const AnswerCells& cells, int& mNum, int& mDen, int& pNum, int& 
   }
 }
 
+std::string AnswerCellsText(const AnswerCells& c) {
+  std::string text = c.leftSide == " " ? "" : c.leftSide;
+  auto add = [&text](char cell) {
+    if (cell != ' ') text += cell;
+  };
+  auto addFraction = [&](const std::string& num, char den) {
+    if (num != " ") text += num;
+    if (den != ' ') text += std::string("/") + den;
+  };
+  add(c.slopeSign);
+  addFraction(std::string(1, c.slopeNum), c.slopeDen);
+  add(c.xMark);
+  add(c.interceptSign);
+  addFraction(c.interceptNum, c.interceptDen);
+  return text;
+}
+
 bool SameRational(long long aNum, long long aDen, long long bNum, long long bDen) {
   if (aDen == 0 || bDen == 0) return false;
   return aNum * bDen == bNum * aDen;

@@ -104,6 +104,10 @@ bool AnswerComplete(const AnswerDraft& draft);
 // and pDen 1 and pNum left as it was.
 void ReadAnswer(const AnswerCells& cells, int& mNum, int& mDen, int& pNum, int& pDen);
 
+// The typed cells as one line of text, as the pupil typed them (2/4 stays
+// 2/4): "y=-2/5x+8/5", "y=3", "x=-4". Blank cells are left out.
+std::string AnswerCellsText(const AnswerCells& cells);
+
 // Whether aNum/aDen and bNum/bDen are the same value (4/6 and 2/3, -14/4 and
 // -7/2), by cross multiplication in 64 bits. False when a denominator is 0.
 bool SameRational(long long aNum, long long aDen, long long bNum, long long bDen);

@@ -364,3 +364,89 @@ void WriteSystemEquation(int a, int b, int p, int row) {
   OutText(" = ");
   OutText(Str(-b * p));
 }
+
+// ---- equations as one line of text ----
+
+namespace {
+
+long long Gcd(long long a, long long b) {
+  a = a < 0 ? -a : a;
+  b = b < 0 ? -b : b;
+  while (b != 0) {
+    const long long r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// num/den in lowest terms with a positive denominator (den not 0).
+void Lowest(long long& num, long long& den) {
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  const long long g = Gcd(num, den);
+  if (g > 1) {
+    num /= g;
+    den /= g;
+  }
+}
+
+}  // namespace
+
+std::string RationalText(long long num, long long den) {
+  Lowest(num, den);
+  if (num == 0) return "0";
+  return den == 1 ? std::to_string(num) : std::to_string(num) + "/" + std::to_string(den);
+}
+
+std::string ReducedEquationText(long long mNum, long long mDen, long long pNum, long long pDen) {
+  Lowest(mNum, mDen);
+  Lowest(pNum, pDen);
+  if (mNum == 0) return "y=" + RationalText(pNum, pDen);
+  std::string text = "y=";
+  if (mNum == -1 && mDen == 1) {
+    text += "-";
+  } else if (!(mNum == 1 && mDen == 1)) {
+    text += RationalText(mNum, mDen);
+  }
+  text += "x";
+  if (pNum > 0) text += "+";
+  if (pNum != 0) text += RationalText(pNum, pDen);
+  return text;
+}
+
+std::string LineThroughText(long long dy, long long dx, long long x0, long long y0) {
+  if (dx == 0) return dy == 0 ? "vecteur nul" : "x=" + std::to_string(x0);
+  return ReducedEquationText(dy, dx, dx * y0 - dy * x0, dx);
+}
+
+std::string CartesianEquationText(int a, int b, int c) {
+  std::string text;
+  for (const std::string& piece : CartesianPieces(a, b, c)) text += piece;
+  return text;
+}
+
+std::string SystemEquationText(int a, int b, int p) {
+  std::string text;
+  if (a == 1) {
+    text = "x";
+  } else if (a == -1) {
+    text = "-x";
+  } else if (a != 0) {
+    text = Str(a) + "x";
+  }
+  if (b == -1) {
+    text += a != 0 ? "+y" : "y";
+  } else if (b == 1) {
+    text += "-y";
+  } else if (b < -1) {
+    text += (a != 0 ? "+" : "") + Str(-b) + "y";
+  } else {
+    text += Str(-b) + "y";
+  }
+  return text + "=" + Str(-b * p);
+}
+
+std::string PointText(int x, int y) { return "(" + Str(x) + ";" + Str(y) + ")"; }

@@ -14,6 +14,8 @@
 // minus) is "─" at row Y+16.
 #pragma once
 
+#include <string>
+
 // Divides num and den by their greatest common divisor, keeping their signs:
 // 9/27 becomes 1/3, 6/-4 becomes 3/-2. Nothing happens when num or den is 0
 // (a zero slope keeps the length of its vector, a vertical line its 0).
@@ -66,3 +68,28 @@ void WritePupilCartesianEquation(int dy, int dx, int p, int h, int bx, int by);
 // a·x - b·y = -b·p from (50, row), with blanks between the terms:
 // (2, 1, 3) gives 2x - y  = -3.
 void WriteSystemEquation(int a, int b, int p, int row);
+
+// ---- equations as one line of text ----
+// The forms the results that leave the program use (a results file, a
+// learning platform): no blank, fractions with a slash, reduced.
+
+// num/den in lowest terms, its sign in front: "3/2", "-2", "0".
+std::string RationalText(long long num, long long den);
+
+// y = (mNum/mDen) x + pNum/pDen, both fractions reduced: "y=-2/5x+8/5",
+// "y=x", "y=-3", "y=0". mDen and pDen must not be 0.
+std::string ReducedEquationText(long long mNum, long long mDen, long long pNum, long long pDen);
+
+// The line through (x0, y0) with the direction (dx, dy): its reduced
+// equation, "x=x0" when dx is 0, "vecteur nul" when both are.
+std::string LineThroughText(long long dy, long long dx, long long x0, long long y0);
+
+// a x + b y + c = 0 as the cartesian writers write it: "2x-3y+3=0".
+std::string CartesianEquationText(int a, int b, int c);
+
+// The system's equation a x - b y = -b p as WriteSystemEquation writes it,
+// without its blanks: "2x-y=-3".
+std::string SystemEquationText(int a, int b, int p);
+
+// A point: "(1;-2)".
+std::string PointText(int x, int y);

@@ -35,6 +35,15 @@ std::string UsageText() {
       "                       où chaque impression s'ajoute entière (UTF-8) ;\n"
       "                       sans cette option : la file d'impression par défaut\n"
       "                       (aucune avec --headless, sauf « printer ready »)\n"
+      "  --results FICHIER    ajoute au tableau FICHIER une ligne par réponse jugée\n"
+      "                       (UTF-8, champs séparés par « ; », ouvert tel quel par\n"
+      "                       LibreOffice Calc et Excel) : date, heure, identifiant\n"
+      "                       du compte de l'élève, famille d'exercices, niveau,\n"
+      "                       numéro de l'exercice à ce niveau, essai, question,\n"
+      "                       réponse de l'élève, verdict (juste ou faux), secondes\n"
+      "                       prises pour répondre ; une ligne d'en-tête dans un\n"
+      "                       fichier neuf ou vide ; sans cette option, rien n'est\n"
+      "                       écrit\n"
       "  --no-mouse           fonctionne sans souris, au clavier seul\n"
       "  --headless           sans fenêtre ni son, avec une horloge virtuelle\n"
       "  --script FICHIER     joue les événements du fichier (un par ligne)\n"
@@ -53,8 +62,8 @@ std::string UsageText() {
       "\n"
       "Codes de retour : 0 fin normale ; 1 démarrage impossible ; 2 ligne de\n"
       "commande refusée ; 3 script épuisé (--headless) ; 4 écriture impossible\n"
-      "dans l'enregistrement ou la trace ; 128 + N arrêt par le signal N\n"
-      "(--headless).\n";
+      "dans l'enregistrement, la trace ou les résultats ; 128 + N arrêt par le\n"
+      "signal N (--headless).\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
@@ -97,6 +106,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       }
     } else if (arg == "--printer") {
       if (!value(options.printerPath)) return false;
+    } else if (arg == "--results") {
+      if (!value(options.resultsPath)) return false;
     } else if (arg == "--clock") {
       std::string s;
       if (!value(s)) return false;

@@ -23,6 +23,7 @@ struct Options {
   bool speak = false;      // the screens' words said aloud (speech service)...
   std::string speakPath;   // ...or written into this file (--speak file:PATH)
   bool speechTrace = false; // the trace also gets the words
+  std::string resultsPath; // one line appended per judged answer
   bool clockGiven = false; // the headless start clock, from "YYYY-MM-DD HH:MM"
   LocalTime clock;
   bool help = false;

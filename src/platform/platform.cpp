@@ -144,7 +144,8 @@ Platform::Platform(Backend& backend, PlatformConfig config)
       script_(std::move(config.script)),
       printer_(std::move(config.printer)),
       signals_(std::make_unique<Signals>()),
-      failRegistration_(std::move(config.failRegistration)) {
+      failRegistration_(std::move(config.failRegistration)),
+      results_(std::move(config.results)) {
   // The record, the trace, the pictures and the printer files are all
   // written while the platform lives.
   signals_->IgnoreFileSizeLimit();
@@ -203,7 +204,7 @@ Platform::~Platform() {
 
 bool Platform::OutputFailed() const {
   return openFailed_ || (record_ && record_->Failed()) || (tracer_ && tracer_->Failed()) ||
-         (speech_ && speech_->Failed());
+         (speech_ && speech_->Failed()) || (results_ && results_->Failed());
 }
 
 void Platform::Describe(const std::string& text) {
@@ -479,6 +480,7 @@ void Platform::WatchUnseenResults(std::function<bool()> held) { unseenResults_ =
 
 void Platform::WaitFor(bool presses) {
   Present();
+  SyncResults();
   const bool unseen = unseenResults_ && unseenResults_();
   if (unseen != unseenTold_) {
     unseenTold_ = unseen;
@@ -573,6 +575,39 @@ bool Platform::PrinterClose() {
   if (!printer_) return false;
   Present();
   return printer_->Close();
+}
+
+// ---- results ----------------------------------------------------------------------
+
+void Platform::MarkQuestion() { questionMs_ = backend_.NowMs(); }
+
+void Platform::TellAnswer(AnswerRecord answer) {
+  if (!results_) return;
+  const uint32_t now = backend_.NowMs();
+  answer.at = backend_.Now();
+  answer.takenMs = now - questionMs_;
+  questionMs_ = now;
+  results_->Answer(answer);
+  CheckRunGoesOn();
+}
+
+void Platform::SetResultsSource(std::function<ResultsSummary()> source) {
+  resultsSource_ = std::move(source);
+}
+
+std::string Platform::ResumedResults() { return results_ ? results_->Resumed() : ""; }
+
+void Platform::SyncResults() {
+  if (!results_ || !resultsSource_) return;
+  ResultsSummary now = resultsSource_();
+  if (now == resultsSent_) return;
+  resultsSent_ = std::move(now);
+  results_->Summary(resultsSent_);
+}
+
+void Platform::EndResults(bool completed) {
+  SyncResults();
+  if (completed && results_) results_->Completed();
 }
 
 // ---- system-error trap --------------------------------------------------------------

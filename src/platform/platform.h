@@ -20,6 +20,7 @@
 #include "platform/devices/printer.h"
 #include "platform/devices/speech.h"
 #include "platform/gfx/graphics.h"
+#include "platform/results.h"
 
 namespace platform {
 
@@ -71,6 +72,9 @@ struct PlatformConfig {
   // The trace also gets them, as lines "describe: ..." and "announce: ..."
   // (--speech-trace); without it the trace holds only the texts drawn.
   bool speechTrace = false;
+  // Where the judged answers go (none: nowhere), as --results or the
+  // learning platform of a browser page asks.
+  std::unique_ptr<ResultsDevice> results;
   // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.
   std::string failRegistration;
 };
@@ -178,6 +182,26 @@ class Platform {
   // The last description (empty before the first).
   const std::string& Description() const { return description_; }
 
+  // ---- results -----------------------------------------------------------------
+  // What the pupil answers goes to the results device, when the run has
+  // one; without, these do nothing.
+  bool KeepsResults() const { return results_ != nullptr; }
+  // A question is put: the time the next answer takes counts from now.
+  void MarkQuestion();
+  // One judged answer, stamped with the clock's date and the time it took
+  // (since MarkQuestion or the answer before). Throws ProgramExit when the
+  // results could not be kept.
+  void TellAnswer(AnswerRecord answer);
+  // The score book as the source gives it is handed to the device at each
+  // wait when it changed, and at EndResults; an empty function removes it.
+  void SetResultsSource(std::function<ResultsSummary()> source);
+  // The encoded score book of the attempt this run goes on with ("" for a
+  // new one).
+  std::string ResumedResults();
+  // The book handed over a last time; with `completed`, the pupil left
+  // through the final report.
+  void EndResults(bool completed);
+
   // ---- system-error trap -----------------------------------------------------
   // While installed, Ctrl-C and Ctrl-\ from a terminal do not end the program.
   void InstallErrorTrap();
@@ -191,8 +215,8 @@ class Platform {
   // Script events not yet played.
   size_t ScriptLeft() const;
 
-  // Whether writing the record or the trace failed (the run then ends with
-  // kOutputFailedStatus).
+  // Whether writing the record, the trace or the results failed (the run
+  // then ends with kOutputFailedStatus).
   bool OutputFailed() const;
 
  private:
@@ -209,6 +233,7 @@ class Platform {
   // Ends the run when the record or the trace failed, or a signal came.
   void CheckRunGoesOn();
   void Confine(int& x, int& y) const;
+  void SyncResults();
 
   Backend& backend_;
   bool headless_;
@@ -241,6 +266,10 @@ class Platform {
   std::function<void()> waitObserver_;
   std::function<bool()> unseenResults_;
   bool unseenTold_ = false;
+  std::unique_ptr<ResultsDevice> results_;
+  std::function<ResultsSummary()> resultsSource_;
+  ResultsSummary resultsSent_;  // the book as the device has it
+  uint32_t questionMs_ = 0;     // when the question of the next answer was put
 };
 
 // Binds a platform to the BGI-style routines for the life of the binding.

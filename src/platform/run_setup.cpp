@@ -12,6 +12,7 @@
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"
 #include "platform/record_header.h"
+#include "platform/results.h"
 
 namespace platform {
 
@@ -60,7 +61,8 @@ class Preparation {
   bool TakeRecordHeader(const std::string& named, const RecordHeader& header);
   bool ChoosePrinter();
   bool OpenOutput(const std::string& option, const std::string& path, const char* what,
-                  std::unique_ptr<LineFile>& file);
+                  std::unique_ptr<LineFile>& file, bool append = false);
+  bool OpenResults();
   bool CheckPrinterFile();
   bool MakeBackend();
   bool StartOutputs();
@@ -108,7 +110,7 @@ bool Preparation::Configure() {
          OpenOutput("--record", options_.recordPath, "l'enregistrement", config_.record) &&
          OpenOutput("--trace", options_.tracePath, "la trace", config_.trace) &&
          OpenOutput("--speak file:", options_.speakPath, "les paroles", speechFile_) &&
-         CheckPrinterFile() && MakeBackend() && StartOutputs();
+         OpenResults() && CheckPrinterFile() && MakeBackend() && StartOutputs();
 }
 
 bool Preparation::ReadScript() {
@@ -154,14 +156,28 @@ bool Preparation::ChoosePrinter() {
 }
 
 bool Preparation::OpenOutput(const std::string& option, const std::string& path,
-                             const char* what, std::unique_ptr<LineFile>& file) {
+                             const char* what, std::unique_ptr<LineFile>& file, bool append) {
   if (path.empty()) return true;
   std::string error;
-  file = LineFile::Create(path, what, inUse_, error);
+  file = LineFile::Create(path, what, inUse_, error, append);
   // "--speak file:" names its file without a blank.
   const std::string named = option.back() == ':' ? option + path : option + " " + path;
   if (!file) return Refuse(kRefusedCommandStatus, named + " : " + error);
   inUse_.push_back(file->Identity());
+  return true;
+}
+
+// The results file is appended to, and started by its first line: a run
+// that judges nothing leaves it as it was (one it made is removed again).
+// Without one, the entry's own results device, if any (a learning platform).
+bool Preparation::OpenResults() {
+  if (options_.resultsPath.empty()) {
+    if (devices_.results) config_.results = devices_.results(options_);
+    return true;
+  }
+  std::unique_ptr<LineFile> file;
+  if (!OpenOutput("--results", options_.resultsPath, "les résultats", file, true)) return false;
+  config_.results = CreateResultsFile(std::move(file), LoginName());
   return true;
 }
 
@@ -176,7 +192,7 @@ bool Preparation::CheckPrinterFile() {
   return Refuse(kRefusedCommandStatus,
                 "--printer " + options_.printerPath +
                     " : ce fichier sert déjà à ce lancement (script, enregistrement, "
-                    "trace ou paroles) ; il serait abîmé");
+                    "trace, paroles ou résultats) ; il serait abîmé");
 }
 
 bool Preparation::MakeBackend() {

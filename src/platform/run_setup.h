@@ -1,11 +1,12 @@
 // The preparation of a run, the same for the desktop program and the
 // browser's: the standard descriptors made sure of (one closed is opened on
 // /dev/null, so that no file the run opens takes its number), the options read, the start clock and the script checked, the
-// printer chosen, the record and the trace opened (no file serving twice)
-// and the backend made, in that order; the platform's configuration built
-// from them. A run that cannot start is refused with its exit status and one
-// message, "vuridi-rezuruz: ...", on the error output; nothing is written
-// into the record or the trace of a refused run.
+// printer chosen, the record, the trace and the results file opened (no
+// file serving twice) and the backend made, in that order; the platform's
+// configuration built from them. A run that cannot start is refused with its
+// exit status and one message, "vuridi-rezuruz: ...", on the error output;
+// nothing is written into the record, the trace or the results file of a
+// refused run.
 #pragma once
 
 #include <functional>
@@ -44,6 +45,9 @@ struct RunDevices {
   // where the program has none. Null with `warning` when it cannot speak:
   // the run goes on silently.
   std::function<std::unique_ptr<SpeechDevice>(std::string& warning)> speech;
+  // Where the judged answers go without --results (null, or no function:
+  // nowhere), such as the learning platform a browser page is played in.
+  std::function<std::unique_ptr<ResultsDevice>(const Options& options)> results;
 };
 
 struct PreparedRun {

@@ -48,3 +48,14 @@ int GlobalRate(const ScoreBook& book);
 // limit).
 void CountAttempt(ScoreRow& row, int level, bool right);
 void CountExercise(ScoreRow& row, int level);
+
+// The whole book as one line of text, for a learning platform to keep
+// between two sessions of an attempt: "b1" then, for each row, "/" and its
+// fourteen counters (exercises, attempts and successes of each level, then
+// the two totals) separated by "," or a lone "0" for a row of zeros. At most
+// 600 characters, whatever the counts.
+std::string EncodeScoreBook(const ScoreBook& book);
+
+// The book such a text holds; false, the book untouched, when it holds no
+// book (another form, a counter out of 0..kCountLimit).
+bool DecodeScoreBook(const std::string& text, ScoreBook& book);

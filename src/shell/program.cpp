@@ -8,6 +8,7 @@
 #include "exercises/contract.h"
 #include "info/info.h"
 #include "platform/bgi.h"
+#include "results/answers.h"
 #include "results/report.h"
 #include "results/scorebook.h"
 #include "shell/intro.h"
@@ -94,6 +95,8 @@ int RunProgram(ShellState& shell, ScoreBook& book) {
   shell.startTime = ClockTime{static_cast<int16_t>(now.hour), static_cast<int16_t>(now.minute)};
   shell.menuTitleFirst = true;
   ZeroScoreBook(book);
+  // An attempt a learning platform resumes goes on with its book.
+  ScoreBookLink results(book);
   shell.reopenLevelMenu = false;
   shell.topic = 0;
   Randomize();
@@ -144,6 +147,7 @@ int RunProgram(ShellState& shell, ScoreBook& book) {
   LiftErrorTrap();
   p.WatchUnseenResults(nullptr);
   ReportScreen(shell, book);
+  results.Completed();
   p.CloseGraph();
   return 0;
 }

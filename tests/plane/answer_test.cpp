@@ -456,4 +456,23 @@ TEST(SameRational, GivenPairsOfFractionsThenEqualOnlyForTheSameValue) {
   }
 }
 
+TEST(AnswerCellsText, GivenTypedKeysThenTheEquationAsTypedWithoutBlanks) {
+  struct Case {
+    const char* keys;
+    const char* text;
+  } cases[] = {
+      {"y-2/5x+8/5", "y=-2/5x+8/5"},
+      {"y2/4x-14/4", "y=2/4x-14/4"},  // the fractions as typed, not reduced
+      {"y3", "y=3"},
+      {"y0", "y=0"},
+      {"yx", "y=x"},
+      {"y-x+12", "y=-x+12"},
+      {"x-4", "x=-4"},
+      {"x7", "x=7"},
+      {"y3x+1<<", "y=3x"},            // what Backspace took off is not there
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AnswerCellsText(Typed(c.keys).cells), c.text) << c.keys;
+}
+
 }  // namespace

@@ -618,4 +618,38 @@ TEST(EquationWriters, GivenAGreyScreenWhenSeveralEquationsAreDrawnThenBarsSpanTh
   t.Shot("equations");
 }
 
+TEST(EquationTexts, GivenNumbersThenOneLineWithoutBlanksReducedAsTheWritersReduce) {
+  struct Case {
+    std::string got, want;
+  } cases[] = {
+      {RationalText(6, -4), "-3/2"},
+      {RationalText(0, 13), "0"},
+      {RationalText(-8, 2), "-4"},
+      {ReducedEquationText(2, 4, -14, 4), "y=1/2x-7/2"},
+      {ReducedEquationText(-2, 5, 8, 5), "y=-2/5x+8/5"},
+      {ReducedEquationText(1, 1, 0, 1), "y=x"},
+      {ReducedEquationText(-3, 3, 2, 1), "y=-x+2"},
+      {ReducedEquationText(0, 4, -6, 4), "y=-3/2"},
+      {ReducedEquationText(0, 1, 0, 1), "y=0"},
+      {ReducedEquationText(6, -3, -1, -3), "y=-2x+1/3"},
+      // Through (x0, y0) along (dx, dy).
+      {LineThroughText(2, 3, 3, -3), "y=2/3x-5"},
+      {LineThroughText(1, 0, -4, 7), "x=-4"},
+      {LineThroughText(-5, 0, 2, 0), "x=2"},
+      {LineThroughText(0, 0, 1, 1), "vecteur nul"},
+      {LineThroughText(0, -2, 5, 3), "y=3"},
+      {LineThroughText(30000, 1, 30000, 30000), "y=30000x-899970000"},  // no overflow
+      {CartesianEquationText(2, -3, 3), "2x-3y+3=0"},
+      {CartesianEquationText(0, 1, -3), "y-3=0"},
+      {CartesianEquationText(-1, 1, 0), "-x+y=0"},
+      {SystemEquationText(2, 1, 3), "2x-y=-3"},
+      {SystemEquationText(-1, -1, 2), "-x+y=2"},
+      {SystemEquationText(0, -7, -3), "7y=-21"},
+      {SystemEquationText(3, -2, 1), "3x+2y=2"},
+      {SystemEquationText(1, 2, 0), "x-2y=0"},
+      {PointText(1, -2), "(1;-2)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 }  // namespace

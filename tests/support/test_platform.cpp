@@ -27,6 +27,21 @@ class TestPlatform::Recorder : public platform::TextTracer {
 
 namespace {
 
+// Keeps what it is told in the test platform's record.
+class MemoryResults : public platform::ResultsDevice {
+ public:
+  MemoryResults(TestPlatform::KeptResults& kept, std::string resumed)
+      : kept_(kept), resumed_(std::move(resumed)) {}
+  std::string Resumed() override { return resumed_; }
+  void Answer(const platform::AnswerRecord& a) override { kept_.answers.push_back(a); }
+  void Summary(const platform::ResultsSummary& s) override { kept_.summaries.push_back(s); }
+  void Completed() override { ++kept_.completed; }
+
+ private:
+  TestPlatform::KeptResults& kept_;
+  std::string resumed_;
+};
+
 // Keeps the words said, for the test to read.
 class SpeechRecorder : public platform::SpeechDevice {
  public:
@@ -72,6 +87,8 @@ TestPlatform::TestPlatform(const Settings& settings)
     ADD_FAILURE() << "bad test script: " << error;
   if (settings.printer) config.printer = std::make_unique<platform::MemoryPrinter>();
   config.speech = std::make_unique<SpeechRecorder>(spoken_);
+  if (settings.keepResults)
+    config.results = std::make_unique<MemoryResults>(*kept_, settings.resumed);
   platform_ = std::make_unique<platform::Platform>(backend_, std::move(config));
   binding_ = std::make_unique<platform::PlatformBinding>(*platform_);
   recorder_ = std::make_unique<Recorder>();

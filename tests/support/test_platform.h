@@ -21,6 +21,16 @@ class TestPlatform {
     bool printer = false;        // a memory printer, ready
     std::string failRegistration;
     std::string tracePath;
+    // A results device that keeps what it is told (results()); `resumed`
+    // is the encoded book of the attempt it says the run goes on with.
+    bool keepResults = false;
+    std::string resumed;
+  };
+  // What the results device was told.
+  struct KeptResults {
+    std::vector<platform::AnswerRecord> answers;
+    std::vector<platform::ResultsSummary> summaries;
+    int completed = 0;
   };
   explicit TestPlatform(const std::string& script = "");
   explicit TestPlatform(const Settings& settings);
@@ -31,6 +41,8 @@ class TestPlatform {
   platform::Graphics& graphics() { return platform_->graphics; }
   // The memory printer, when the settings asked for one (or a script made one).
   platform::MemoryPrinter* printer();
+  // What the results device of keepResults was told.
+  const KeptResults& results() const { return *kept_; }
 
   // Every text drawn so far: "page P at X Y font F size S colour C: TEXT".
   const std::vector<std::string>& texts() const;
@@ -64,6 +76,7 @@ class TestPlatform {
   std::unique_ptr<Recorder> recorder_;
   std::shared_ptr<std::vector<std::string>> spoken_ =
       std::make_shared<std::vector<std::string>>();
+  std::unique_ptr<KeptResults> kept_ = std::make_unique<KeptResults>();
 };
 
 // Keys in a compact form, one script line each: '<' Backspace, '!' Enter,

@@ -3,6 +3,7 @@
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
+#include "results/answers.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ void WriteExpectedEquation(const ExpectedLine& line) {
   WriteReducedEquation(mNum, mDen, pNum, pDen, 0, 20, 14);
 }
 
+std::string ExpectedEquationText(const ExpectedLine& line) {
+  return LineThroughText(line.slopeNum, line.slopeDen, line.pointX, line.pointY);
+}
+
 std::string SpokenLine(const ExpectedLine& line) {
   if (line.slopeDen == 0) return SpokenVerticalEquation(line.pointX);
   return SpokenReducedEquation(line.slopeNum, line.slopeDen, InterceptNumerator(line),
@@ -62,6 +67,7 @@ std::string SpokenPupilAnswer(const PupilAnswer& a) {
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,
                                         Image& box, TypedAnswerCounters& counters) {
   TypedAnswerOutcome outcome;
+  TellQuestionPut();
   for (int judged = 0;;) {
     if (tries.beforeEdit) tries.beforeEdit();
     EditAnswer(cells, outcome.lastKey, kAnswerX, kAnswerY);
@@ -71,6 +77,9 @@ TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCel
       ++judged;
       outcome.answer = ReadPupilAnswer(cells);
       outcome.right = TypedAnswerRight(tries.line, outcome.answer);
+      TellJudgedAnswer({tries.topic, tries.level, tries.exercise, judged,
+                        platform::AnswerKind::kTyped, tries.question, AnswerCellsText(cells),
+                        ExpectedEquationText(tries.line), outcome.right});
       if (!outcome.right) outcome.lastKey = tries.showWrong(outcome.answer);
     }
     CountOne(counters.attemptsTotal);

@@ -62,10 +62,18 @@ struct TypedAnswerCounters {
   int16_t (&successes)[kMaxLevels];
 };
 
+// The expected line's equation as the results write it: "y=2/3x-1", "x=4".
+std::string ExpectedEquationText(const ExpectedLine& line);
+
 // One exercise's tries and what its family does around them.
 struct TypedAnswerTries {
   ExpectedLine line;
   int level = 0;
+  // What the results say of each judged answer: the family, the number of
+  // the exercise at its level, and the question in words.
+  int topic = 0;
+  int exercise = 1;
+  std::string question;
   // Before each opening of the editor; may be empty.
   std::function<void()> beforeEdit;
   // After each return of the editor, Esc included, once the box is kept;
@@ -83,9 +91,9 @@ struct TypedAnswerOutcome {
 
 // Up to three answers: the editor in the answer box at (kAnswerX,
 // kAnswerY) with `cells`, the box as typed kept in `box`, the answer read
-// and judged against the line, a wrong one shown with showWrong. Ends at a
-// right answer, at the third wrong one, or at Esc. Every return of the
-// editor, Esc included, counts an attempt at `level`, a right answer a
-// success too.
+// and judged against the line (and told to the results), a wrong one shown
+// with showWrong. Ends at a right answer, at the third wrong one, or at Esc.
+// Every return of the editor, Esc included, counts an attempt at `level`, a
+// right answer a success too.
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,
                                         Image& box, TypedAnswerCounters& counters);

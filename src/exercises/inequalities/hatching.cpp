@@ -452,6 +452,16 @@ void ShowSolved(const HatchSystem& system, int16_t& page, uint8_t& lastKey) {
 
 }  // namespace
 
+std::string HatchedRegionsText(const int* flags, int count) {
+  std::string text;
+  for (int code = 0; code < (1 << count); ++code) {
+    if (flags[code] == 0) continue;
+    if (!text.empty()) text += ',';
+    text += std::to_string(code);
+  }
+  return text.empty() ? "aucune" : text;
+}
+
 HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t& page,
                           uint8_t& lastKey) {
   SetBkColor(7);
@@ -473,10 +483,13 @@ HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t&
     } else if (action == kActionEsc) {
       lastKey = kEsc;
       return kHatchLeft;
-    } else if (system.judge(state.flags)) {
-      ShowSolved(system, page, lastKey);
-      return kHatchSolved;
     } else {
+      const bool right = system.judge(state.flags);
+      if (system.judged) system.judged(state.flags, right);
+      if (right) {
+        ShowSolved(system, page, lastKey);
+        return kHatchSolved;
+      }
       ShowWrong(system, state, cross, page);
       redraw = false;
     }

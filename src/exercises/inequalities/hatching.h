@@ -69,6 +69,8 @@ struct HatchSystem {
   // ..."), for the phase's description.
   std::string said;
   std::function<bool(const int* flags)> judge;
+  // Told each judged hatching, right or not, before its verdict; may be empty.
+  std::function<void(const int* flags, bool right)> judged;
   std::function<void()> countWrong;
   std::function<void()> countRight;
   int seedX = 0, seedY = 0;  // a point of the solution region
@@ -86,6 +88,10 @@ enum HatchResult { kHatchLeft, kHatchSolved };
 // (or ' ' for a click) read there in lastKey.
 HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t& page,
                           uint8_t& lastKey);
+
+// The regions hatched, by their codes, for the results: "0,1,3"; "aucune"
+// when none is.
+std::string HatchedRegionsText(const int* flags, int count);
 
 // ---- pieces of the phase, for the exercises and the tests ----
 

@@ -1,12 +1,16 @@
 #include "exercises/inequalities/three_inequalities.h"
 
+#include <string>
+
 #include "exercises/common/random_triangle.h"
 #include "exercises/inequalities/two_inequalities.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "platform/bgi.h"
+#include "results/answers.h"
 #include "results/scorebook.h"
 #include "shell/ui/screen.h"
+#include "shell/ui/state.h"
 
 namespace {
 
@@ -19,6 +23,30 @@ constexpr TriangleBounds kSystemTriangle{-7, 12};
 Frontier SideThrough(int num, int den, int x0, int y0) {
   ReduceFraction(num, den);
   return Frontier{num, den, x0, y0};
+}
+
+// The three inequalities as the box writes them, in one line.
+std::string TriangleSystemText(const TriangleSystem& s) {
+  std::string text;
+  for (int i = 0; i < 3; ++i) {
+    const Frontier& f = s.frontiers[i];
+    if (i > 0) text += " ; ";
+    text += CartesianInequalityText(f.num, f.den, f.den * f.y0 - f.num * f.x0, s.relations[i]);
+  }
+  return text;
+}
+
+// The regions to hatch: every region of the plane but the solution's (the
+// triangle's sides leave one code of the eight to no region; each region
+// holds a point the keyboard cross reaches).
+std::string ExpectedHatching(const TriangleSystem& s) {
+  int flags[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  for (int x = kCrossMinX; x <= kCrossMaxX; ++x)
+    for (int y = kCrossMinY; y <= kCrossMaxY; ++y) {
+      const int code = RegionCode(s.frontiers, 3, x, y);
+      if (code != kNoRegion && code != s.solution) flags[code] = 1;
+    }
+  return HatchedRegionsText(flags, 3);
 }
 
 }  // namespace
@@ -100,7 +128,9 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
 
   TriangleSystem system;
   HatchState hatch;
+  int attempt = 0;  // the tries of this system counted so far
   auto countAttempt = [&] {
+    ++attempt;
     CountOne(attemptsTotal);
     CountOne(attempts3);
   };
@@ -131,6 +161,13 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
     }
     const int solution = system.solution;
     hs.judge = [solution](const int* flags) { return ThreeInequalitiesJudge(flags, solution); };
+    hs.judged = [&](const int* flags, bool right) {
+      TellJudgedAnswer({kTopicInequalities, 2, exercises3, attempt,
+                        platform::AnswerKind::kHatched,
+                        std::string("Hachurer les parties ne convenant pas : ") +
+                            TriangleSystemText(system),
+                        HatchedRegionsText(flags, 3), ExpectedHatching(system), right});
+    };
     hs.countWrong = countAttempt;
     hs.countRight = [&] {
       CountOne(successesTotal);
@@ -140,7 +177,9 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
     hs.seedY = system.sy;
     hs.readMouse = false;
     hs.mouse = mouse;
+    attempt = 0;
     countAttempt();
+    TellQuestionPut();
     uint8_t lastKey = ' ';
     if (HatchingPhase(hs, hatch, page, lastKey) != kHatchSolved) break;
     if (lastKey == kEsc) break;

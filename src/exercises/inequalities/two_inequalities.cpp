@@ -9,8 +9,10 @@
 #include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
+#include "results/answers.h"
 #include "results/scorebook.h"
 #include "shell/ui/screen.h"
+#include "shell/ui/state.h"
 
 namespace {
 
@@ -65,11 +67,41 @@ struct TwoExercise {
   InequalityLine drawn[2];  // the pupil's frontiers as the hidden page shows them
   int selected = 1;         // 1 or 2
   HatchState hatch;
+  int attempt = 0;          // the tries of this system counted so far
 };
 
 void CountAttempt(TwoExercise& ex) {
+  ++ex.attempt;
   CountOne(ex.attempts);
   CountOne(ex.attemptsTotal);
+}
+
+// ---- the results ----
+
+std::string SystemText(const TwoExercise& ex) {
+  std::string text;
+  for (int i = 0; i < 2; ++i) {
+    const InequalityLine& f = ex.system.lines[i];
+    const char relation = ex.system.relations[i];
+    if (i > 0) text += " ; ";
+    text += ex.level == 0 ? ReducedInequalityText(f.num, f.den, f.p, relation)
+                          : CartesianInequalityText(f.num, f.den, f.den * f.p, relation);
+  }
+  return text;
+}
+
+void TellTwoAnswer(const TwoExercise& ex, platform::AnswerKind kind, const char* question,
+                   const std::string& answer, const std::string& expected, bool right) {
+  TellJudgedAnswer({kTopicInequalities, ex.level, ex.exercises, ex.attempt, kind,
+                    question + SystemText(ex), answer, expected, right});
+}
+
+// Frontiers steered wrong (right ones get no verdict: the hatching starts).
+void TellWrongFrontiers(const TwoExercise& ex) {
+  auto line = [](const InequalityLine& l) { return LineThroughText(l.num, l.den, 0, l.p); };
+  TellTwoAnswer(ex, platform::AnswerKind::kSteered, "Tracer les frontières du système : ",
+                line(ex.pupil[0]) + ";" + line(ex.pupil[1]),
+                line(ex.system.lines[0]) + ";" + line(ex.system.lines[1]), false);
 }
 
 // The steered frontier with its direction vector, the other as a line unless
@@ -176,6 +208,7 @@ bool SteerFrontiers(TwoExercise& ex) {
         const bool right1 = PupilFrontierRight(ex.pupil[0], ex.system.lines[0]);
         const bool right2 = PupilFrontierRight(ex.pupil[1], ex.system.lines[1]);
         if (right1 && right2) return true;
+        TellWrongFrontiers(ex);
         ChangeFrontier(ex, [](InequalityLine&) {});
         ShowVerdict(kVerdictWrong, kWrongText, 400, 1,
                     !right1 && !right2 ? "Aucune des deux frontières n'est juste."
@@ -221,6 +254,12 @@ bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
   hs.said = SpokenTwoSystem(ex.system, ex.level);
   const int solution = ex.system.solution;
   hs.judge = [solution](const int* flags) { return TwoInequalitiesJudge(flags, solution); };
+  hs.judged = [&ex, solution](const int* flags, bool right) {
+    int expected[4] = {1, 1, 1, 1};
+    expected[solution] = 0;
+    TellTwoAnswer(ex, platform::AnswerKind::kHatched, "Hachurer les parties ne convenant pas : ",
+                  HatchedRegionsText(flags, 2), HatchedRegionsText(expected, 2), right);
+  };
   hs.countWrong = [&ex] { CountAttempt(ex); };
   hs.countRight = [&ex] {
     CountOne(ex.successes);
@@ -298,7 +337,10 @@ void WriteReducedInequality(int num, int den, int p, char relation, int x, int y
   }
 }
 
-void WriteCartesianInequality(int num, int den, int k, char relation, int row, int boxRight) {
+namespace {
+
+// The pieces WriteCartesianInequality writes one after the other.
+std::vector<std::string> CartesianInequalityPieces(int num, int den, int k, char relation) {
   std::vector<std::string> pieces;
   if (num == 1) {
     pieces.push_back("x");
@@ -328,6 +370,32 @@ void WriteCartesianInequality(int num, int den, int k, char relation, int row, i
   } else {
     pieces.push_back(relation == '<' ? " < 0" : " > 0");
   }
+  return pieces;
+}
+
+// `text` without its blanks.
+std::string WithoutBlanks(const std::string& text) {
+  std::string out;
+  for (const char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+}  // namespace
+
+std::string CartesianInequalityText(int num, int den, int k, char relation) {
+  std::string text;
+  for (const std::string& piece : CartesianInequalityPieces(num, den, k, relation)) text += piece;
+  return WithoutBlanks(text);
+}
+
+std::string ReducedInequalityText(int num, int den, int p, char relation) {
+  const std::string equation = ReducedEquationText(num, den, p, 1);  // "y=..."
+  return std::string("y") + relation + equation.substr(2);
+}
+
+void WriteCartesianInequality(int num, int den, int k, char relation, int row, int boxRight) {
+  const std::vector<std::string> pieces = CartesianInequalityPieces(num, den, k, relation);
   // From x = 10, or further left when the text would reach the box's right
   // edge (-10x+ 11y-13 < 0); a trailing blank shows nothing.
   std::string text;
@@ -421,7 +489,8 @@ void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_
                  {},
                  {},
                  1,
-                 {}};
+                 {},
+                 0};
   SetActivePage(1 - ex.page);
   ClearWorkArea();
   SetExercisePalette();
@@ -432,7 +501,9 @@ void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_
     ResetHatchState(ex.hatch);
     DrawTwoFrontiers(ex.system);
     CountOne(ex.exercises);
+    ex.attempt = 0;
     CountAttempt(ex);
+    TellQuestionPut();
     ChooseTwoSolution(ex.system);
     ex.pupil[0] = InequalityLine{1, 1, 0};
     ex.pupil[1] = InequalityLine{1, 1, 2};

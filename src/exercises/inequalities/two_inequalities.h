@@ -44,6 +44,11 @@ void WriteReducedInequality(int num, int den, int p, char relation, int x, int y
 // text that would reach boxRight, the box's right edge, starts further left.
 void WriteCartesianInequality(int num, int den, int k, char relation, int row, int boxRight);
 
+// The inequalities as one line of text each, for the results: "y>2/3x+1",
+// "2x-3y+1<0" (the cartesian one as WriteCartesianInequality writes it).
+std::string ReducedInequalityText(int num, int den, int p, char relation);
+std::string CartesianInequalityText(int num, int den, int k, char relation);
+
 // The same inequalities in words, as written: "y inférieur à deux tiers x
 // plus 1"; "2 x moins 3 y plus 3 supérieur à 0".
 std::string SpokenReducedInequality(int num, int den, int p, char relation);

@@ -1,12 +1,16 @@
 #include "exercises/lines/find_equation.h"
 
+#include <string>
+
 #include "exercises/common/figures.h"
 #include "exercises/common/typed_answer.h"
+#include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "shell/ui/screen.h"
+#include "shell/ui/state.h"
 
 namespace {
 
@@ -117,6 +121,16 @@ void ShowOutcome(const FindEquationFigure& f, int level, bool right, int ox, int
   SetTextStyle(DefaultFont, HorizDir, 2);
   WriteExpectedEquation(LineOf(f));
   Beep();
+}
+
+// The question as the results state it, with the figure's points.
+std::string Question(const FindEquationFigure& f, int level) {
+  if (level == kMedianLevel)
+    return "Equation de la médiane issue de A du triangle A" + PointText(f.xA - f.dx, f.yA - f.dy) +
+           " B" + PointText(f.xA + f.vx, f.yA + f.vy) + " C" +
+           PointText(f.xA - f.vx, f.yA - f.vy);
+  return "Equation de la droite tracée, qui passe par " + PointText(f.xA, f.yA) + " et " +
+         PointText(f.xA + f.dx, f.yA + f.dy);
 }
 
 // The figure in words: the line by two of its marked points (a vertical or
@@ -234,6 +248,9 @@ void FindEquationExercise(int16_t& page, int level, int originX, int originY, Sc
     TypedAnswerTries tries;
     tries.line = LineOf(f);
     tries.level = level;
+    tries.topic = kTopicFindEquation;
+    tries.exercise = row.exercises[level] + 1;
+    tries.question = Question(f, level);
     tries.beforeEdit = [] {
       DrawEmptyAnswerBox();
       SetTextStyle(DefaultFont, HorizDir, 2);

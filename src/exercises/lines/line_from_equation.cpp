@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
+#include "results/answers.h"
 #include "shell/ui/screen.h"
 
 namespace {
@@ -270,16 +272,50 @@ void ShowTargetLine(LineExercise& ex, int16_t& page) {
   Beep();
 }
 
+// The given equation as the box shows it, in one line of text: a slope of
+// denominator 2, 4 or 5 in decimals at the second level of the first item
+// ("y=-0,75x+2"), the cartesian equation with the sign it was given.
+std::string GivenEquationText(const LineExercise& ex) {
+  const SteeredLine& t = ex.target;
+  if (ex.topic == kTopicCartesianLine) {
+    const int s = ex.sign.negateSign ? -1 : 1;
+    return CartesianEquationText(s * t.dy, -s * t.dx, s * (t.dx * t.p - t.dy * t.h));
+  }
+  const bool decimal = ex.level == 1 && (t.dx == 2 || t.dx == 4 || t.dx == 5) && t.dy % t.dx != 0;
+  if (!decimal) return LineThroughText(t.dy, t.dx, t.h, t.p);
+  const int a = std::abs(t.dy);
+  const int decimals = t.dx == 4 ? 100 * (a % 4) / 4 : 10 * (a % t.dx) / t.dx;
+  std::string text = std::string("y=") + (t.dy < 0 ? "-" : "") + std::to_string(a / t.dx) +
+                     "," + std::to_string(decimals) + "x";
+  if (t.p != 0) text += (t.p > 0 ? "+" : "") + std::to_string(t.p);
+  return text;
+}
+
+// Tells the results the pupil's line at a try.
+void TellLine(const LineExercise& ex, const ScoreRow& row, int attempt, bool right) {
+  const SteeredLine& c = ex.current;
+  const SteeredLine& t = ex.target;
+  TellJudgedAnswer({ex.topic, ex.level, row.exercises[ex.level], attempt,
+                    platform::AnswerKind::kSteered,
+                    "Tracez la droite dont l'équation est donnée : " + GivenEquationText(ex),
+                    LineThroughText(c.dy, c.dx, c.h, c.p), LineThroughText(t.dy, t.dx, t.h, t.p),
+                    right});
+}
+
 // The tries of one exercise, until the line is right or the answer is shown
 // (true) or until Esc (false). The next try starts from the pupil's last
 // line.
 bool PlayLineTries(LineExercise& ex, int16_t& page, ShellState& shell, ScoreRow& row) {
+  TellQuestionPut();
   for (int tries = 1;; ++tries) {
     RebuildPages(ex, page);
     const Key steered = SteerUntilEnterOrEsc(ex, page);
     shell.lastKey = LastKeyOf(steered);
     if (steered.code == kEsc) return false;  // nothing judged
-    if (DirectionMatches(ex.current, ex.target) && InterceptMatches(ex.current, ex.target)) {
+    const bool right =
+        DirectionMatches(ex.current, ex.target) && InterceptMatches(ex.current, ex.target);
+    TellLine(ex, row, tries, right);
+    if (right) {
       ShowRightLine(ex, page);
       CountAttempt(row, ex.level, true);
       return true;

@@ -9,6 +9,7 @@
 #include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "shell/ui/screen.h"
+#include "shell/ui/state.h"
 
 namespace {
 
@@ -136,6 +137,9 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
   TypedAnswerTries tries;
   tries.line = ex.line;
   tries.level = ex.level;
+  tries.topic = ex.topic;
+  tries.exercise = counters.exercises[ex.level] + 1;
+  tries.question = ex.question;
   tries.afterEdit = [&page] {
     // From here on the drawing goes to the other page, the bare figure.
     page = static_cast<int16_t>(1 - page);
@@ -337,10 +341,28 @@ void WriteParallelTitle(const ParallelFigure& f, int level) {
   SetTextStyle(DefaultFont, HorizDir, 2);
 }
 
+std::string ParallelQuestion(const ParallelFigure& f, int level) {
+  const std::string d = " ; d : " + ExpectedEquationText(ExpectedLine{f.P, f.Q, f.Bx, f.By});
+  const std::string a = " ; A" + PointText(level == 0 ? f.Tx : f.Cx, level == 0 ? f.Ty : f.Cy);
+  switch (level) {
+    case 0:
+      return "Equation de la parallèle à d passant par A" + d + a;
+    case 1:
+      return "Image de d par la translation de vecteur u" + PointText(f.ux, f.uy) + d;
+    case 2:
+      return "Image de d par la symétrie de centre A" + d + a;
+    default:
+      return "Image de d par l'homothétie de centre A et de rapport " +
+             RationalText(f.kNum, f.kDen) + d + a;
+  }
+}
+
 TypedAnswerExercise ParallelExercise(const ParallelFigure& f, int level) {
   TypedAnswerExercise ex;
   ex.level = level;
   ex.line = ExpectedLine{f.P, f.Q, f.Tx, f.Ty};
+  ex.topic = kTopicParallels;
+  ex.question = ParallelQuestion(f, level);
   ex.drawFigure = [f, level](int ox, int oy) { DrawParallelLines(f, level, ox, oy); };
   ex.writeTitle = [f, level] { WriteParallelTitle(f, level); };
   ex.said = SpokenParallelQuestion(f, level);

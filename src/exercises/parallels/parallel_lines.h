@@ -25,6 +25,8 @@
 struct TypedAnswerExercise {
   int level = 0;
   ExpectedLine line;
+  int topic = 0;          // the family, for the results
+  std::string question;   // the question in words, for the results
   // The family's own part of the figure, over the grid and the axes, given
   // the origin pixel.
   std::function<void(int ox, int oy)> drawFigure;
@@ -63,6 +65,10 @@ struct ParallelFigure {
 // calls of the exercise: the expected line's slope and intercept are never
 // integers and T never lies on the y axis.
 ParallelFigure DrawParallelFigure(int level);
+
+// The question in words, with the figure's data: "Image de d par la
+// symétrie de centre A ; d : y=2/3x+1 ; A(1;-2)".
+std::string ParallelQuestion(const ParallelFigure& f, int level);
 
 // The expected line of a figure as the typed-answer series takes it.
 TypedAnswerExercise ParallelExercise(const ParallelFigure& f, int level);

@@ -2,9 +2,11 @@
 
 #include "exercises/common/figures.h"
 #include "exercises/common/random_triangle.h"
+#include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
 #include "platform/bgi.h"
+#include "shell/ui/state.h"
 
 namespace {
 
@@ -114,10 +116,23 @@ void WritePerpendicularTitle(const PerpendicularFigure& f, int level) {
   SetTextStyle(DefaultFont, HorizDir, 2);
 }
 
+std::string PerpendicularQuestion(const PerpendicularFigure& f, int level) {
+  if (level == 0) return "Médiatrice du segment [AB] ; A" + PointText(f.Ax, f.Ay) + " B" +
+                         PointText(f.Bx, f.By);
+  if (level == 1)
+    return "Equation de la hauteur issue de A du triangle A" + PointText(f.Ax, f.Ay) + " B" +
+           PointText(f.Bx, f.By) + " C" + PointText(f.Cx, f.Cy);
+  return std::string("Image de d par le quart de tour ") + (f.direct ? "direct" : "indirect") +
+         " de centre A ; d : " + ExpectedEquationText(ExpectedLine{f.Q, -f.P, f.Bx, f.By}) +
+         " ; A" + PointText(f.Cx, f.Cy);
+}
+
 TypedAnswerExercise PerpendicularExercise(const PerpendicularFigure& f, int level) {
   TypedAnswerExercise ex;
   ex.level = level;
   ex.line = ExpectedLine{f.P, f.Q, f.Mx, f.My};
+  ex.topic = kTopicPerpendiculars;
+  ex.question = PerpendicularQuestion(f, level);
   ex.drawFigure = [f, level](int ox, int oy) { DrawPerpendicularLines(f, level, ox, oy); };
   ex.writeTitle = [f, level] { WritePerpendicularTitle(f, level); };
   ex.said = SpokenPerpendicularQuestion(f, level);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "exercises/parallels/parallel_lines.h"
 #include "results/scorebook.h"
@@ -25,6 +26,10 @@ struct PerpendicularFigure {
 // The draws of one exercise at level index 0..2, in the order of the Random
 // calls of the exercise.
 PerpendicularFigure DrawPerpendicularFigure(int level);
+
+// The question in words, with the figure's data: "Médiatrice du segment
+// [AB] ; A(1;2) B(3;-2)".
+std::string PerpendicularQuestion(const PerpendicularFigure& f, int level);
 
 // The expected line of a figure as the typed-answer series takes it.
 TypedAnswerExercise PerpendicularExercise(const PerpendicularFigure& f, int level);

@@ -10,6 +10,7 @@
 #include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
+#include "results/answers.h"
 #include "shell/ui/screen.h"
 
 namespace {
@@ -133,7 +134,44 @@ struct SystemExercise {
   PupilLine lines[2];
   PupilLine saved[2];  // the lines as the drawing page shows them
   int steered = 0;     // 0 or 1
+  int attempt = 0;     // the tries of this system opened so far
 };
+
+// A new try of the system, counted as an attempt.
+void OpenTry(SystemExercise& ex) {
+  ++ex.attempt;
+  OpenAttempt(ex.row, ex.level);
+}
+
+// ---- the results ----
+
+std::string SystemText(const SystemExercise& ex) {
+  const SystemLine& l1 = ex.system.lines[0];
+  const SystemLine& l2 = ex.system.lines[1];
+  return SystemEquationText(l1.a, l1.b, l1.c) + " ; " + SystemEquationText(l2.a, l2.b, l2.c);
+}
+
+// The answer of the number of solutions, as the choice list's item.
+const char* const kCaseIds[3] = {"un-couple-solution", "infinite-de-solutions",
+                                 "aucune-solution"};
+
+void TellSystemAnswer(const SystemExercise& ex, platform::AnswerKind kind, const char* question,
+                      const std::string& answer, const std::string& expected, bool right) {
+  TellJudgedAnswer({kTopicEquationSystems, ex.level, ex.row.exercises[ex.level], ex.attempt, kind,
+                    question + SystemText(ex), answer, expected, right});
+}
+
+// Lines steered wrong (right ones get no verdict of their own: the second
+// part starts), as reduced equations.
+void TellWrongLines(const SystemExercise& ex) {
+  auto lines = [](const PupilLine& a, const PupilLine& b) {
+    return LineThroughText(a.dy, a.dx, 0, a.p) + ";" + LineThroughText(b.dy, b.dx, 0, b.p);
+  };
+  auto system = [](const SystemLine& l) { return ReducedEquationText(l.a, l.b, l.c, 1); };
+  TellSystemAnswer(ex, platform::AnswerKind::kSteered, "Tracer les deux droites du système : ",
+                   lines(ex.lines[0], ex.lines[1]),
+                   system(ex.system.lines[0]) + ";" + system(ex.system.lines[1]), false);
+}
 
 // One equation of the system in words, as WriteSystemEquation writes it:
 // a·x - b·y = -b·p.
@@ -256,7 +294,7 @@ bool BothLinesRight(const SystemExercise& ex) {
 // Esc (false).
 bool SteerBothLines(SystemExercise& ex) {
   for (;;) {
-    OpenAttempt(ex.row, ex.level);
+    OpenTry(ex);
     ex.steered = 0;
     RedrawBothPages(ex);
     DescribePartOne(ex);
@@ -286,7 +324,8 @@ bool SteerBothLines(SystemExercise& ex) {
         ex.shell.lastKey = kEsc;
         return false;
       } else if (key.code == kEnter) {
-        if (BothLinesRight(ex)) return true;
+        if (BothLinesRight(ex)) return true;  // no verdict: the second part
+        TellWrongLines(ex);
         // Both pages brought to the current picture, the verdict added.
         ChangeLines(ex, [](PupilLine&) {});
         ShowVerdict(kVerdictWrong, kWrongText, 403, 1,
@@ -313,6 +352,13 @@ std::string FractionText(int num, int den) {
   std::string text = std::to_string(num);
   if (den != 1) text += "/" + std::to_string(den);
   return text;
+}
+
+// The solution as ShowSolution writes it: "x=3/2;y=-2".
+std::string SolutionText(const SystemExercise& ex) {
+  const EquationSystem& s = ex.system;
+  if (ex.level == 0) return "x=" + std::to_string(s.xSol) + ";y=" + std::to_string(s.ySol);
+  return "x=" + FractionText(s.xNum, s.den) + ";y=" + FractionText(s.yNum, s.den);
 }
 
 void ShowSolution(const SystemExercise& ex) {
@@ -363,6 +409,12 @@ void EnterSolution(SystemExercise& ex) {
 
     solved = SolutionRight(ex.system, ex.level, NumberEntryValue(xNum, xDen),
                            NumberEntryValue(yNum, yDen));
+    auto typed = [](const std::string& num, const std::string& den) {
+      return den.empty() ? num : num + "/" + den;
+    };
+    TellSystemAnswer(ex, platform::AnswerKind::kTyped, "Couple solution du système : ",
+                     "x=" + typed(xNum, xDen) + ";y=" + typed(yNum, yDen), SolutionText(ex),
+                     solved);
     if (solved) {
       ShowVerdict(kVerdictRight, kRightText, 400, 1);
       CountSuccess(ex.row, ex.level);
@@ -371,7 +423,7 @@ void EnterSolution(SystemExercise& ex) {
     }
     const uint8_t key = WaitVerdictKey(ex);
     ClearVerdictCell();
-    if (!solved && key != kEsc && entryTries < 3) OpenAttempt(ex.row, ex.level);
+    if (!solved && key != kEsc && entryTries < 3) OpenTry(ex);
   } while (!solved && ex.shell.lastKey != kEsc && entryTries < 3);
 
   if (solved || ex.shell.lastKey == kEsc) return;
@@ -427,11 +479,16 @@ void SolveSystem(SystemExercise& ex) {
       return;
     }
     if (key.code != kEnter) continue;
-    if (choice != ex.system.systemCase) {
+    const bool right = choice == ex.system.systemCase;
+    // A pair of solutions chosen right is judged with the pair typed.
+    if (!right || choice != kOneSolution)
+      TellSystemAnswer(ex, platform::AnswerKind::kChoice, "Nombre de solutions du système : ",
+                       kCaseIds[choice], kCaseIds[ex.system.systemCase], right);
+    if (!right) {
       ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
       Delay(kWrongPauseMs);
       ClearVerdictCell();
-      OpenAttempt(ex.row, ex.level);
+      OpenTry(ex);
       wrongJustShown = true;
       continue;
     }
@@ -527,10 +584,12 @@ bool SolutionRight(const EquationSystem& system, int level, double x, double y) 
 void EquationSystemExercise(int16_t& page, ShellState& shell, ScoreBook& book) {
   const int level = shell.level == 0 ? 0 : 1;
   SystemExercise ex{page, shell, book.rows[kTopicEquationSystems], level,
-                    shell.originX, shell.originY, {}, {}, {}, 0};
+                    shell.originX, shell.originY, {}, {}, {}, 0, 0};
   for (;;) {
     ex.system = DrawEquationSystem(level);
     CountExercise(ex.row, level);
+    ex.attempt = 0;
+    TellQuestionPut();
     ex.lines[0] = PupilLine{1, 1, 0};
     ex.lines[1] = PupilLine{1, 1, 2};
     SetActivePage(1 - page);

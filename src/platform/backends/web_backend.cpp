@@ -76,6 +76,15 @@ void vr_web_keys(unsigned set);  // in web/keypad.js
 void vr_web_unseen(int held);
 }
 
+// In web/scorm.js, linked with --js-library.
+extern "C" {
+int vr_scorm_start();
+int vr_scorm_get(const char* element, char* out, int size);
+void vr_scorm_set(const char* element, const char* value);
+void vr_scorm_commit();
+void vr_scorm_finish(int normal);
+}
+
 // ---- the program side ---------------------------------------------------------
 
 namespace platform {
@@ -268,7 +277,42 @@ class WebPrinter final : public GatheringPrinter {
   }
 };
 
+// The SCORM API the page found, its errors told by the page.
+class WebLearningPlatform final : public LearningPlatformLink {
+ public:
+  explicit WebLearningPlatform(Edition edition) : edition_(edition) {}
+  Edition edition() const override { return edition_; }
+  std::string Get(const std::string& element) override {
+    std::vector<char> value(512);
+    const int length = vr_scorm_get(element.c_str(), value.data(), static_cast<int>(value.size()));
+    if (length >= static_cast<int>(value.size())) {
+      value.resize(static_cast<size_t>(length) + 1);
+      vr_scorm_get(element.c_str(), value.data(), static_cast<int>(value.size()));
+    }
+    return value.data();
+  }
+  void Set(const std::string& element, const std::string& value) override {
+    vr_scorm_set(element.c_str(), value.c_str());
+  }
+  void Commit() override { vr_scorm_commit(); }
+  void FinishNormally() override { vr_scorm_finish(1); }
+
+ private:
+  Edition edition_;
+};
+
 }  // namespace
+
+std::unique_ptr<LearningPlatformLink> FindLearningPlatform() {
+  switch (vr_scorm_start()) {
+    case 1:
+      return std::make_unique<WebLearningPlatform>(LearningPlatformLink::Edition::kScorm12);
+    case 2:
+      return std::make_unique<WebLearningPlatform>(LearningPlatformLink::Edition::kScorm2004);
+    default:
+      return nullptr;
+  }
+}
 
 std::unique_ptr<Backend> CreateWebBackend() { return std::make_unique<WebBackend>(); }
 
@@ -305,6 +349,7 @@ std::vector<std::string> WebPageArguments() {
 }
 
 void WebProgramEnded(int status, const std::string& message) {
+  vr_scorm_finish(0);
   vr_web_ended(status, message.c_str());
 }
 

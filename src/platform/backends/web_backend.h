@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backends/backend.h"
+#include "platform/backends/learning_platform.h"
 #include "platform/devices/printer.h"
 
 namespace platform {
@@ -21,13 +22,19 @@ std::unique_ptr<Backend> CreateWebBackend();
 // break every 66 lines) and handed to the browser's print dialog.
 std::unique_ptr<PrinterDevice> CreateWebPrinter();
 
+// The learning platform the page is played in, when a SCORM API is found
+// up its frames or its opener's (web/scorm.js), its session started; null
+// for a page on its own, which then gives its results to nobody.
+std::unique_ptr<LearningPlatformLink> FindLearningPlatform();
+
 // The page address's query as command-line arguments, program name first:
 // "?seed=N" gives --seed N, "?no-mouse" gives --no-mouse. Other names are
 // reported on the console and left out.
 std::vector<std::string> WebPageArguments();
 
 // Tells the page that the program has ended (closing note on the canvas),
-// with a message when it could not run.
+// with a message when it could not run; a learning platform's session not
+// yet finished is finished as suspended.
 void WebProgramEnded(int status, const std::string& message);
 
 }  // namespace platform

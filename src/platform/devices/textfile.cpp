@@ -281,6 +281,7 @@ LineFile::~LineFile() {
 
 bool LineFile::Start(std::string& error) {
   if (started_) return true;
+  if (append_) return StartAppending(error);
   if (regular_ && ftruncate(fd_, 0) != 0) {
     error = path_ + " : " + FileErrorText(errno);
     return false;
@@ -289,20 +290,54 @@ bool LineFile::Start(std::string& error) {
   return true;
 }
 
+// The lines a regular file holds are kept; one left without its end (the
+// file cut short, or edited) is ended, so that the next line starts a line.
+bool LineFile::StartAppending(std::string& error) {
+  struct stat st {};
+  if (regular_ && fstat(fd_, &st) != 0) {
+    error = path_ + " : " + FileErrorText(errno);
+    return false;
+  }
+  size_ = regular_ ? static_cast<unsigned long long>(st.st_size) : 0;
+  // The last byte, read through the name (the file is open for writing
+  // only), when the name still leads to the file.
+  char last = '\n';
+  if (size_ > 0) {
+    FileIdentity read;
+    int ioResult = 0;
+    const int in = OpenRegularFile(path_, ioResult, &read);
+    if (in >= 0) {
+      if (read == identity_ && pread(in, &last, 1, static_cast<off_t>(size_ - 1)) != 1)
+        last = '\n';
+      close(in);
+    }
+  }
+  if (last != '\n') {
+    if (write(fd_, "\n", 1) != 1) {
+      error = path_ + " : " + FileErrorText(errno);
+      return false;
+    }
+    ++size_;
+  }
+  started_ = true;
+  return true;
+}
+
 std::unique_ptr<LineFile> LineFile::Create(const std::string& path, const std::string& what,
                                            const std::vector<FileIdentity>& keep,
-                                           std::string& error) {
+                                           std::string& error, bool append) {
   // Not emptied on opening: a file that must be kept is only known once
   // opened. O_NONBLOCK: a FIFO nobody reads is refused instead of waited on.
+  const int mode = O_WRONLY | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0);
   bool created = true;
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = open(path.c_str(), mode | O_CREAT | O_EXCL, 0666);
   if (fd < 0 && errno == EEXIST) {
     created = false;
-    fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    fd = open(path.c_str(), mode);
     // A link to a file yet to be made: made through the link.
     if (fd < 0 && errno == ENOENT) {
       created = true;
-      fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+      fd = open(path.c_str(), mode | O_CREAT, 0666);
     }
   }
   if (fd < 0) {
@@ -330,7 +365,9 @@ std::unique_ptr<LineFile> LineFile::Create(const std::string& path, const std::s
   // From now on a write waits as usual for a slow reader of a FIFO.
   const int flags = fcntl(fd, F_GETFL);
   if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  return std::unique_ptr<LineFile>(new LineFile(fd, path, what, regular, created, id));
+  std::unique_ptr<LineFile> file(new LineFile(fd, path, what, regular, created, id));
+  file->append_ = append;
+  return file;
 }
 
 bool LineFile::Write(const std::string& line) {

@@ -74,10 +74,12 @@ class LineFile {
   // refused). A regular file that is one of `keep` (files the run reads or
   // writes otherwise) is refused. Null with `error`, in French, when it
   // cannot be opened. Nothing is changed until Start: a file dropped before
-  // is left as it was (one created by the opening is removed again).
+  // is left as it was (one created by the opening is removed again). With
+  // `append`, Start keeps the lines the file holds and the new ones go
+  // after them (a last line without its end is ended first).
   static std::unique_ptr<LineFile> Create(const std::string& path, const std::string& what,
                                           const std::vector<FileIdentity>& keep,
-                                          std::string& error);
+                                          std::string& error, bool append = false);
   ~LineFile();
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
@@ -89,10 +91,15 @@ class LineFile {
   bool Write(const std::string& line);
   bool Failed() const { return failed_; }
   const FileIdentity& Identity() const { return identity_; }
+  // Whether the file holds no line, once started (a file appended to may
+  // hold some; a FIFO or a device never does).
+  bool Empty() const { return size_ == 0; }
 
  private:
   LineFile(int fd, std::string path, std::string what, bool regular, bool created,
            FileIdentity id);
+  bool StartAppending(std::string& error);
+  bool append_ = false;
   int fd_;
   std::string path_, what_;
   bool regular_;

@@ -51,13 +51,26 @@ export function findChromium() {
   return null;
 }
 
+export const contentTypes = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
+  ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".xml": "application/xml",
+};
+
+// Answers a request with the file `file`, or 404 when it cannot be read.
+export function sendFile(res, file) {
+  fs.readFile(file, (err, data) => {
+    if (err) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": contentTypes[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
+    res.end(data);
+  });
+}
+
 // Serves the folder `site` on a free port; resolves to its address and a
 // close().
 export async function serveSite(site) {
-  const types = {
-    ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
-    ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
-  };
   const root = path.resolve(site);
   const server = http.createServer((req, res) => {
     let p = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
@@ -67,14 +80,7 @@ export async function serveSite(site) {
       res.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (err, data) => {
-      if (err) {
-        res.writeHead(404).end();
-        return;
-      }
-      res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
-      res.end(data);
-    });
+    sendFile(res, file);
   });
   await new Promise((r) => server.listen(0, "127.0.0.1", r));
   return {
@@ -122,11 +128,13 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 export const idleWaits = (page) => page.evaluate(() => window.vrWeb ? window.vrWeb.idleWaits : -1);
 
 // Until the program waits for input with nothing queued, after more than
-// `before` waits, and stays so for 100 ms.
-export async function settled(page, before, what) {
+// `before` waits, and stays so for 100 ms; with `orEnd`, until it ended
+// too. `page` may be a frame of a page.
+export async function settled(page, before, what, orEnd = false) {
   const t0 = Date.now();
   for (;;) {
-    const s = await page.evaluate(() => window.vrWeb && { w: window.vrWeb.waiting, q: window.vrWeb.queue.length, n: window.vrWeb.idleWaits });
+    const s = await page.evaluate(() => window.vrWeb && { w: window.vrWeb.waiting, q: window.vrWeb.queue.length, n: window.vrWeb.idleWaits, e: window.vrWeb.ended });
+    if (s && orEnd && s.e) return;
     if (s && s.w && s.q === 0 && s.n > before) {
       await sleep(100);
       const again = await page.evaluate(() => ({ w: window.vrWeb.waiting, n: window.vrWeb.idleWaits }));

@@ -13,7 +13,8 @@
   "use strict";
   var VERSION = "@VERSION@";
   var WASM_BYTES = Number("@WASM_BYTES@") || 0;
-  var CACHE = "vuridi-rezuruz-" + VERSION;
+  // As the worker names it: the build and the place (its scope, this folder).
+  var CACHE = "vuridi-rezuruz-" + VERSION + " " + new URL("./", location.href).href;
   var v = "?v=" + VERSION;
   var JS = "vuridi-rezuruz.js" + v;
   var WASM = "vuridi-rezuruz.wasm" + v;

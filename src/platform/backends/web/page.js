@@ -194,7 +194,11 @@ mergeInto(LibraryManager.library, {
     });
     window.addEventListener("pointerdown", function(e) {
       if (s.ended || s.keepsPointer(e.target) || !s.onPicture(e)) return;
+      // Kept from selecting or scrolling, the press would no longer move the
+      // keyboard into a page played inside a frame (a learning platform's):
+      // it is moved there here.
       e.preventDefault();
+      window.focus();
       s.openAudio();
       var p = s.toScreen(e);
       s.push({t: 2, x: p.x, y: p.y});
@@ -207,8 +211,9 @@ mergeInto(LibraryManager.library, {
       if (!e.persisted) s.push({t: 4});
     });
     s.unseen = false;
+    // A learning platform keeps the results (web/scorm.js): no question.
     s.askBeforeLeaving = function(e) {
-      if (!s.unseen || s.ended) return;
+      if (!s.unseen || s.ended || window.vrScorm) return;
       e.preventDefault();
       e.returnValue = "";
     };

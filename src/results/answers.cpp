@@ -1,0 +1,70 @@
+#include "results/answers.h"
+
+#include "platform/platform.h"
+#include "shell/ui/state.h"
+
+namespace {
+
+struct Family {
+  const char* key;
+  const char* name;
+};
+
+constexpr Family kFamilies[kExerciseTopicCount] = {
+    {"droite-reduite", "Tracer une droite d'équation réduite donnée"},
+    {"equation-reduite", "Équation réduite d'une droite tracée"},
+    {"droite-cartesienne", "Tracer une droite d'équation cartésienne donnée"},
+    {"paralleles", "Droites parallèles"},
+    {"perpendiculaires", "Droites perpendiculaires"},
+    {"systemes", "Systèmes d'équations"},
+    {"inequations", "Systèmes d'inéquations"},
+};
+
+const Family& FamilyOf(int topic) {
+  return kFamilies[topic >= 0 && topic < kExerciseTopicCount ? topic : 0];
+}
+
+}  // namespace
+
+const char* FamilyKey(int topic) { return FamilyOf(topic).key; }
+const char* FamilyName(int topic) { return FamilyOf(topic).name; }
+
+void TellQuestionPut() { platform::CurrentPlatform().MarkQuestion(); }
+
+void TellJudgedAnswer(const JudgedAnswer& a) {
+  platform::Platform& p = platform::CurrentPlatform();
+  if (!p.KeepsResults()) return;
+  // The date and the time taken are the platform's.
+  p.TellAnswer({FamilyKey(a.topic), FamilyName(a.topic), a.level + 1, a.exercise, a.attempt, a.kind,
+                a.question, a.answer, a.expected, a.right, {}, 0});
+}
+
+platform::ResultsSummary SummaryOf(const ScoreBook& book) {
+  platform::ResultsSummary s;
+  s.rate = GlobalRate(book);
+  for (int topic = 0; topic < kExerciseTopicCount; ++topic) {
+    const ScoreRow& row = book.rows[topic];
+    for (int level = 0; level < kMaxLevels; ++level) {
+      if (row.attempts[level] == 0) continue;
+      s.objectives.push_back(platform::ObjectiveScore{
+          FamilyKey(topic), level + 1, SuccessRate(row.successes[level], row.attempts[level])});
+    }
+  }
+  s.saved = EncodeScoreBook(book);
+  return s;
+}
+
+ScoreBookLink::ScoreBookLink(ScoreBook& book) {
+  platform::Platform& p = platform::CurrentPlatform();
+  const std::string resumed = p.ResumedResults();
+  if (!resumed.empty()) DecodeScoreBook(resumed, book);
+  p.SetResultsSource([&book] { return SummaryOf(book); });
+}
+
+ScoreBookLink::~ScoreBookLink() {
+  platform::Platform& p = platform::CurrentPlatform();
+  p.EndResults(false);
+  p.SetResultsSource({});
+}
+
+void ScoreBookLink::Completed() { platform::CurrentPlatform().EndResults(true); }
