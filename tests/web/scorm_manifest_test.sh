@@ -98,8 +98,10 @@ if org_list and resources:
         check(f == "imsmanifest.xml" or f in listed, "%s is in the zip but not listed" % f)
 ids = [e.get("identifier") for e in m.iter() if e.get("identifier")]
 check(len(ids) == len(set(ids)), "identifiers are not unique: %s" % ids)
-# The site as it is, every file of it and nothing more.
-site_files = sorted(os.path.relpath(os.path.join(d, f), site) for d, _, fs in os.walk(site) for f in fs)
+# The site as it is, every file of it and nothing more, but the compressed
+# copies, which are for web servers (a platform serves the files as they are).
+site_files = sorted(os.path.relpath(os.path.join(d, f), site) for d, _, fs in os.walk(site) for f in fs
+                    if not f.endswith((".gz", ".br")))
 check(sorted(f for f in in_zip if f != "imsmanifest.xml") == site_files,
       "the zip's files are not the site's: %s" % in_zip)
 for f in site_files:
