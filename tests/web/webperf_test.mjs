@@ -123,7 +123,6 @@ try {
   // What counts is that the box is in the page's first frame; how soon that
   // frame comes is the machine's, and is only told.
   if (!boxSeen || !boxSeen.shown) fail(`the loading box at the first frame of the page: ${JSON.stringify(boxSeen)}`);
-  else console.log(`the loading box is in the first frame, ${boxSeen.ms.toFixed(0)} ms after navigation`);
   else console.log(`the loading box shown ${boxSeen.ms.toFixed(0)} ms after navigation`);
   const st = await loaderState(page);
   const percents = st.shown.map((l) => l.match(/^Chargement… (\d+) %$/)).filter(Boolean).map((m) => Number(m[1]));
