@@ -47,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0 && std::fwrite(data, 1, size, f) != size) Fail("cannot write", path);
   std::fclose(f);
 
+  // A line ends at LF, CR LF, or a CR alone (files from old editors).
   size_t lineEnds = 0;
-  for (size_t i = 0; i < size; ++i) lineEnds += data[i] == '\n';
+  for (size_t i = 0; i < size; ++i)
+    lineEnds += data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'));
 
   // Plain ASCII text reads back as it is, each line cut at 80 characters.
   bool plain = true;
