@@ -3,24 +3,11 @@
 // server started on a site folder, whose responses are listed as it serves
 // them.
 import { spawn } from "node:child_process";
-import fs from "node:fs";
 import path from "node:path";
+import { findChromium, prepare } from "./support/site.mjs";
 
-// Chromium: VR_CHROMIUM, or the first of its usual names on PATH; null when
-// there is none.
-export function findChromium() {
-  if (process.env.VR_CHROMIUM) return process.env.VR_CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch {}
-    }
-  }
-  return null;
-}
+// Chromium found as the other browser tests find it.
+export { findChromium };
 
 // Headless, a profile of its own, nothing fetched in the background; WebGL
 // from the software rasteriser, so that the page's GPU present runs.
@@ -69,36 +56,16 @@ export async function serveSite(source, dir) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// A browser test's start: its arguments checked against `usage` (three
-// names), skipped (status 77) without puppeteer-core, Chromium or the built
-// site in the first; its output folder emptied. Returns the arguments,
+// A browser test's start, as the others start (support/site.mjs's prepare:
+// three arguments, skipped with status 77 without puppeteer-core, Chromium
+// or the built site, the output folder emptied). Returns the arguments,
 // puppeteer, Chromium's path, fail(what), which counts, and failures().
-export async function setUp(usage) {
-  const argv = process.argv.slice(2);
-  if (argv.length < 3 || argv.slice(0, 3).some((a) => !a)) {
-    console.error(`usage: ${usage}`);
-    process.exit(2);
-  }
-  const [site, , out] = argv;
-  const skip = (why) => {
-    console.log(`SKIP: ${why}`);
-    process.exit(77);
-  };
-  let puppeteer;
-  try {
-    puppeteer = (await import("puppeteer-core")).default;
-  } catch {
-    skip("puppeteer-core is not installed (npm ci in tests/web, which tools/test runs)");
-  }
-  const chromium = findChromium();
-  if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
-  if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
-  fs.rmSync(out, { recursive: true, force: true });
-  fs.mkdirSync(out, { recursive: true });
+export async function setUp(name) {
+  const { site, program, out, puppeteer, chromium } = await prepare(name);
   let failures = 0;
   const fail = (what) => {
     console.log(`FAIL ${what}`);
     failures++;
   };
-  return { argv, puppeteer, chromium, fail, failures: () => failures };
+  return { argv: [site, program, out], puppeteer, chromium, fail, failures: () => failures };
 }

@@ -32,8 +32,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 import { chromiumFlags, serveSite, setUp, sleep } from "./harness.mjs";
 
-const { argv: [site, source, out], puppeteer, chromium, fail, failures } = await setUp(
-  "node webperf_test.mjs SITE_DIR SOURCE_DIR OUTPUT_DIR");
+const { argv: [site, source, out], puppeteer, chromium, fail, failures } = await setUp("webperf_test.mjs");
 
 // ---- the site and its server ----------------------------------------------------------
 
