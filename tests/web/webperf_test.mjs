@@ -52,7 +52,18 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
 const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args: chromiumFlags(profile) });
 
 async function newPage(context, viewport = { width: 1000, height: 750 }) {
-  const page = await (context || browser).newPage();
+  // Chromium may refuse a new tab while it is still tearing down a worker of
+  // a page closed just before ("Session with given id not found"): a moment
+  // later it opens it.
+  let page;
+  for (let tries = 1; !page; tries++) {
+    try {
+      page = await (context || browser).newPage();
+    } catch (e) {
+      if (tries === 5 || !/Session with given id not found/.test(e.message)) throw e;
+      await sleep(200 * tries);
+    }
+  }
   page.on("pageerror", (e) => fail(`page error: ${e.message}`));
   await page.setViewport(viewport);
   return page;
@@ -104,25 +115,30 @@ try {
   const first = copySite("site");
   primary = await serve(first);
   let page = await newPage();
-  // The loading box as the page first paints, before any script of ours.
+  // The loading box as the parser puts it in the page, before any script of
+  // ours has run (laid out there and then), and when the first frame comes.
+  // How soon that frame comes is the machine's (a busy one draws it after the
+  // program has started) and is only told.
   await page.evaluateOnNewDocument(() => {
-    window.vrBoxSeen = [];
-    const look = () => {
-      const box = document.getElementById("loading");
-      if (box) {
-        const r = box.getBoundingClientRect();
-        window.vrBoxSeen.push({ ms: performance.now(), shown: r.width > 0 && !box.hidden });
-      } else requestAnimationFrame(look);
+    const seen = (box) => {
+      const r = box.getBoundingClientRect();
+      return { ms: performance.now(), shown: r.width > 0 && r.height > 0 && !box.hidden && !window.vrLoader };
     };
-    requestAnimationFrame(look);
+    const watch = new MutationObserver(() => {
+      const box = document.getElementById("loading");
+      if (box && !window.vrBoxParsed) {
+        window.vrBoxParsed = seen(box);
+        watch.disconnect();
+      }
+    });
+    watch.observe(document, { childList: true, subtree: true });
+    requestAnimationFrame(() => { window.vrFirstFrame = performance.now(); });
   });
   await page.goto(primary.url + "?seed=1", { waitUntil: "load" });
   await settled(page, 0, "the first start");
-  const boxSeen = await page.evaluate(() => window.vrBoxSeen[0]);
-  // What counts is that the box is in the page's first frame; how soon that
-  // frame comes is the machine's, and is only told.
-  if (!boxSeen || !boxSeen.shown) fail(`the loading box at the first frame of the page: ${JSON.stringify(boxSeen)}`);
-  else console.log(`the loading box shown ${boxSeen.ms.toFixed(0)} ms after navigation`);
+  const boxSeen = await page.evaluate(() => ({ ...window.vrBoxParsed, frame: window.vrFirstFrame }));
+  if (!boxSeen.shown) fail(`the loading box as the page is read: ${JSON.stringify(boxSeen)}`);
+  else console.log(`the loading box shown as the page is read, ${boxSeen.ms.toFixed(0)} ms after navigation; the first frame at ${boxSeen.frame.toFixed(0)} ms`);
   const st = await loaderState(page);
   const percents = st.shown.map((l) => l.match(/^Chargement… (\d+) %$/)).filter(Boolean).map((m) => Number(m[1]));
   if (percents.length < 2 || percents[percents.length - 1] !== 100 || percents.some((p, i) => i > 0 && p < percents[i - 1])) {
@@ -192,8 +208,20 @@ try {
     }));
   };
   const second = await visit();
-  // The new worker fills its cache whole, then drops the old one.
-  await page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0].startsWith(`vuridi-rezuruz-${v} `)), { timeout: 20000 }, next)
+  // The new worker fills its cache whole while the old page runs; once the
+  // pupil has left that page (the browser lets the old worker finish what
+  // it was doing for it first), the new worker takes over and drops the old
+  // cache.
+  const replaced = (v) => caches.keys().then((k) => k.length === 1 && k[0].startsWith(`vuridi-rezuruz-${v} `));
+  await page.waitForFunction((v) => navigator.serviceWorker.getRegistration().then((r) =>
+    (r && r.waiting && r.waiting.state === "installed") ||
+    caches.keys().then((k) => k.length === 1 && k[0].startsWith(`vuridi-rezuruz-${v} `))), { timeout: 20000 }, next)
+    .catch(() => fail("the new worker did not fill its cache"));
+  const left = page;
+  page = await newPage();
+  await page.goto(primary.url + "manifest.webmanifest");
+  await left.close();
+  await page.waitForFunction(replaced, { timeout: 20000 }, next)
     .catch(() => fail("the new worker's cache did not replace the old one"));
   const third = await visit();
   const oldAfter = primary.served.slice(servedBefore).filter((r) => r.path.includes(version));
