@@ -61,7 +61,8 @@
 
 extern "C" {
 void vr_web_start(const char* keyNames);
-void vr_web_present(const uint8_t* rgba, int firstRow, int endRow);
+void vr_web_present(const uint8_t* indices, const uint8_t* paletteRgb, int paletteChanged, int firstRow,
+                    int endRow);
 int vr_web_poll(int* out);
 void vr_web_wait(int timeoutMs);  // gives the thread back (Asyncify)
 void vr_web_now(int* out);
@@ -158,20 +159,27 @@ KeyStroke PageKeyStroke(int place, int modifiers) {
 
 class WebBackend final : public Backend {
  public:
-  WebBackend() : rgba_(static_cast<size_t>(kScreenWidth) * kScreenHeight * 4, 0) {
+  WebBackend() {
     vr_web_start(PageKeyNames().c_str());
     start_ = emscripten_get_now();
   }
 
-  // Only the rows that changed since the last frame are turned into colours
-  // and sent to the page (all of them when the palette changed); a frame
-  // with no change is not sent.
+  // Only the rows that changed since the last frame are sent to the page
+  // (all of them when the palette changed), as colour indices, with the
+  // palette as 16 RGB triples: the page turns them into colours itself, on
+  // the GPU where it can. A frame with no change is not sent.
   void Present(const uint8_t* indices, const Rgb palette[16]) override {
     const size_t width = kScreenWidth;
     int first = 0, end = kScreenHeight;
-    if (shown_.empty() || !std::equal(palette, palette + 16, palette_, SameRgb)) {
+    const bool newPalette = shown_.empty() || !std::equal(palette, palette + 16, palette_, SameRgb);
+    if (newPalette) {
       shown_.assign(indices, indices + width * kScreenHeight);
       std::copy(palette, palette + 16, palette_);
+      for (int i = 0; i < 16; ++i) {
+        paletteRgb_[i * 3] = palette[i].r;
+        paletteRgb_[i * 3 + 1] = palette[i].g;
+        paletteRgb_[i * 3 + 2] = palette[i].b;
+      }
     } else {
       while (first < end && std::equal(indices + first * width, indices + (first + 1) * width,
                                        &shown_[first * width])) {
@@ -184,15 +192,7 @@ class WebBackend final : public Backend {
       if (first == end) return;
       std::copy(indices + first * width, indices + end * width, &shown_[first * width]);
     }
-    for (size_t i = first * width; i < end * width; ++i) {
-      const Rgb& c = palette[indices[i] & 0x0F];
-      uint8_t* p = &rgba_[i * 4];
-      p[0] = c.r;
-      p[1] = c.g;
-      p[2] = c.b;
-      p[3] = 0xFF;
-    }
-    vr_web_present(rgba_.data(), first, end);
+    vr_web_present(shown_.data(), paletteRgb_, newPalette ? 1 : 0, first, end);
   }
 
   bool PollEvent(InputEvent& event) override {
@@ -259,9 +259,9 @@ class WebBackend final : public Backend {
  private:
   static bool SameRgb(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-  std::vector<uint8_t> rgba_;
   std::vector<uint8_t> shown_;  // the indices last sent, empty before the first frame
   Rgb palette_[16] = {};
+  uint8_t paletteRgb_[16 * 3] = {};  // palette_ as the page takes it
   double start_ = 0;
 };
 

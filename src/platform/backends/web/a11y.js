@@ -27,9 +27,13 @@ mergeInto(LibraryManager.library, {
         var style = document.createElement("style");
         style.id = "vr-spoken-style";
         // Visually hidden, yet read: no display:none nor visibility:hidden.
-        style.textContent = ".vr-spoken{position:absolute;width:1px;height:1px;margin:-1px;" +
-            "padding:0;border:0;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);" +
-            "white-space:nowrap}";
+        // Off the screen, with content-visibility:auto, the browser lays
+        // out and paints its words only for a screen reader that asks for
+        // them, so that a new announcement at each key costs nothing when
+        // there is none.
+        style.textContent = ".vr-spoken{position:absolute;left:-10000px;top:0;width:1px;height:1px;" +
+            "margin:-1px;padding:0;border:0;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);" +
+            "white-space:nowrap;content-visibility:auto;contain-intrinsic-size:1px 1px}";
         document.head.appendChild(style);
       }
       var canvas = document.getElementById("screen");

@@ -219,11 +219,12 @@ mergeInto(LibraryManager.library, {
     };
   },
 
-  // Shows a frame: 640×350 pixels of RGBA at `rgba`, of which the rows
-  // y0 to y1 (excluded) changed.
-  vr_web_present: function(rgba, y0, y1) {
+  // Shows a frame: 640×350 colour indices at `indices`, of which the rows
+  // y0 to y1 (excluded) changed, and the palette, 16 RGB triples at
+  // `palette`, sent again when it changed.
+  vr_web_present: function(indices, palette, paletteChanged, y0, y1) {
     var s = window.vrWeb;
-    s.present(rgba, y0, y1);
+    s.present(indices, palette, paletteChanged !== 0, y0, y1);
     s.frames++;
     if (s.firstFrameMs < 0) {
       s.firstFrameMs = performance.now();

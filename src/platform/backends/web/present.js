@@ -3,15 +3,16 @@
 // then scaled to the canvas with smoothing: sharp text without uneven rows,
 // as in the window.
 //
-// Where the browser has WebGL, the frame is a texture of which only the
-// rows that changed are sent, and one shader does both steps on the GPU:
-// for each pixel of the canvas it mixes the four nearest pixels of the
-// blown-up frame (bilinear), each read from the frame's texture by whole
-// factors. Elsewhere the 2D canvas does the same in two drawImage, over the
-// changed rows only.
+// The program sends colour indices and the palette. Where the browser has
+// WebGL, the indices are a texture of which only the rows that changed are
+// sent, the palette a texture of 16 colours, and one shader does all on the
+// GPU: for each pixel of the canvas it mixes the colours of the four
+// nearest pixels of the blown-up frame (bilinear), each read by whole
+// factors. Elsewhere the changed rows are turned into colours here, and the
+// 2D canvas does the same in two drawImage, over those rows only.
 //
-// `vrWeb.frame` is a 2D canvas holding the frame (brought up to date when it
-// is read); `vrWeb.shownPixels()` reads back what the canvas shows, for the
+// `vrWeb.frame` is a 2D canvas holding the frame in colours (brought up to
+// date when it is read); `vrWeb.shownPixels()` reads back what the canvas shows, for the
 // browser test; `vrWeb.presenter` says which path is taken ("webgl", "2d").
 
 mergeInto(LibraryManager.library, {
@@ -22,17 +23,34 @@ mergeInto(LibraryManager.library, {
     frame.height = H;
     var frameCtx = frame.getContext("2d", {alpha: false});
     var image = frameCtx.createImageData(W, H);
-    var stale = false;  // `image` holds rows the frame canvas has not yet
+    var pixels = new Uint32Array(image.data.buffer);
+    // The palette as pixels of `image` (RGBA in memory order), and where
+    // the program keeps the indices of the frame.
+    var colours = new Uint32Array(16), paletteRgb = new Uint8Array(16 * 4), indicesAt = 0;
+    var takePalette = function(at) {
+      for (var i = 0; i < 16; ++i) {
+        var r = HEAPU8[at + i * 3], g = HEAPU8[at + i * 3 + 1], b = HEAPU8[at + i * 3 + 2];
+        paletteRgb.set([r, g, b, 255], i * 4);
+        colours[i] = ((255 << 24) | (b << 16) | (g << 8) | r) >>> 0;
+      }
+    };
+    var toColours = function(y0, y1) {
+      for (var i = y0 * W, end = y1 * W; i < end; ++i) pixels[i] = colours[HEAPU8[indicesAt + i] & 15];
+    };
+    // Rows of the frame canvas behind the program's frame; none once the
+    // page has drawn on it itself (the end of the run).
+    var staleFrom = H, staleTo = 0, drawnHere = false;
     s.frameCtx = frameCtx;
-    s.image = image;
     s.deviceW = W;
     s.deviceH = H;
     Object.defineProperty(s, "frame", {
       get: function() {
-        if (stale) {
-          frameCtx.putImageData(image, 0, 0);
-          stale = false;
+        if (staleTo > staleFrom && !drawnHere) {
+          toColours(staleFrom, staleTo);
+          frameCtx.putImageData(image, 0, 0, 0, staleFrom, W, staleTo - staleFrom);
         }
+        staleFrom = H;
+        staleTo = 0;
         return frame;
       },
     });
@@ -57,9 +75,12 @@ mergeInto(LibraryManager.library, {
       // out: the canvas's size; big: the blown-up frame's; factor: whole
       // factors. Pixel centres are at .5; the canvas's rows go downwards.
       var fs = "precision highp float;" +
-        "uniform sampler2D frame; uniform vec2 outSize, big, factor;" +
+        "uniform sampler2D frame, palette, drawn; uniform vec2 outSize, big, factor; uniform float direct;" +
         "vec4 at(vec2 i) { i = clamp(i, vec2(0.0), big - 1.0);" +
-        "  return texture2D(frame, (floor(i / factor) + 0.5) / vec2(640.0, 350.0)); }" +
+        "  vec2 uv = (floor(i / factor) + 0.5) / vec2(640.0, 350.0);" +
+        "  if (direct > 0.5) return texture2D(drawn, uv);" +
+        "  float k = mod(floor(texture2D(frame, uv).r * 255.0 + 0.5), 16.0);" +
+        "  return texture2D(palette, vec2((k + 0.5) / 16.0, 0.5)); }" +
         "void main() {" +
         "  vec2 p = vec2(gl_FragCoord.x, outSize.y - gl_FragCoord.y);" +
         "  vec2 t = p * big / outSize - 0.5; vec2 i = floor(t); vec2 f = t - i;" +
@@ -98,15 +119,27 @@ mergeInto(LibraryManager.library, {
       var a = gl.getAttribLocation(program, "a");
       gl.enableVertexAttribArray(a);
       gl.vertexAttribPointer(a, 2, gl.FLOAT, false, 0, 0);
-      var texture = gl.createTexture();
-      gl.bindTexture(gl.TEXTURE_2D, texture);
-      [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER].forEach(function(k) { gl.texParameteri(gl.TEXTURE_2D, k, gl.NEAREST); });
-      [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T].forEach(function(k) { gl.texParameteri(gl.TEXTURE_2D, k, gl.CLAMP_TO_EDGE); });
+      // Unit 0: the indices; 1: the palette; 2: a frame the page drew.
+      var texture = function(unit, format, w, h, data) {
+        var t = gl.createTexture();
+        gl.activeTexture(gl.TEXTURE0 + unit);
+        gl.bindTexture(gl.TEXTURE_2D, t);
+        [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER].forEach(function(k) { gl.texParameteri(gl.TEXTURE_2D, k, gl.NEAREST); });
+        [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T].forEach(function(k) { gl.texParameteri(gl.TEXTURE_2D, k, gl.CLAMP_TO_EDGE); });
+        gl.texImage2D(gl.TEXTURE_2D, 0, format, w, h, 0, format, gl.UNSIGNED_BYTE, data);
+        gl.activeTexture(gl.TEXTURE0);
+        return t;
+      };
       gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, W, H, 0, gl.RGBA, gl.UNSIGNED_BYTE, image.data);
+      texture(2, gl.RGBA, W, H, image.data);
+      texture(1, gl.RGBA, 16, 1, paletteRgb);
+      texture(0, gl.LUMINANCE, W, H, new Uint8Array(W * H));
+      gl.uniform1i(gl.getUniformLocation(program, "palette"), 1);
+      gl.uniform1i(gl.getUniformLocation(program, "drawn"), 2);
       var uOut = gl.getUniformLocation(program, "outSize");
       var uBig = gl.getUniformLocation(program, "big");
       var uFactor = gl.getUniformLocation(program, "factor");
+      var uDirect = gl.getUniformLocation(program, "direct");
       gl.uniform1i(gl.getUniformLocation(program, "frame"), 0);
       var draw = function() {
         fitCanvas();
@@ -119,17 +152,27 @@ mergeInto(LibraryManager.library, {
         gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
       };
       s.paint = draw;
-      s.present = function(rgba, y0, y1) {
-        var rows = HEAPU8.subarray(rgba + y0 * ROW, rgba + y1 * ROW);
-        image.data.set(rows, y0 * ROW);
-        stale = true;
-        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, y0, W, y1 - y0, gl.RGBA, gl.UNSIGNED_BYTE, rows);
+      s.present = function(indices, palette, paletteChanged, y0, y1) {
+        indicesAt = indices;
+        if (paletteChanged) {
+          takePalette(palette);
+          gl.activeTexture(gl.TEXTURE1);
+          gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, 16, 1, gl.RGBA, gl.UNSIGNED_BYTE, paletteRgb);
+          gl.activeTexture(gl.TEXTURE0);
+        }
+        staleFrom = Math.min(staleFrom, y0);
+        staleTo = Math.max(staleTo, y1);
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, y0, W, y1 - y0, gl.LUMINANCE, gl.UNSIGNED_BYTE,
+          HEAPU8.subarray(indices + y0 * W, indices + y1 * W));
         draw();
       };
-      // After a drawing on the frame canvas itself (the closing note).
+      // What the page drew on the frame canvas is shown as it stands.
       s.frameDrawn = function() {
-        image.data.set(frameCtx.getImageData(0, 0, W, H).data);
-        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, W, H, gl.RGBA, gl.UNSIGNED_BYTE, image.data);
+        drawnHere = true;
+        gl.activeTexture(gl.TEXTURE2);
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, W, H, gl.RGBA, gl.UNSIGNED_BYTE, frameCtx.getImageData(0, 0, W, H).data);
+        gl.activeTexture(gl.TEXTURE0);
+        gl.uniform1f(uDirect, 1);
         draw();
       };
       s.shownPixels = function() {
@@ -187,13 +230,15 @@ mergeInto(LibraryManager.library, {
       ctx.restore();
     };
     s.paint = function() { paint(); };
-    s.present = function(rgba, y0, y1) {
-      image.data.set(HEAPU8.subarray(rgba + y0 * ROW, rgba + y1 * ROW), y0 * ROW);
+    s.present = function(indices, palette, paletteChanged, y0, y1) {
+      indicesAt = indices;
+      if (paletteChanged) takePalette(palette);
+      toColours(y0, y1);
       frameCtx.putImageData(image, 0, 0, 0, y0, W, y1 - y0);
       paint(y0, y1);
     };
     s.frameDrawn = function() {
-      image.data.set(frameCtx.getImageData(0, 0, W, H).data);
+      drawnHere = true;
       paint();
     };
     s.shownPixels = function() { return ctx.getImageData(0, 0, canvas.width, canvas.height).data; };
