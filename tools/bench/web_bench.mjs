@@ -8,7 +8,12 @@
 //     (a line steered with the arrows), per menu key and per new screen (the
 //     level box opened and closed), at normal speed and with the CPU slowed
 //     6× (Emulation.setCPUThrottlingRate); the same wait without a key is
-//     measured too and taken off.
+//     measured too and taken off;
+//   - the browser's own floor, measured the same way: a bare page whose
+//     WebGL canvas, as large as the program's, is cleared at each key (the
+//     least a key that changes the picture costs in this browser, on this
+//     machine), and the same page drawing nothing (what the key's events
+//     alone cost).
 // Prints each figure's median with its lowest and highest repetition;
 // asserts nothing.
 // Usage: node tools/bench/web_bench.mjs SITE_DIR [SITE_DIR...]   (tools/bench/web)
@@ -91,6 +96,39 @@ const K = {
   Down: { key: "ArrowDown", code: "ArrowDown", vk: 40 }, Up: { key: "ArrowUp", code: "ArrowUp", vk: 38 },
   Enter: { key: "Enter", code: "Enter", vk: 13 }, Esc: { key: "Escape", code: "Escape", vk: 27 },
 };
+
+// The floor: the same keys on a page of nothing but a canvas.
+{
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "vr-bench-floor-"));
+  const bare = (draw) => `<!doctype html><html><body style="margin:0;background:#000">
+<canvas id="c" width="1000" height="750"></canvas><script>
+var gl = document.getElementById("c").getContext("webgl", {alpha: false, antialias: false, depth: false});
+var n = 0;
+window.vrWeb = {waiting: true, queue: []};
+addEventListener("keydown", function(e) { e.preventDefault(); ${draw ? "n++; gl.clearColor(n % 2, 0, 0, 1); gl.clear(gl.COLOR_BUFFER_BIT);" : ""} });
+addEventListener("keyup", function(e) { e.preventDefault(); });
+</script></body></html>`;
+  fs.writeFileSync(path.join(dir, "index.html"), bare(true));
+  fs.writeFileSync(path.join(dir, "still.html"), bare(false));
+  const server = await serveSite(source, dir);
+  console.log("the browser's floor:");
+  for (const rate of [1, 6]) {
+    for (const [name, file] of [["a key that clears a WebGL canvas", ""], ["a key that draws nothing", "still.html"]]) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 1000, height: 750 });
+      const cdp = await page.createCDPSession();
+      await cdp.send("Performance.enable");
+      await page.goto(server.url + file, { waitUntil: "load" });
+      await sleep(300);
+      await cdp.send("Emulation.setCPUThrottlingRate", { rate });
+      show(`${name} (CPU ${rate === 1 ? "normal" : `${rate}× slowed`})`, await keyCost(page, cdp, [K.Right, K.Left], keysN), "ms");
+      await context.close();
+    }
+  }
+  await server.stop();
+  fs.rmSync(dir, { recursive: true, force: true });
+}
 
 for (const site of sites) {
   console.log(`${site}:`);
