@@ -378,11 +378,35 @@ try {
   const shown = async (p) => p.evaluate(() => ({ kind: window.vrWeb.presenter, w: window.vrWeb.canvas.width, h: window.vrWeb.canvas.height,
     px: Array.from(window.vrWeb.shownPixels()) }));
   // The title screen in each, on pages of their own.
+  // What reaches the screen (the page's screenshot) is what the canvas
+  // holds, on the title screen and on the next one, drawn over it.
+  const onScreen = async (p, what) => {
+    const png = (await p.screenshot({ encoding: "base64" }));
+    const r = await p.evaluate(async (data) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const c = window.vrWeb.canvas, w = c.width, h = c.height, box = c.getBoundingClientRect();
+      const ref = new OffscreenCanvas(w, h).getContext("2d");
+      ref.drawImage(img, box.left, box.top, w, h, 0, 0, w, h);
+      const seen = ref.getImageData(0, 0, w, h).data, held = window.vrWeb.shownPixels();
+      let bad = 0;
+      for (let i = 0; i < seen.length; i += 4) {
+        if (Math.max(Math.abs(seen[i] - held[i]), Math.abs(seen[i + 1] - held[i + 1]), Math.abs(seen[i + 2] - held[i + 2])) > 2) bad++;
+      }
+      return { bad, n: seen.length / 4 };
+    }, png);
+    if (r.bad > 0) fail(`${what}: the screen differs from the canvas on ${r.bad} of ${r.n} pixels`);
+    return r;
+  };
   const titleShown = async (query) => {
     const p = await newPage(null, { width: 1000, height: 750 });
     await p.goto(primary.url + "?seed=1" + query, { waitUntil: "load" });
     await settled(p, 0, `the start (${query || "webgl"})`);
     const r = await shown(p);
+    await onScreen(p, `the title screen (${r.kind})`);
+    await press(p, "Enter");
+    await onScreen(p, `the screen after the title (${r.kind})`);
     await p.close().catch(() => {});
     return r;
   };
@@ -402,6 +426,7 @@ try {
       hist.set(d > 8 ? ">8" : d, (hist.get(d > 8 ? ">8" : d) || 0) + 1);
     }
     const n = gl.px.length / 4;
+    console.log(`the screen as the canvas holds it, with each present, on the title screen and the next`);
     console.log(`WebGL against 2D on the title screen, ${gl.w}×${gl.h}: largest difference ${worst}, ${over} of ${n} pixels beyond 8 (${JSON.stringify([...hist].sort())})`);
     if (over > n / 100) fail(`WebGL against 2D: ${over} of ${n} pixels differ by more than 8`);
   }

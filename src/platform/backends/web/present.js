@@ -62,10 +62,14 @@ mergeInto(LibraryManager.library, {
     }
 
     var gl = null;
+    // Desynchronized: the canvas reaches the screen without waiting for the
+    // page's next frame, which saves the page's main thread most of a
+    // frame's work at each key (a browser without it ignores the word).
     if (!/[?&]present=2d(&|$)/.test(location.search)) {
       try {
         gl = canvas.getContext("webgl", {alpha: false, antialias: false, depth: false, stencil: false,
-          premultipliedAlpha: false, preserveDrawingBuffer: false, powerPreference: "low-power"});
+          premultipliedAlpha: false, preserveDrawingBuffer: false, powerPreference: "low-power",
+          desynchronized: true});
       } catch (e) {
         gl = null;
       }
