@@ -13,10 +13,10 @@
 // missing.
 // Usage: node a11y_test.mjs SITE_DIR
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
+import { findChromium, serveSite } from "./support/site.mjs";
 
 const site = process.argv[2] && path.resolve(process.argv[2]);
 if (!site) {
@@ -34,9 +34,8 @@ try {
 } catch {
   skip("puppeteer-core or axe-core is not installed (npm ci in tests/web)");
 }
-const chromium = process.env.VR_CHROMIUM ||
-  ["/usr/bin/chromium", "/usr/bin/chromium-browser", "/usr/bin/google-chrome"].find((p) => fs.existsSync(p));
-if (!chromium) skip("no chromium (tools/deps test installs it; VR_CHROMIUM names another)");
+const chromium = findChromium();
+if (!chromium) skip("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
 if (!fs.existsSync(path.join(site, "vuridi-rezuruz.wasm"))) skip(`no browser build in ${site} (tools/web --no-serve)`);
 
 let failures = 0;
@@ -46,23 +45,8 @@ const fail = (what) => {
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
-  ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
-};
-const server = http.createServer((req, res) => {
-  let p = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
-  if (p.endsWith("/")) p += "index.html";
-  const file = path.join(site, path.normalize(p));
-  if (!file.startsWith(path.resolve(site))) return res.writeHead(403).end();
-  fs.readFile(file, (err, data) => {
-    if (err) return res.writeHead(404).end();
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
-    res.end(data);
-  });
-});
-await new Promise((r) => server.listen(0, "127.0.0.1", r));
-const url = `http://127.0.0.1:${server.address().port}/?seed=224523276`;
+const server = await serveSite(site);
+const url = `${server.address}?seed=224523276`;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
 // Kept off the network, as the other browser test.
@@ -204,7 +188,7 @@ try {
   fail(e.message);
 } finally {
   await browser.close();
-  server.close();
+  await server.close();
   fs.rmSync(profile, { recursive: true, force: true });
 }
 if (failures) {

@@ -12,8 +12,9 @@
 //   - the browser's own floor, measured the same way: a bare page whose
 //     WebGL canvas, as large as the program's, is cleared at each key (the
 //     least a key that changes the picture costs in this browser, on this
-//     machine), and the same page drawing nothing (what the key's events
-//     alone cost).
+//     machine), the same with the canvas desynchronized (as the program's
+//     is), and the same page drawing nothing (what the key's events alone
+//     cost).
 // Prints each figure's median with its lowest and highest repetition;
 // asserts nothing.
 // Usage: node tools/bench/web_bench.mjs SITE_DIR [SITE_DIR...]   (tools/bench/web)
@@ -55,7 +56,7 @@ const stats = (xs) => {
 };
 const show = (name, xs, unit, digits = 2) => {
   const s = stats(xs);
-  console.log(`  ${name.padEnd(44)} ${s.median.toFixed(digits).padStart(9)} ${unit}  (${s.low.toFixed(digits)} – ${s.high.toFixed(digits)}, ${xs.length} runs)`);
+  console.log(`  ${name.padEnd(56)} ${s.median.toFixed(digits).padStart(9)} ${unit}  (${s.low.toFixed(digits)} – ${s.high.toFixed(digits)}, ${xs.length} runs)`);
 };
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-bench-"));
@@ -100,20 +101,22 @@ const K = {
 // The floor: the same keys on a page of nothing but a canvas.
 {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "vr-bench-floor-"));
-  const bare = (draw) => `<!doctype html><html><body style="margin:0;background:#000">
+  const bare = (draw, desynchronized) => `<!doctype html><html><body style="margin:0;background:#000">
 <canvas id="c" width="1000" height="750"></canvas><script>
-var gl = document.getElementById("c").getContext("webgl", {alpha: false, antialias: false, depth: false});
+var gl = document.getElementById("c").getContext("webgl", {alpha: false, antialias: false, depth: false, desynchronized: ${desynchronized}});
 var n = 0;
 window.vrWeb = {waiting: true, queue: []};
 addEventListener("keydown", function(e) { e.preventDefault(); ${draw ? "n++; gl.clearColor(n % 2, 0, 0, 1); gl.clear(gl.COLOR_BUFFER_BIT);" : ""} });
 addEventListener("keyup", function(e) { e.preventDefault(); });
 </script></body></html>`;
-  fs.writeFileSync(path.join(dir, "index.html"), bare(true));
-  fs.writeFileSync(path.join(dir, "still.html"), bare(false));
+  fs.writeFileSync(path.join(dir, "index.html"), bare(true, false));
+  fs.writeFileSync(path.join(dir, "desynchronized.html"), bare(true, true));
+  fs.writeFileSync(path.join(dir, "still.html"), bare(false, false));
   const server = await serveSite(source, dir);
   console.log("the browser's floor:");
   for (const rate of [1, 6]) {
-    for (const [name, file] of [["a key that clears a WebGL canvas", ""], ["a key that draws nothing", "still.html"]]) {
+    for (const [name, file] of [["a key that clears a WebGL canvas", ""],
+      ["the same, the canvas desynchronized", "desynchronized.html"], ["a key that draws nothing", "still.html"]]) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({ width: 1000, height: 750 });
