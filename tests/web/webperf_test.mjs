@@ -209,9 +209,9 @@ try {
   };
   const second = await visit();
   // The new worker fills its cache whole while the old page runs; once the
-  // pupil has left that page (the browser lets the old worker finish what
-  // it was doing for it first), the new worker takes over and drops the old
-  // cache.
+  // pupil has left that page, it takes over and drops the old cache. (While
+  // the old page is open, Chromium may keep the old worker on for half a
+  // minute more, the next visit then still whole on the old files.)
   const replaced = (v) => caches.keys().then((k) => k.length === 1 && k[0].startsWith(`vuridi-rezuruz-${v} `));
   await page.waitForFunction((v) => navigator.serviceWorker.getRegistration().then((r) =>
     (r && r.waiting && r.waiting.state === "installed") ||
