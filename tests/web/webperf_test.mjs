@@ -17,6 +17,7 @@
 //   5. the full-screen button covers no pixel of the picture at 1000×750 and
 //      1024×768 and a click at its place reaches the program; with a margin
 //      it sits there; a click in the margin is no click of the program;
+//      without one, the pointer at the top edge or a tap there shows it;
 //   6. the page asks before it is left (beforeunload) after a judged answer,
 //      and not once the program has ended;
 //   7. the WebGL present against the 2D one: the canvas read back from each
@@ -373,6 +374,33 @@ try {
   const away = await page.evaluate(() => getComputedStyle(document.getElementById("full")).visibility);
   if (peeked !== "visible" || away !== "hidden") fail(`the button at the top edge: ${peeked}, then ${away}`);
   else console.log("1000×750: the button shows while the pointer is at the top edge");
+  // A finger has no pointer to bring to the edge. A first tap brings the
+  // keypad, which leaves the button a margin; with the keypad sent away by
+  // its own button, a tap at the top edge shows the button for a few
+  // seconds.
+  await page.setViewport({ width: 1000, height: 750, hasTouch: true });
+  await sleep(200);
+  const buttonShown = () => page.evaluate(() => getComputedStyle(document.getElementById("full")).visibility);
+  await page.touchscreen.tap(500, 300);
+  await sleep(200);
+  const withKeypad = await buttonShown();
+  const toggle = await page.evaluate(() => {
+    const r = document.getElementById("vr-pad-toggle").getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await page.touchscreen.tap(toggle.x, toggle.y);
+  await sleep(200);
+  const keypadAway = await buttonShown();
+  await page.touchscreen.tap(500, 12);
+  await sleep(100);
+  const afterEdgeTap = await buttonShown();
+  await sleep(4500);
+  const later = await buttonShown();
+  if (withKeypad !== "visible" || keypadAway !== "hidden" || afterEdgeTap !== "visible" || later !== "hidden") {
+    fail(`the button by touch: ${withKeypad} with the keypad, ${keypadAway} once it is sent away, ` +
+      `${afterEdgeTap} after a tap at the top edge, ${later} 4.6 s later`);
+  } else console.log("1000×750: a tap at the top edge shows the button for a few seconds (the keypad sent away)");
+  await page.setViewport({ width: 1000, height: 750 });
 
   // ---- 7: the WebGL present against the 2D one -------------------------------------------------
   const shown = async (p) => p.evaluate(() => ({ kind: window.vrWeb.presenter, w: window.vrWeb.canvas.width, h: window.vrWeb.canvas.height,
