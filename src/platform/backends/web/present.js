@@ -191,7 +191,8 @@ mergeInto(LibraryManager.library, {
     }
 
     s.presenter = "2d";
-    var ctx = canvas.getContext("2d", {alpha: false});
+    // Desynchronized too, for the same saving as the WebGL canvas.
+    var ctx = canvas.getContext("2d", {alpha: false, desynchronized: true});
     var scaled = document.createElement("canvas"), scaledCtx = null;
     // The rows y0..y1 of the frame onto the canvas (all of it by default).
     var paint = function(y0, y1) {
