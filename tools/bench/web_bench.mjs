@@ -98,6 +98,18 @@ const K = {
   Enter: { key: "Enter", code: "Enter", vk: 13 }, Esc: { key: "Escape", code: "Escape", vk: 27 },
 };
 
+// A page of its own (a fresh context) at `url`, 1000×750, with the DevTools
+// performance metrics on, for keyCost.
+async function measuredPage(url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 750 });
+  const cdp = await page.createCDPSession();
+  await cdp.send("Performance.enable");
+  await page.goto(url, { waitUntil: "load" });
+  return { context, page, cdp };
+}
+
 // The floor: the same keys on a page of nothing but a canvas.
 {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "vr-bench-floor-"));
@@ -117,12 +129,7 @@ addEventListener("keyup", function(e) { e.preventDefault(); });
   for (const rate of [1, 6]) {
     for (const [name, file] of [["a key that clears a WebGL canvas", ""],
       ["the same, the canvas desynchronized", "desynchronized.html"], ["a key that draws nothing", "still.html"]]) {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport({ width: 1000, height: 750 });
-      const cdp = await page.createCDPSession();
-      await cdp.send("Performance.enable");
-      await page.goto(server.url + file, { waitUntil: "load" });
+      const { context, page, cdp } = await measuredPage(server.url + file);
       await sleep(300);
       await cdp.send("Emulation.setCPUThrottlingRate", { rate });
       show(`${name} (CPU ${rate === 1 ? "normal" : `${rate}× slowed`})`, await keyCost(page, cdp, [K.Right, K.Left], keysN), "ms");
@@ -172,12 +179,7 @@ for (const site of sites) {
   // The keys, normal speed and 6× slowed.
   for (const present of ["", "&present=2d"]) {
     for (const rate of [1, 6]) {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport({ width: 1000, height: 750 });
-      const cdp = await page.createCDPSession();
-      await cdp.send("Performance.enable");
-      await page.goto(server.url + present, { waitUntil: "load" });
+      const { context, page, cdp } = await measuredPage(server.url + present);
       await settled(page);
       const kind = await page.evaluate(() => window.vrWeb.presenter || "2d (one path)");
       if (present && kind !== "2d") break;  // a site without the choice: measured once
