@@ -19,7 +19,7 @@ set(VR_WEB_KEYPAD_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/keypad.js)
 set(VR_WEB_PRESENT_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/present.js)
 set(VR_WEB_SCORM_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/scorm.js)
 
-add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web_backend.cpp)
+add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web/web_backend.cpp)
 target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
 set_target_properties(vuridi-rezuruz-web PROPERTIES
   OUTPUT_NAME vuridi-rezuruz SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${VR_SITE_DIR})

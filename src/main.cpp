@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless_backend.h"
-#include "platform/backends/sdl_backend.h"
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/devices/cups_printer.h"
 #if VR_SPEECHD
 #include "platform/devices/speechd_speech.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/backends/web_backend.h"
+#include "platform/backends/web/web_backend.h"
 #include "platform/run_setup.h"
-#include "platform/scorm_results.h"
+#include "platform/devices/results/scorm_results.h"
 #include "shell/program.h"
 
 int main() {

@@ -7,7 +7,7 @@
 #include "course/course_draw.h"
 #include "course/course_pages.h"
 #include "platform/bgi.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

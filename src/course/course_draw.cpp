@@ -7,7 +7,7 @@
 #include "plane/spoken.h"
 
 #include "platform/bgi.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 void DrawPageItems(const PageItem* items, size_t count, int yFrom, int yTo) {
   for (size_t i = 0; i < count; ++i) {

@@ -4,11 +4,11 @@
 #include "exercises/inequalities/two_inequalities.h"
 #include "exercises/lines/find_equation.h"
 #include "exercises/lines/line_from_equation.h"
-#include "exercises/parallels/parallel_lines.h"
-#include "exercises/parallels/perpendicular_lines.h"
+#include "exercises/parallels_perpendiculars/parallel_lines.h"
+#include "exercises/parallels_perpendiculars/perpendicular_lines.h"
 #include "exercises/systems/equation_system.h"
 #include "platform/bgi.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "results/scorebook.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 // Runs the exercise of shell.topic (0..6) at shell.level, then the shell's
 // after-steps of that topic.

@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "platform/devices/textfile.h"
 #include "results/printing.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/bgi.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

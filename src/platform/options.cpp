@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/backends/headless_backend.h"
+#include "platform/devices/clock.h"
 #include "platform/devices/speech.h"
 
 namespace platform {

@@ -11,7 +11,7 @@
 #include "platform/devices/textfile.h"
 #include "platform/gfx/cp437.h"
 #include "platform/gfx/fonts.h"
-#include "platform/record_header.h"
+#include "platform/devices/record_header.h"
 
 namespace platform {
 

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "platform/backends/backend.h"
-#include "platform/devices/keys.h"
+#include "platform/backends/keys.h"
 #include "platform/devices/printer.h"
 #include "platform/devices/speech.h"
 #include "platform/gfx/graphics.h"
-#include "platform/results.h"
+#include "platform/devices/results/results.h"
 
 namespace platform {
 

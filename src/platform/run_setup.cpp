@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <iostream>
 
-#include "platform/backends/clock.h"
-#include "platform/backends/headless_backend.h"
+#include "platform/devices/clock.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"
-#include "platform/record_header.h"
-#include "platform/results.h"
+#include "platform/devices/record_header.h"
+#include "platform/devices/results/results.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "results/answers.h"
 
 #include "platform/platform.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/results.h"
+#include "platform/devices/results/results.h"
 #include "results/scorebook.h"
 
 // One judged answer, as the exercise that judged it tells it.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "results/scorebook.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 // Whether the printer answers ready (status bits 5 and 3 clear, 4 and 7 set).
 bool PrinterReady();

@@ -5,7 +5,7 @@
 #include "plane/spoken.h"
 #include "platform/bgi.h"
 #include "results/printing.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

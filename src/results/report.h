@@ -3,7 +3,7 @@
 #pragma once
 
 #include "results/scorebook.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 // Shows the report on the drawing page until Esc; on return the shown page
 // holds the report and shell.page names the other page.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/bgi.h"
-#include "shell/ui/screen.h"
-#include "shell/ui/state.h"
+#include "ui/screen.h"
+#include "ui/state.h"
 
 namespace {
 

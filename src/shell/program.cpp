@@ -13,8 +13,8 @@
 #include "results/scorebook.h"
 #include "shell/intro.h"
 #include "shell/menu.h"
-#include "shell/ui/screen.h"
-#include "shell/ui/state.h"
+#include "ui/screen.h"
+#include "ui/state.h"
 #include "shell/title.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/platform.h"
 #include "results/scorebook.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 int RunProgram();
 // The same with the shell's record and the score book given by the caller,

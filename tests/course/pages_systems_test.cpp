@@ -9,7 +9,7 @@
 
 #include "course/course_pages.h"
 #include "platform/bgi.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 #include "support/test_platform.h"
 
 namespace {

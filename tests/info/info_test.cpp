@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "platform/gfx/cp437.h"
-#include "platform/backends/headless_backend.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/devices/textfile.h"
 #include "support/test_platform.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/gfx/fonts.h"
-#include "platform/backends/headless_backend.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/devices/png_image.h"
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # The folders of the sources include one another in layers, from the bottom:
 #   0 platform/gfx        the drawing library: pages, palette, fonts
-#   1 platform/devices    files, scripts, printers, pictures
-#   2 platform/backends   the machines: headless, SDL window, browser
-#   3 platform            Platform (the record of a run), bgi.h, options
-#   4 shell/ui            the screen services and the shared state
-#   5 plane               the coordinate plane, equations, verdicts
-#   6 exercises (exercises/common below the families), results, course,
+#   1 platform/backends   the interface between the program and a machine:
+#                         its events, keys and clock values
+#   2 platform/devices    the clock, files, scripts and records, pictures,
+#                         printers, speech
+#   3 platform/devices/results  the results file and the learning platforms
+#   4 platform/backends/headless, platform/backends/sdl, platform/backends/web
+#                         the machines: none, a window, a browser page
+#   5 platform            Platform (the record of a run), bgi.h, options
+#   6 ui                  the screen services and the shared state
+#   7 plane               the coordinate plane, equations, verdicts
+#   8 exercises (exercises/common below the families), results, course,
 #     info                the screens; they may use one another, without a
 #                         cycle, but exercises/common takes nothing from the
 #                         families nor from exercises/ itself
-#   7 shell               the program, the menus, the presentation, the title
-#   8 main.cpp, web_main.cpp
-# A folder may include only from the layers below its own (or, in layer 6,
+#   9 shell               the program, the menus, the presentation, the title
+#  10 main.cpp, web_main.cpp
+# A folder may include only from the layers below its own (or, in layer 8,
 # from its own layer); a folder under one of these is in its layer. Each
 # `#include "..."` line is read, found beside the file or under SRC, and
 # every include that breaks the layers is printed with its file and line;
@@ -28,14 +33,18 @@ cd "$src" || exit 2
 layer() {
   case "$1" in
     platform/gfx | platform/gfx/*) echo 0 ;;
-    platform/devices | platform/devices/*) echo 1 ;;
-    platform/backends | platform/backends/*) echo 2 ;;
-    platform | platform/*) echo 3 ;;
-    shell/ui | shell/ui/*) echo 4 ;;
-    plane | plane/*) echo 5 ;;
-    exercises | exercises/* | results | results/* | course | course/* | info | info/*) echo 6 ;;
-    shell | shell/*) echo 7 ;;
-    .) echo 8 ;;
+    platform/backends/headless | platform/backends/headless/* | \
+    platform/backends/sdl | platform/backends/sdl/* | \
+    platform/backends/web | platform/backends/web/*) echo 4 ;;
+    platform/backends) echo 1 ;;
+    platform/devices/results | platform/devices/results/*) echo 3 ;;
+    platform/devices | platform/devices/*) echo 2 ;;
+    platform | platform/*) echo 5 ;;
+    ui | ui/*) echo 6 ;;
+    plane | plane/*) echo 7 ;;
+    exercises | exercises/* | results | results/* | course | course/* | info | info/*) echo 8 ;;
+    shell | shell/*) echo 9 ;;
+    .) echo 10 ;;
     *) echo "" ;;
   esac
 }
@@ -69,7 +78,7 @@ while IFS= read -r file; do
       [ -z "$lf" ] && echo "FAIL $file:$number: the folder $from has no layer (add it to tests/program/layering_test.sh)"
       [ -z "$lt" ] && echo "FAIL $file:$number: the folder $to has no layer (add it to tests/program/layering_test.sh)"
       fail=1
-    elif [ "$lt" -gt "$lf" ] || { [ "$lt" = "$lf" ] && [ "$lf" != 6 ]; }; then
+    elif [ "$lt" -gt "$lf" ] || { [ "$lt" = "$lf" ] && [ "$lf" != 8 ]; }; then
       echo "FAIL $file:$number: $(shown "$from") (layer $lf) includes $included from $(shown "$to") (layer $lt)"
       fail=1
     elif [[ $from == exercises/common* && $to == exercises* && $to != exercises/common* ]]; then

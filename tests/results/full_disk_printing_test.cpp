@@ -13,13 +13,13 @@
 #include <string>
 
 #include "info/info.h"
-#include "platform/backends/headless_backend.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/devices/printer.h"
 #include "platform/devices/script.h"
 #include "results/report.h"
 #include "results/scorebook.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 #include "support/files.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 #include "support/test_platform.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include <utility>
 
 #include "exercises/systems/equation_system.h"
-#include "platform/backends/headless_backend.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/devices/printer.h"
 #include "platform/devices/script.h"
 #include "shell/program.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 namespace robustness {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "results/scorebook.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 namespace robustness {
 

@@ -16,7 +16,7 @@
 #include "results/printing.h"
 #include "results/scorebook.h"
 #include "shell/program.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 #include "support/test_platform.h"
 
 namespace {

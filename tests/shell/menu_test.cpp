@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "shell/ui/screen.h"
-#include "shell/ui/state.h"
+#include "ui/screen.h"
+#include "ui/state.h"
 #include "support/test_platform.h"
 
 namespace {

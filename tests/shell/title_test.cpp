@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 #include "support/test_platform.h"
 
 namespace {

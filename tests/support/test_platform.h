@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/bgi.h"
-#include "platform/backends/headless_backend.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/devices/script.h"
 #include "platform/platform.h"
 #include "platform/devices/printer.h"

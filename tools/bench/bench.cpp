@@ -39,13 +39,13 @@
 
 #include "platform/bgi.h"
 #include "platform/gfx/fonts.h"
-#include "platform/backends/headless_backend.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/devices/script.h"
-#include "platform/backends/sdl_backend.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "plane/plane.h"
 #include "shell/program.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -566,7 +566,7 @@ int Run(int argc, char** argv) {
       << BaseName(secondPath) << ", " << BaseName(triplexPath) << " and "
       << BaseName(smallPath) << ". Do not edit.\n"
       << "// The Hershey glyphs carry the acknowledgement in "
-         "src/platform/FONTS-LICENSE.txt.\n\n"
+         "src/platform/gfx/FONTS-LICENSE.txt.\n\n"
       << "#include \"platform/gfx/font_data.h\"\n\n"
       << "namespace platform {\nnamespace font_data {\n\n";
   out << "// 8x8 bitmap font, from " << BaseName(firstPath);

@@ -7,7 +7,7 @@
 #include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

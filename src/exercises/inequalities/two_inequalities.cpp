@@ -11,8 +11,8 @@
 #include "platform/bgi.h"
 #include "results/answers.h"
 #include "results/scorebook.h"
-#include "shell/ui/screen.h"
-#include "shell/ui/state.h"
+#include "ui/screen.h"
+#include "ui/state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "plane/spoken.h"
 #include "plane/verdict.h"
 #include "platform/bgi.h"
-#include "shell/ui/screen.h"
-#include "shell/ui/state.h"
+#include "ui/screen.h"
+#include "ui/state.h"
 
 namespace {
 

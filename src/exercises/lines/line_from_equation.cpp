@@ -10,7 +10,7 @@
 #include "plane/verdict.h"
 #include "platform/bgi.h"
 #include "results/answers.h"
-#include "shell/ui/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "results/scorebook.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 // A line through the point (h, p) with the direction vector (dx, dy); dx = 0
 // is the vertical line x = h.

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "results/scorebook.h"
-#include "shell/ui/state.h"
+#include "ui/state.h"
 
 // The line y = (a/b) x + c, b never 0; shown as a x - b y = -b c.
 struct SystemLine {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/devices/keys.h"
+#include "platform/backends/keys.h"
 #include "platform/gfx/frame.h"
 
 namespace platform {

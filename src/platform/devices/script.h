@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices/keys.h"
+#include "platform/backends/keys.h"
 
 namespace platform {
 

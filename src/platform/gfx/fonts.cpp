@@ -1,5 +1,5 @@
 // The three screen fonts, drawn from the glyph tables fontgen generates.
-// Hershey font acknowledgement and font sources: src/platform/FONTS-LICENSE.txt.
+// Hershey font acknowledgement and font sources: src/platform/gfx/FONTS-LICENSE.txt.
 #include "platform/gfx/fonts.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/parallels/parallels_test_support.h"
+#include "exercises/parallels_perpendiculars/parallels_test_support.h"
 #include "support/test_platform.h"
 
 namespace {
