@@ -8,7 +8,7 @@
 set -u
 source_dir=${1:?usage: check_js.sh SOURCE_DIR [SITE_DIR]}
 site=${2:-}
-command -v node >/dev/null 2>&1 || { echo "SKIP: node is not installed (tools/deps --web)"; exit 77; }
+command -v node >/dev/null 2>&1 || { echo "SKIP: node is not installed (tools/deps web)"; exit 77; }
 web="$source_dir/src/platform/backends/web"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
