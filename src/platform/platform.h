@@ -26,6 +26,7 @@ namespace platform {
 
 struct ScriptEvent;  // platform/devices/script.h
 class LineFile;      // platform/devices/textfile.h
+class Signals;       // platform/signals.h
 
 // Thrown from a wait when the run must end at once: the window was closed
 // (status 0), a headless script is used up (status 3), the record or the
@@ -221,7 +222,6 @@ class Platform {
 
  private:
   class FileTracer;
-  class Signals;
   void Present();
   void Pump();
   void PushKey(const KeyStroke& k);
