@@ -545,4 +545,17 @@ Platform& CurrentPlatform() {
   return *gBound;
 }
 
+int RunOnPlatform(Backend& backend, PlatformConfig config, const std::function<int()>& program) {
+  int status = 0;
+  Platform platform(backend, std::move(config));
+  PlatformBinding binding(platform);
+  try {
+    status = program();
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  if (platform.OutputFailed()) status = kOutputFailedStatus;
+  return status;
+}
+
 }  // namespace platform

@@ -56,16 +56,7 @@ void PresentAndRun(ShellState& shell, ScoreBook& book) {
 }  // namespace
 
 int RunProgramOn(platform::Backend& backend, platform::PlatformConfig config) {
-  int status = 0;
-  platform::Platform platform(backend, std::move(config));
-  platform::PlatformBinding binding(platform);
-  try {
-    status = RunProgram();
-  } catch (const platform::ProgramExit& exit) {
-    status = exit.status;
-  }
-  if (platform.OutputFailed()) status = platform::kOutputFailedStatus;
-  return status;
+  return platform::RunOnPlatform(backend, std::move(config), [] { return RunProgram(); });
 }
 
 int RunProgram() {
