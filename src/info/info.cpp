@@ -5,7 +5,6 @@
 
 #include "plane/spoken.h"
 #include "platform/bgi.h"
-#include "platform/platform.h"
 #include "platform/devices/textfile.h"
 #include "results/printing.h"
 #include "ui/screen.h"
@@ -215,9 +214,8 @@ bool EscTyped() {
 // open), the problem box until Enter finds it ready or Esc gives up.
 // False when the pupil gave up (the key is then Esc).
 bool AwaitPrinter(int page, bool& opened, uint8_t& key) {
-  platform::Platform& p = platform::CurrentPlatform();
   for (;;) {
-    if (PrinterReady() && (opened || (opened = p.PrinterOpen(kPrintingTitle)))) return true;
+    if (PrinterReady() && (opened || (opened = OpenPrinter(kPrintingTitle)))) return true;
     DrawBox(kPrinterProblemBox, page, page);
     WaitEnterOrEsc(page, key);
     if (key == kEsc) return false;
@@ -228,9 +226,8 @@ bool AwaitPrinter(int page, bool& opened, uint8_t& key) {
 // Writes one line, again and again after the problem box while it fails and
 // the pupil answers Enter. False when the pupil gave up (key Esc).
 bool WriteLine(const std::string& line, int page, uint8_t& key) {
-  platform::Platform& p = platform::CurrentPlatform();
   bool retried = false;
-  while (!p.PrinterWriteLine(line)) {
+  while (!PrintLine(line)) {
     DrawBox(kPrinterProblemBox, page, page);
     WaitEnterOrEsc(page, key);
     if (key == kEsc) return false;
@@ -245,7 +242,6 @@ enum class Printing { kDone, kGaveUp, kCutShort, kNotDelivered };
 // One printing of the document behind its title page, on the shown page
 // `page`. The output is closed whatever happened.
 Printing PrintOnce(platform::TextFile& doc, int page, uint8_t& key, bool& message) {
-  platform::Platform& p = platform::CurrentPlatform();
   DrawBox(kPrintingBox, page, page);
   bool opened = false;
   Printing result = Printing::kDone;
@@ -283,7 +279,7 @@ Printing PrintOnce(platform::TextFile& doc, int page, uint8_t& key, bool& messag
   }
   // A printing the printer did not take whole at the end (a print queue
   // takes the job only then) has not been printed.
-  if (opened && !p.PrinterClose() && result == Printing::kDone) result = Printing::kNotDelivered;
+  if (opened && !ClosePrinter() && result == Printing::kDone) result = Printing::kNotDelivered;
   return result;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -12,6 +11,7 @@
 #include "platform/gfx/cp437.h"
 #include "platform/gfx/fonts.h"
 #include "platform/devices/record_header.h"
+#include "platform/signals.h"
 
 namespace platform {
 
@@ -21,104 +21,12 @@ Platform* gBound = nullptr;
 
 constexpr size_t kKeyBufferSize = 64;
 
-// The signal that asked a headless run to stop, 0 when none did. Set by
-// the handler only; each platform that catches signals clears it when built.
-volatile std::sig_atomic_t gStopSignal = 0;
-
-void NoteStopSignal(int signal) { gStopSignal = signal; }
-
 }  // namespace
 
 PlatformConfig::PlatformConfig() = default;
 PlatformConfig::~PlatformConfig() = default;
 PlatformConfig::PlatformConfig(PlatformConfig&&) noexcept = default;
 PlatformConfig& PlatformConfig::operator=(PlatformConfig&&) noexcept = default;
-
-// What a platform changes in the process's handling of signals, each put
-// back as it was when the platform is dropped.
-class Platform::Signals {
- public:
-  ~Signals() {
-    LiftErrorTrap();
-    if (stopsNoted_) {
-      sigaction(SIGTERM, &oldTerm_, nullptr);
-      sigaction(SIGHUP, &oldHup_, nullptr);
-      sigaction(SIGINT, &oldSigInt_, nullptr);
-    }
-    if (pipeIgnored_) sigaction(SIGPIPE, &oldPipe_, nullptr);
-    if (fileSizeIgnored_) sigaction(SIGXFSZ, &oldFileSize_, nullptr);
-  }
-
-  // SIGTERM, SIGHUP and SIGINT noted in gStopSignal, for the run to end at
-  // its next wait. A signal ignored by whoever started the run (nohup, a
-  // background job) stays ignored.
-  void NoteStops() {
-    stopsNoted_ = true;
-    gStopSignal = 0;
-    struct sigaction note {};
-    note.sa_handler = NoteStopSignal;
-    sigemptyset(&note.sa_mask);
-    note.sa_flags = SA_RESTART;
-    auto catchIt = [&note](int signal, struct sigaction& old) {
-      sigaction(signal, nullptr, &old);
-      if (old.sa_handler != SIG_IGN) sigaction(signal, &note, nullptr);
-    };
-    catchIt(SIGTERM, oldTerm_);
-    catchIt(SIGHUP, oldHup_);
-    catchIt(SIGINT, oldSigInt_);
-  }
-  bool StopsNoted() const { return stopsNoted_; }
-
-  // A write into a pipe whose reader has gone fails as a full disk does,
-  // instead of ending the program on the spot.
-  void IgnoreBrokenPipes() {
-    pipeIgnored_ = true;
-    sigaction(SIGPIPE, &Ignore(), &oldPipe_);
-  }
-
-  // A write past the file-size limit (ulimit -f) fails with EFBIG, told
-  // as any failed write, instead of ending the program on the spot with
-  // the file cut anywhere.
-  void IgnoreFileSizeLimit() {
-    fileSizeIgnored_ = true;
-    sigaction(SIGXFSZ, &Ignore(), &oldFileSize_);
-  }
-
-  // The error trap: Ctrl-C and Ctrl-\ from a terminal ignored.
-  void InstallErrorTrap() {
-    if (trapInstalled_) return;
-    sigaction(SIGINT, &Ignore(), &oldInt_);
-    sigaction(SIGQUIT, &Ignore(), &oldQuit_);
-    trapInstalled_ = true;
-  }
-  void LiftErrorTrap() {
-    if (!trapInstalled_) return;
-    sigaction(SIGINT, &oldInt_, nullptr);
-    sigaction(SIGQUIT, &oldQuit_, nullptr);
-    trapInstalled_ = false;
-  }
-  bool ErrorTrapInstalled() const { return trapInstalled_; }
-
- private:
-  static const struct sigaction& Ignore() {
-    static const struct sigaction ignore = [] {
-      struct sigaction a {};
-      a.sa_handler = SIG_IGN;
-      sigemptyset(&a.sa_mask);
-      return a;
-    }();
-    return ignore;
-  }
-
-  bool trapInstalled_ = false;
-  struct sigaction oldInt_ {}, oldQuit_ {};
-  bool stopsNoted_ = false;
-  struct sigaction oldTerm_ {}, oldHup_ {}, oldSigInt_ {};
-  bool pipeIgnored_ = false;
-  struct sigaction oldPipe_ {};
-  bool fileSizeIgnored_ = false;
-  struct sigaction oldFileSize_ {};
-};
 
 // Writes one line per text drawn: page, position, font, size, colour, text.
 class Platform::FileTracer : public TextTracer {
@@ -232,10 +140,8 @@ void Platform::Announce(const std::string& text) {
 
 void Platform::CheckRunGoesOn() {
   if (OutputFailed()) throw ProgramExit{kOutputFailedStatus};
-  if (signals_->StopsNoted() && gStopSignal != 0) {
-    const int signal = gStopSignal;
-    throw ProgramExit{128 + signal};
-  }
+  const int signal = signals_->StopSignal();
+  if (signal != 0) throw ProgramExit{128 + signal};
 }
 
 // ---- registration and graphics ------------------------------------------------
@@ -637,6 +543,19 @@ PlatformBinding::~PlatformBinding() { gBound = previous_; }
 Platform& CurrentPlatform() {
   assert(gBound != nullptr && "no platform bound");
   return *gBound;
+}
+
+int RunOnPlatform(Backend& backend, PlatformConfig config, const std::function<int()>& program) {
+  int status = 0;
+  Platform platform(backend, std::move(config));
+  PlatformBinding binding(platform);
+  try {
+    status = program();
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  if (platform.OutputFailed()) status = kOutputFailedStatus;
+  return status;
 }
 
 }  // namespace platform

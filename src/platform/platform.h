@@ -21,11 +21,13 @@
 #include "platform/devices/speech.h"
 #include "platform/gfx/graphics.h"
 #include "platform/devices/results/results.h"
+#include "platform/platform_config.h"
 
 namespace platform {
 
 struct ScriptEvent;  // platform/devices/script.h
 class LineFile;      // platform/devices/textfile.h
+class Signals;       // platform/signals.h
 
 // Thrown from a wait when the run must end at once: the window was closed
 // (status 0), a headless script is used up (status 3), the record or the
@@ -36,48 +38,6 @@ struct ProgramExit {
 };
 
 constexpr int kOutputFailedStatus = 4;
-
-struct PlatformConfig {
-  // Defined beside the platform, where the script's events and the files
-  // are known, so that the screens need neither.
-  PlatformConfig();
-  ~PlatformConfig();
-  PlatformConfig(PlatformConfig&&) noexcept;
-  PlatformConfig& operator=(PlatformConfig&&) noexcept;
-
-  bool headless = false;
-  bool noMouse = false;
-  bool seedGiven = false;
-  uint32_t seed = 0;
-  std::vector<ScriptEvent> script;
-  std::string recordPath;
-  std::string tracePath;
-  // The record and the trace already opened (the program opens them at
-  // start-up, to refuse the run when they cannot be); when null, they are
-  // opened here from the paths above.
-  std::unique_ptr<LineFile> record;
-  std::unique_ptr<LineFile> trace;
-  // SIGTERM, SIGHUP and SIGINT (when the error trap does not ignore it)
-  // end the run at its next wait or between two script events (a long run
-  // of pictures), files whole, with status 128 + the
-  // signal's number. (With a record or a trace, SIGPIPE is ignored in any
-  // run: a write into a pipe whose reader has gone fails as a full disk.
-  // SIGXFSZ is ignored in every run: a write past the file-size limit
-  // fails the same way.)
-  bool endOnSignals = false;
-  std::unique_ptr<PrinterDevice> printer;  // none: no printer is ready
-  // Where the descriptions and announcements are said besides the
-  // backend (--speak): none, a speech service or a file.
-  std::unique_ptr<SpeechDevice> speech;
-  // The trace also gets them, as lines "describe: ..." and "announce: ..."
-  // (--speech-trace); without it the trace holds only the texts drawn.
-  bool speechTrace = false;
-  // Where the judged answers go (none: nowhere), as --results or the
-  // learning platform of a browser page asks.
-  std::unique_ptr<ResultsDevice> results;
-  // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.
-  std::string failRegistration;
-};
 
 // The graphics library's result codes.
 constexpr int kGrOk = 0;
@@ -221,7 +181,6 @@ class Platform {
 
  private:
   class FileTracer;
-  class Signals;
   void Present();
   void Pump();
   void PushKey(const KeyStroke& k);

@@ -17,7 +17,7 @@
 #include "platform/backends/backend.h"
 #include "platform/devices/printer.h"
 #include "platform/options.h"
-#include "platform/platform.h"
+#include "platform/platform_config.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "results/answers.h"
 
-#include "platform/platform.h"
+#include "platform/bgi.h"
 #include "ui/state.h"
 
 namespace {
@@ -29,13 +29,12 @@ const Family& FamilyOf(int topic) {
 const char* FamilyKey(int topic) { return FamilyOf(topic).key; }
 const char* FamilyName(int topic) { return FamilyOf(topic).name; }
 
-void TellQuestionPut() { platform::CurrentPlatform().MarkQuestion(); }
+void TellQuestionPut() { MarkQuestion(); }
 
 void TellJudgedAnswer(const JudgedAnswer& a) {
-  platform::Platform& p = platform::CurrentPlatform();
-  if (!p.KeepsResults()) return;
+  if (!KeepsResults()) return;
   // The date and the time taken are the platform's.
-  p.TellAnswer({FamilyKey(a.topic), FamilyName(a.topic), a.level + 1, a.exercise, a.attempt, a.kind,
+  TellAnswer({FamilyKey(a.topic), FamilyName(a.topic), a.level + 1, a.exercise, a.attempt, a.kind,
                 a.question, a.answer, a.expected, a.right, {}, 0});
 }
 
@@ -55,16 +54,14 @@ platform::ResultsSummary SummaryOf(const ScoreBook& book) {
 }
 
 ScoreBookLink::ScoreBookLink(ScoreBook& book) {
-  platform::Platform& p = platform::CurrentPlatform();
-  const std::string resumed = p.ResumedResults();
+  const std::string resumed = ResumedResults();
   if (!resumed.empty()) DecodeScoreBook(resumed, book);
-  p.SetResultsSource([&book] { return SummaryOf(book); });
+  SetResultsSource([&book] { return SummaryOf(book); });
 }
 
 ScoreBookLink::~ScoreBookLink() {
-  platform::Platform& p = platform::CurrentPlatform();
-  p.EndResults(false);
-  p.SetResultsSource({});
+  EndResults(false);
+  SetResultsSource({});
 }
 
-void ScoreBookLink::Completed() { platform::CurrentPlatform().EndResults(true); }
+void ScoreBookLink::Completed() { EndResults(true); }

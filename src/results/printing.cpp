@@ -4,15 +4,8 @@
 #include <vector>
 
 #include "platform/bgi.h"
-#include "platform/platform.h"
 
 namespace {
-
-// Status bits of the printer port.
-constexpr int kIoError = 0x08;
-constexpr int kSelected = 0x10;
-constexpr int kOutOfPaper = 0x20;
-constexpr int kNotBusy = 0x80;
 
 // A number in decimal, right-aligned in `width` characters (width 0: no
 // leading blanks; a wider number keeps all its digits).
@@ -109,20 +102,13 @@ std::vector<std::string> ReportLines(const ShellState& shell, const ScoreBook& b
 
 }  // namespace
 
-bool PrinterReady() {
-  const int status = platform::CurrentPlatform().PrinterStatus();
-  return (status & (kOutOfPaper | kIoError)) == 0 && (status & kSelected) != 0 &&
-         (status & kNotBusy) != 0;
-}
-
 bool PrintReport(ShellState& shell, const ScoreBook& book) {
-  platform::Platform& p = platform::CurrentPlatform();
-  if (!p.PrinterOpen("Tamik Zidu — Bilan")) {
-    p.PrinterClose();
+  if (!OpenPrinter("Tamik Zidu — Bilan")) {
+    ClosePrinter();
     return false;
   }
   if (!PrinterReady()) {
-    p.PrinterClose();
+    ClosePrinter();
     return false;
   }
   const platform::LocalTime now = ClockNow();
@@ -131,10 +117,10 @@ bool PrintReport(ShellState& shell, const ScoreBook& book) {
   // A printer that refuses a line (out of paper, switched off) ends the
   // printing there; the caller tells the pupil.
   for (const std::string& line : ReportLines(shell, book)) {
-    if (!p.PrinterWriteLine(line)) {
-      p.PrinterClose();
+    if (!PrintLine(line)) {
+      ClosePrinter();
       return false;
     }
   }
-  return p.PrinterClose();
+  return ClosePrinter();
 }

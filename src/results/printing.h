@@ -4,9 +4,6 @@
 #include "results/scorebook.h"
 #include "ui/state.h"
 
-// Whether the printer answers ready (status bits 5 and 3 clear, 4 and 7 set).
-bool PrinterReady();
-
 // Prints the report of the score book with the date and the start and end
 // times; sets shell.endTime from the clock. False when the printing did not
 // go through whole: the printer could not be opened, was no longer ready

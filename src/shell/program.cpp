@@ -21,9 +21,8 @@ namespace {
 
 // A registration that failed: one line on the standard output, status 1.
 int RegistrationFailure(const char* item) {
-  platform::Platform& p = platform::CurrentPlatform();
-  p.ConsoleLine(std::string(item) + ": " + platform::Platform::GraphErrorMsg(p.GraphResult()));
-  p.LiftErrorTrap();
+  ConsoleLine(std::string(item) + ": " + GraphErrorMsg(GraphResult()));
+  LiftErrorTrap();
   return 1;
 }
 
@@ -56,16 +55,7 @@ void PresentAndRun(ShellState& shell, ScoreBook& book) {
 }  // namespace
 
 int RunProgramOn(platform::Backend& backend, platform::PlatformConfig config) {
-  int status = 0;
-  platform::Platform platform(backend, std::move(config));
-  platform::PlatformBinding binding(platform);
-  try {
-    status = RunProgram();
-  } catch (const platform::ProgramExit& exit) {
-    status = exit.status;
-  }
-  if (platform.OutputFailed()) status = platform::kOutputFailedStatus;
-  return status;
+  return platform::RunOnPlatform(backend, std::move(config), [] { return RunProgram(); });
 }
 
 int RunProgram() {
@@ -75,19 +65,17 @@ int RunProgram() {
 }
 
 int RunProgram(ShellState& shell, ScoreBook& book) {
-  platform::Platform& p = platform::CurrentPlatform();
   // A judged answer is a result to keep until the final report shows it.
   struct UnseenWatch {
-    platform::Platform& p;
-    ~UnseenWatch() { p.WatchUnseenResults(nullptr); }
-  } watch{p};
-  p.WatchUnseenResults([&book] { return GlobalRate(book) >= 0; });
+    ~UnseenWatch() { WatchUnseenResults(nullptr); }
+  } watch;
+  WatchUnseenResults([&book] { return GlobalRate(book) >= 0; });
 
   // Start-up.
   InstallErrorTrap();
-  if (p.RegisterDriver() < 0) return RegistrationFailure("EGA/VGA");
-  if (p.RegisterFont(SmallFont) < 0) return RegistrationFailure("Small");
-  if (p.RegisterFont(TriplexFont) < 0) return RegistrationFailure("Triplex");
+  if (RegisterDriver() < 0) return RegistrationFailure("EGA/VGA");
+  if (RegisterFont(SmallFont) < 0) return RegistrationFailure("Small");
+  if (RegisterFont(TriplexFont) < 0) return RegistrationFailure("Triplex");
   const platform::LocalTime now = ClockNow();
   shell.startDate = ClockDate{static_cast<int16_t>(now.year), static_cast<int16_t>(now.month),
                               static_cast<int16_t>(now.day),
@@ -100,7 +88,7 @@ int RunProgram(ShellState& shell, ScoreBook& book) {
   shell.reopenLevelMenu = false;
   shell.topic = 0;
   Randomize();
-  p.InitGraph();
+  InitGraph();
   shell.page = 1;
   SetActivePage(shell.page);
   HidePointer();
@@ -145,9 +133,9 @@ int RunProgram(ShellState& shell, ScoreBook& book) {
 
   // Shutdown: the final report shows every result.
   LiftErrorTrap();
-  p.WatchUnseenResults(nullptr);
+  WatchUnseenResults(nullptr);
   ReportScreen(shell, book);
   results.Completed();
-  p.CloseGraph();
+  CloseGraph();
   return 0;
 }

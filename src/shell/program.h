@@ -2,7 +2,8 @@
 // platform. Returns the exit status.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/backends/backend.h"
+#include "platform/platform_config.h"
 #include "results/scorebook.h"
 #include "ui/state.h"
 

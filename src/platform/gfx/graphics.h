@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gfx/frame.h"
+#include "platform/gfx/image.h"
 
 namespace platform {
 
@@ -22,16 +23,6 @@ class TextTracer;
 
 enum WriteMode { kCopyPut = 0, kXorPut = 1 };
 enum FillStyle { kEmptyFill = 0, kSolidFill = 1, kLtSlashFill = 3 };
-
-struct Point {
-  int x = 0, y = 0;
-};
-
-// A saved rectangle of pixels (GetImage / PutImage).
-struct Image {
-  int width = 0, height = 0;
-  std::vector<uint8_t> pixels;
-};
 
 class Graphics {
  public:
