@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ struct PlatformConfig {
   std::unique_ptr<ResultsDevice> results;
   // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.
   std::string failRegistration;
+  // Where the platform tells the user why a run ends or a script line failed
+  // ("vuridi-rezuruz: ..." lines): the error output when null; a test keeps
+  // them apart to read them.
+  std::ostream* messages = nullptr;
 };
 
 // The graphics library's result codes.
@@ -270,6 +275,7 @@ class Platform {
   std::function<ResultsSummary()> resultsSource_;
   ResultsSummary resultsSent_;  // the book as the device has it
   uint32_t questionMs_ = 0;     // when the question of the next answer was put
+  std::ostream& messages_;
 };
 
 // Binds a platform to the BGI-style routines for the life of the binding.
