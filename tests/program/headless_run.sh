@@ -20,9 +20,11 @@
 # the order of the file.
 # The scripts type the answers of the exercises one seed draws: seed 224523276
 # (a .args file may give another), whose mixed starting state is 1.
-# Usage: headless_run.sh PROGRAM DATA_FOLDER OUTPUT_FOLDER GOLDEN_SHOTS
+# SCRIPT_NAME runs that script alone (NAME, for NAME.script); without it,
+# every script.
+# Usage: headless_run.sh PROGRAM DATA_FOLDER OUTPUT_FOLDER GOLDEN_SHOTS [SCRIPT_NAME]
 set -u
-program=$1 data=$2 out=$3 golden_shots=$4
+program=$1 data=$2 out=$3 golden_shots=$4 only=${5:-}
 goldens="$data/golden"
 update=${VR_UPDATE_GOLDENS:-0}
 fail=0
@@ -66,7 +68,14 @@ update() {
   echo "updated $golden"
 }
 
-for script in "$data"/*.script; do
+if [ -n "$only" ]; then
+  scripts=("$data/$only.script")
+  [ -f "${scripts[0]}" ] && [ -f "$data/$only.expect" ] ||
+    { echo "FAIL $only: no $only.script with $only.expect in $data"; exit 1; }
+else
+  scripts=("$data"/*.script)
+fi
+for script in "${scripts[@]}"; do
   name=$(basename "$script" .script)
   expect="$data/$name.expect"
   [ -f "$expect" ] || continue
@@ -116,14 +125,6 @@ for script in "$data"/*.script; do
   if [ $bad = 0 ]; then echo "ok $name"; else fail=1; fi
 done
 
-# Golden files of a script that is gone go with it.
-if [ "$update" = 1 ]; then
-  for golden in "$goldens"/*/; do
-    [ -d "$golden" ] || continue
-    name=$(basename "$golden")
-    [ -f "$data/$name.expect" ] || { rm -rf "$golden"; echo "removed $golden"; }
-  done
-fi
 [ $fail = 0 ] || [ "$update" = 1 ] ||
-  echo "A change that is meant: tools/update-goldens takes the new files as the golden ones."
+  echo "A change that is meant: tools/update-goldens${only:+ $only} takes the new files as the golden ones."
 exit $fail
