@@ -53,7 +53,8 @@ Platform::Platform(Backend& backend, PlatformConfig config)
       printer_(std::move(config.printer)),
       signals_(std::make_unique<Signals>()),
       failRegistration_(std::move(config.failRegistration)),
-      results_(std::move(config.results)) {
+      results_(std::move(config.results)),
+      messages_(config.messages ? *config.messages : std::cerr) {
   // The record, the trace, the pictures and the printer files are all
   // written while the platform lives.
   signals_->IgnoreFileSizeLimit();
@@ -74,7 +75,7 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     std::unique_ptr<LineFile> file = LineFile::Create(path, what, keep, error);
     if (file && !file->Start(error)) file.reset();
     if (!file) {
-      std::cerr << "vuridi-rezuruz: " << path << " : " << error << "\n";
+      messages_ << "vuridi-rezuruz: " << path << " : " << error << "\n";
       openFailed_ = true;
     }
     return file;
@@ -363,7 +364,7 @@ bool Platform::PlayScriptEvent() {
       case ScriptEvent::kShot: {
         std::string error;
         if (!Shot(ev.file, error))
-          std::cerr << "vuridi-rezuruz: ligne " << ev.line << " du script : " << error << "\n";
+          messages_ << "vuridi-rezuruz: ligne " << ev.line << " du script : " << error << "\n";
         break;
       }
       case ScriptEvent::kPrinterReady:
@@ -398,7 +399,7 @@ void Platform::WaitFor(bool presses) {
     if (!keys_.empty() || (presses && pressesPending_ > 0)) return;
     if (PlayScriptEvent()) continue;
     if (headless_) {
-      std::cerr << "vuridi-rezuruz: le script est épuisé alors que le programme attend une "
+      messages_ << "vuridi-rezuruz: le script est épuisé alors que le programme attend une "
                    "touche ou un clic ; le programme s'arrête\n";
       throw ProgramExit{3};
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +230,7 @@ class Platform {
   std::function<ResultsSummary()> resultsSource_;
   ResultsSummary resultsSent_;  // the book as the device has it
   uint32_t questionMs_ = 0;     // when the question of the next answer was put
+  std::ostream& messages_;
 };
 
 // Binds a platform to the BGI-style routines for the life of the binding.

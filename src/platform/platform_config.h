@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ struct PlatformConfig {
   std::unique_ptr<ResultsDevice> results;
   // For tests: the registration of "EGA/VGA", "Small" or "Triplex" fails.
   std::string failRegistration;
+  // Where the platform tells the user why a run ends or a script line failed
+  // ("vuridi-rezuruz: ..." lines): the error output when null; a test keeps
+  // them apart to read them.
+  std::ostream* messages = nullptr;
 };
 
 // Runs `program` on a platform made here of `backend` and `config` and bound

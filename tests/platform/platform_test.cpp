@@ -74,20 +74,29 @@ TEST(Platform, ScriptGivesOneEventPerWaitAndOnlyWithAnEmptyBuffer) {
 
 TEST(Platform, UsedUpScriptEndsAHeadlessRunWithStatus3) {
   HeadlessBackend backend;
-  Platform p(backend, WithScript("key Enter\n"));
+  std::ostringstream said;
+  PlatformConfig config = WithScript("key Enter\n");
+  config.messages = &said;
+  Platform p(backend, std::move(config));
   EXPECT_EQ(p.ReadKey(), 13);
+  EXPECT_EQ(said.str(), "");
   try {
     p.ReadKey();
     FAIL() << "the wait went on";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, 3);
   }
+  EXPECT_EQ(said.str(), "vuridi-rezuruz: le script est épuisé alors que le programme attend une "
+                        "touche ou un clic ; le programme s'arrête\n");
 }
 
 TEST(Platform, WaitObserverSeesEveryWaitBeforeTheNextEventIsPlayed) {
   // Given a script of two keys and an observer noting what is left of it
   HeadlessBackend backend;
-  Platform p(backend, WithScript("key 1\nkey 2\n"));
+  std::ostringstream said;  // the script used up, twice
+  PlatformConfig config = WithScript("key 1\nkey 2\n");
+  config.messages = &said;
+  Platform p(backend, std::move(config));
   std::vector<size_t> left;
   p.SetWaitObserver([&] { left.push_back(p.ScriptLeft()); });
   // When the program waits with a key still waiting, then reads both keys

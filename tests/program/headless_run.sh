@@ -9,10 +9,10 @@
 #   anything else        a line of the text trace contains it
 # Then everything the run wrote is checked against its golden copy in
 # golden/NAME/ of the data folder: every picture, pixel for pixel, through the
-# values golden_shots keeps in shots.txt (a changed picture is copied beside
-# the new one as NAME-ACTUAL.png), and the trace and every printed file, byte
-# for byte. With VR_UPDATE_GOLDENS=1 the run's files become the golden ones
-# instead (tools/update-goldens).
+# values golden_shots keeps in shots.txt beside the golden pictures (a
+# changed picture is copied beside the new one as PICTURE-ACTUAL.png), and
+# the trace and every printed file, byte for byte. With VR_UPDATE_GOLDENS=1
+# the run's files become the golden ones instead (tools/update-goldens).
 # A script with NAME.speech beside it is run a second time with
 # --speech-trace, in NAME/ of OUTPUT_FOLDER-speech (the first run's trace
 # stays the drawn texts alone): each line of NAME.speech, a "describe: ..."
@@ -20,15 +20,17 @@
 # the order of the file.
 # The scripts type the answers of the exercises one seed draws: seed 224523276
 # (a .args file may give another), whose mixed starting state is 1.
-# Usage: headless_run.sh PROGRAM DATA_FOLDER OUTPUT_FOLDER GOLDEN_SHOTS
+# SCRIPT_NAME runs that script alone (NAME, for NAME.script); without it,
+# every script.
+# Usage: headless_run.sh PROGRAM DATA_FOLDER OUTPUT_FOLDER GOLDEN_SHOTS [SCRIPT_NAME]
 set -u
-program=$1 data=$2 out=$3 golden_shots=$4
+program=$1 data=$2 out=$3 golden_shots=$4 only=${5:-}
 goldens="$data/golden"
 update=${VR_UPDATE_GOLDENS:-0}
 fail=0
 
 # The files of a run that have a golden copy of their own: all but the
-# pictures (kept as values in shots.txt) and the program's output streams.
+# pictures (golden_shots keeps them) and the program's output streams.
 text_files() { (cd "$1" && find . -maxdepth 1 -type f ! -name '*.png' ! -name stdout.txt ! -name stderr.txt ! -name shots.txt | sed 's|^\./||' | sort); }
 
 # compare NAME DIR: the run in DIR against golden/NAME; prints the faults.
@@ -38,7 +40,7 @@ compare() {
     echo "FAIL $name: no golden files in $golden (tools/update-goldens takes them)"
     return 1
   fi
-  report=$("$golden_shots" check "$golden/shots.txt" "$dir" 2>&1) || {
+  report=$("$golden_shots" check "$golden" "$dir" 2>&1) || {
     printf '%s\n' "$report" | sed "s/^/FAIL $name: /"
     bad=1
   }
@@ -57,16 +59,25 @@ compare() {
   return $bad
 }
 
-# update NAME DIR: the run in DIR becomes golden/NAME.
+# update NAME DIR: the run in DIR becomes golden/NAME (a golden picture that
+# shows the same stays as it is).
 update() {
   local name=$1 dir=$2 golden="$goldens/$1" f
-  rm -rf "$golden" && mkdir -p "$golden" || return 1
-  "$golden_shots" write "$golden/shots.txt" "$dir" || return 1
+  mkdir -p "$golden" || return 1
+  "$golden_shots" write "$golden" "$dir" || return 1
+  for f in $(text_files "$golden"); do [ -f "$dir/$f" ] || rm -f "$golden/$f"; done
   for f in $(text_files "$dir"); do cp "$dir/$f" "$golden/$f" || return 1; done
   echo "updated $golden"
 }
 
-for script in "$data"/*.script; do
+if [ -n "$only" ]; then
+  scripts=("$data/$only.script")
+  [ -f "${scripts[0]}" ] && [ -f "$data/$only.expect" ] ||
+    { echo "FAIL $only: no $only.script with $only.expect in $data"; exit 1; }
+else
+  scripts=("$data"/*.script)
+fi
+for script in "${scripts[@]}"; do
   name=$(basename "$script" .script)
   expect="$data/$name.expect"
   [ -f "$expect" ] || continue
@@ -116,14 +127,6 @@ for script in "$data"/*.script; do
   if [ $bad = 0 ]; then echo "ok $name"; else fail=1; fi
 done
 
-# Golden files of a script that is gone go with it.
-if [ "$update" = 1 ]; then
-  for golden in "$goldens"/*/; do
-    [ -d "$golden" ] || continue
-    name=$(basename "$golden")
-    [ -f "$data/$name.expect" ] || { rm -rf "$golden"; echo "removed $golden"; }
-  done
-fi
 [ $fail = 0 ] || [ "$update" = 1 ] ||
-  echo "A change that is meant: tools/update-goldens takes the new files as the golden ones."
+  echo "A change that is meant: tools/update-goldens${only:+ $only} takes the new files as the golden ones."
 exit $fail

@@ -128,14 +128,14 @@ TEST(PrintReport, AnEmptyBookPrintsTheGoldenText) {
   // empty and the global line has no rate
   ASSERT_NE(t.printer(), nullptr);
   EXPECT_EQ(t.printer()->Printings(), 1);
-  ExpectSameLines(t.printer()->Text(), ReadData("report_empty.txt"));
+  ExpectSameLines(t.printer()->Text(), ReadData("golden/report_empty.txt"));
 }
 
 TEST(PrintReport, CountsAndRatesPrintTheGoldenText) {
   TestPlatform t(ReadyPrinter());
   ShellState shell = StartedAt(22, 8, 47);
   EXPECT_TRUE(PrintReport(shell, SomeCounts()));
-  ExpectSameLines(t.printer()->Text(), ReadData("report_counts.txt"));
+  ExpectSameLines(t.printer()->Text(), ReadData("golden/report_counts.txt"));
 }
 
 // The characters of a UTF-8 line, one string each.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 #include "platform/devices/png_image.h"
@@ -82,6 +83,7 @@ TestPlatform::TestPlatform(const Settings& settings)
   config.seed = settings.seed;
   config.failRegistration = settings.failRegistration;
   config.tracePath = settings.tracePath;
+  config.messages = &messages_;
   std::string error;
   if (!platform::ParseScript(settings.script, config.script, error))
     ADD_FAILURE() << "bad test script: " << error;
@@ -99,6 +101,8 @@ TestPlatform::~TestPlatform() {
   platform_->graphics.SetTracer(nullptr);
   binding_.reset();
   platform_.reset();
+  if (testing::Test::HasFailure() && !messages_.str().empty())
+    std::cerr << "The platform said:\n" << messages_.str();
 }
 
 platform::MemoryPrinter* TestPlatform::printer() {

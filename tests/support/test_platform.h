@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ class TestPlatform {
  private:
   class Recorder;
   platform::HeadlessBackend backend_;
+  // What the platform tells the user ("vuridi-rezuruz: ..." lines, as the
+  // script used up): kept here rather than on the error output, and written
+  // there only when the test fails.
+  std::ostringstream messages_;
   std::unique_ptr<platform::Platform> platform_;
   std::unique_ptr<platform::PlatformBinding> binding_;
   std::unique_ptr<Recorder> recorder_;

@@ -129,11 +129,17 @@ TEST(ResultsFile, GivenAFullDiskThenTheDeviceFailsAndTheFileKeepsWholeLinesOnly)
   {
     // Room for the header, one line and a part of the next.
     FileSizeLimit limit(header.size() + line.size() + 10, FileSizeLimit::kIgnoreSignal);
+    testing::internal::CaptureStderr();
     results->Answer(Answer("q", "r", true, 0));
     EXPECT_FALSE(results->Failed());
     results->Answer(Answer("q", "r", true, 0));
     EXPECT_TRUE(results->Failed());
     results->Answer(Answer("q", "r", true, 0));  // nothing more is tried
+    // The user is told, with the file (the capture is under the same limit:
+    // only the start of what was said is kept).
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string told = "vuridi-rezuruz: écriture impossible dans les résultats " + path.string();
+    EXPECT_EQ(said.rfind(told, 0), 0u) << said;
   }
   EXPECT_TRUE(results->Failed());
   EXPECT_EQ(ReadAll(path.string()), header + line);
@@ -236,12 +242,16 @@ TEST(PlatformResults, GivenAResultsFileThatCannotBeWrittenThenTheAnswerEndsTheRu
   platform::HeadlessBackend backend;
   platform::Platform p(backend,
                        Config("key a\n", platform::CreateResultsFile(std::move(file), "eleve")));
+  testing::internal::CaptureStderr();
   try {
     p.TellAnswer(Answer("q", "a", false, 0));
     ADD_FAILURE() << "the run goes on";
   } catch (const platform::ProgramExit& e) {
     EXPECT_EQ(e.status, platform::kOutputFailedStatus);
   }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vuridi-rezuruz: écriture impossible dans les résultats /dev/full (disque plein) ; le "
+            "programme s'arrête\n");
   EXPECT_TRUE(p.OutputFailed());
 }
 
