@@ -23,7 +23,8 @@
 # every include that breaks the layers is printed with its file and line;
 # then the graph between folders must have no cycle, and a cycle is printed
 # with an include for each of its steps. An include found nowhere (a system
-# header written with quotes) fails too.
+# header written with quotes) fails too, and so does an include of
+# platform/platform.h outside platform/ (the screens use platform/bgi.h).
 # Usage: layering_test.sh SRC
 set -u
 src=${1:?usage: layering_test.sh SRC}
@@ -88,6 +89,15 @@ while IFS= read -r file; do
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$file" |
            sed -E 's/^([0-9]+):[^"]*"([^"]+)".*/\1:\2/')
 done < <(find . \( -name '*.cpp' -o -name '*.h' \) -type f | sed 's|^\./||' | sort)
+
+# The screens reach the platform through bgi.h alone: the record of a run
+# (platform/platform.h) is included only inside platform/, so that changing
+# it rebuilds no screen.
+while IFS=: read -r file number _; do
+  echo "FAIL $file:$number: includes platform/platform.h, which only platform/ may; use platform/bgi.h"
+  fail=1
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/platform\.h"' \
+           --include='*.cpp' --include='*.h' . | sed 's|^\./||' | grep -v '^platform/')
 
 # A cycle between folders, by a depth-first walk: a folder met again while
 # it is still on the path closes one.
