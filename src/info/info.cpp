@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/devices/textfile.h"
 #include "results/printing.h"
+#include "ui/bar.h"
 #include "ui/screen.h"
 
 namespace {
@@ -111,20 +112,11 @@ void DrawMainScreen() {
   OutTextXY(170, 220, "ce logiciel, éditer et imprimer INFO.DOC");
   OutTextXY(170, 235, "à l'aide de l'éditeur du DOS.");
 
-  SetFillStyle(SolidFill, 15);
-  SetColor(0);
-  DrawFrame(4, 149, 421);
-  DrawBarButton(422, 331, 485, 344);  // ENTREE
-  DrawBarButton(150, 331, 185, 344);  // Esc
-  DrawBarButton(5, 331, 45, 344);     // I
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(13, 334, " I  : Imprimer.   Esc : Quitter les informations.");
-  OutTextXY(416, 334, "  ENTREE : Pages suivantes. ");
+  DrawBar(kInfoBar);
   Describe("INFORMATIONS\nSi vous désirez imprimer le contenu de cette rubrique, assurez vous que "
            "votre imprimante est opérationnelle. Si vous ne pouvez imprimer à partir de ce "
-           "logiciel, éditer et imprimer INFO.DOC à l'aide de l'éditeur du DOS.\nI : Imprimer. "
-           "Esc : Quitter les informations. ENTREE : Pages suivantes.");
+           "logiciel, éditer et imprimer INFO.DOC à l'aide de l'éditeur du DOS.\n" +
+           SpokenKeys(kInfoBar));
 }
 
 // Page `number` of the document, its 42 lines read from `doc`. A read error
@@ -149,16 +141,9 @@ void DrawDocumentPage(platform::TextFile& doc, int number, int page, uint8_t& ke
     const std::string spoken = SpokenText(line);
     if (!spoken.empty()) said += '\n' + spoken;
   }
-  Describe(said + "\nENTREE : Pages suivantes. Esc : Quitter les informations.");
+  Describe(said + '\n' + SpokenKeys(kInfoPageBar));
 
-  DrawFrame(4, 149, 421);
-  DrawBarButton(422, 331, 485, 344);  // ENTREE
-  DrawBarButton(150, 331, 185, 344);  // Esc
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(13, 334, "         " + std::to_string(number));
-  OutTextXY(13, 334, "    Page          Esc : Quitter les informations.");
-  OutTextXY(416, 334, "  ENTREE : Pages suivantes. ");
+  DrawBar(kInfoPageBar, number);
 
   if (cutShort) {
     DrawBox(kCutShortBox, page, page);
@@ -167,10 +152,10 @@ void DrawDocumentPage(platform::TextFile& doc, int number, int page, uint8_t& ke
   }
 }
 
-// The information wait, taking only Enter or Esc.
-void WaitEnterOrEsc(int page, uint8_t& key) {
+// The information wait on `bar`, taking only Enter or Esc.
+void WaitEnterOrEsc(int page, const BottomBar& bar, uint8_t& key) {
   do {
-    WaitInformationKey(page, key);
+    WaitOnBar(page, bar, true, key);
   } while (key != kEnter && key != kEsc);
 }
 
@@ -189,7 +174,7 @@ void ViewDocument(int16_t& page, const std::vector<std::string>& folders, uint8_
   for (int number = 1; number <= kDocumentPages && key != kEsc; ++number) {
     DrawDocumentPage(doc, number, page, key, message);
     SetVisualPage(page);
-    if (key != kEsc) WaitEnterOrEsc(page, key);
+    if (key != kEsc) WaitEnterOrEsc(page, kInfoPageBar, key);
     page = static_cast<int16_t>(1 - page);
     SetActivePage(page);
   }
@@ -219,7 +204,7 @@ bool AwaitPrinter(int page, bool& opened, uint8_t& key) {
   for (;;) {
     if (PrinterReady() && (opened || (opened = p.PrinterOpen(kPrintingTitle)))) return true;
     DrawBox(kPrinterProblemBox, page, page);
-    WaitEnterOrEsc(page, key);
+    WaitEnterOrEsc(page, kInfoBar, key);
     if (key == kEsc) return false;
     if (PrinterReady()) DrawBox(kPrintingBox, page, page);
   }
@@ -232,7 +217,7 @@ bool WriteLine(const std::string& line, int page, uint8_t& key) {
   bool retried = false;
   while (!p.PrinterWriteLine(line)) {
     DrawBox(kPrinterProblemBox, page, page);
-    WaitEnterOrEsc(page, key);
+    WaitEnterOrEsc(page, kInfoBar, key);
     if (key == kEsc) return false;
     retried = true;
   }
@@ -301,7 +286,7 @@ void PrintDocument(int page, const std::vector<std::string>& folders, uint8_t& k
   for (;;) {
     if (PrintOnce(doc, page, key, message) != Printing::kNotDelivered) break;
     DrawBox(kPrinterProblemBox, page, page);
-    WaitEnterOrEsc(page, key);
+    WaitEnterOrEsc(page, kInfoBar, key);
     if (key == kEsc) break;
     // Enter: the whole printing again, from the start of the document.
     if (!doc.Open(path, kDocumentLines)) {
