@@ -90,6 +90,25 @@ void DrawCoursePage(int index) {
   DescribeCoursePage(index);
 }
 
+// The introduction page's title and texts, with the vector marks over i and j.
+static const PageItem kIntroItems[] = {
+    {30, 210, 4, ItemKind::kTitle, "Rappels de cours"},
+    {110, 20, 0, ItemKind::kText,
+     "         Les pages qui suivent ne constituent pas un cours sur les sujets "},
+    {130, 20, 0, ItemKind::kText,
+     "abordés. Elles rappellent seulement quelques résultats fondamentaux."},
+    {150, 20, 0, ItemKind::kText,
+     "Les couleurs employées permettent de faire le lien entre certains para-"},
+    {170, 20, 0, ItemKind::kText, "mètres et leurs représentations graphiques."},
+    {230, 20, 0, ItemKind::kText,
+     "       Toutes les coordonnées sont relatives à un repère  (O ; i ; j )"},
+    {250, 20, 0, ItemKind::kText,
+     "orthonormal. Sur les graphiques, le repère est de couleur rouge,"},
+    {270, 20, 0, ItemKind::kText, "il n'est pas nommé pour ne pas surcharger les figures."},
+    {219, 522, 0, ItemKind::kVectorMark, nullptr, nullptr, 531, 223},
+    {219, 553, 0, ItemKind::kVectorMark, nullptr, nullptr, 562, 223},
+};
+
 void CourseIntroPage() {
   SetColor(0);
   ClearWorkArea();
@@ -97,25 +116,7 @@ void CourseIntroPage() {
   Bar(5, 4, 633, 329);
   DrawEmblem();
 
-  SetTextStyle(TriplexFont, HorizDir, 1);
-  SetColor(4);
-  OutTextXY(210, 30, "Rappels de cours");
-
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(20, 110, "         Les pages qui suivent ne constituent pas un cours sur les sujets ");
-  OutTextXY(20, 130, "abordés. Elles rappellent seulement quelques résultats fondamentaux.");
-  OutTextXY(20, 150, "Les couleurs employées permettent de faire le lien entre certains para-");
-  OutTextXY(20, 170, "mètres et leurs représentations graphiques.");
-  OutTextXY(20, 230, "       Toutes les coordonnées sont relatives à un repère  (O ; i ; j )");
-  OutTextXY(20, 250, "orthonormal. Sur les graphiques, le repère est de couleur rouge,");
-  OutTextXY(20, 270, "il n'est pas nommé pour ne pas surcharger les figures.");
-  // The vector marks over i and j.
-  OutTextXY(522, 219, "__");
-  OutTextXY(531, 223, ">");
-  OutTextXY(553, 219, "__");
-  OutTextXY(562, 223, ">");
-
+  DrawPageItems(kIntroItems);
   DrawBar(kCourseIntroBar, 0);
   Describe("Rappels de cours\nLes pages qui suivent ne constituent pas un cours sur les sujets "
            "abordés. Elles rappellent seulement quelques résultats fondamentaux. Les couleurs "

@@ -35,8 +35,17 @@ struct BoxLine {
 
 struct BoxText {
   int face;
-  BoxLine lines[4];
+  BoxLine lines[6];
 };
+
+// The advice box of the main screen.
+const BoxText kAdviceBox = {11,
+                            {{160, "Si vous désirez imprimer le contenu de"},
+                             {175, "cette rubrique, assurez vous que votre"},
+                             {190, "imprimante est opérationnelle."},
+                             {205, "Si vous ne pouvez imprimer à partir de"},
+                             {220, "ce logiciel, éditer et imprimer INFO.DOC"},
+                             {235, "à l'aide de l'éditeur du DOS."}}};
 
 const BoxText kBoxes[] = {
     {12,
@@ -66,10 +75,8 @@ const BoxText kBoxes[] = {
       {0, nullptr}}},
 };
 
-// Draws a box on page `on`, then turns drawing back to page `drawing`.
-void DrawBox(Box box, int on, int drawing) {
-  const BoxText& b = kBoxes[box];
-  SetActivePage(on);
+// Draws a box and its lines on the drawing page; returns the lines in words.
+std::string DrawBoxText(const BoxText& b) {
   SetFillStyle(SolidFill, b.face);
   SetColor(0);
   Bar3D(150, 150, 500, 250, 0, false);
@@ -81,6 +88,13 @@ void DrawBox(Box box, int on, int drawing) {
     OutTextXY(170, line.y, line.text);
     said += (said.empty() ? "" : " ") + SpokenText(line.text);
   }
+  return said;
+}
+
+// Draws a box on page `on`, then turns drawing back to page `drawing`.
+void DrawBox(Box box, int on, int drawing) {
+  SetActivePage(on);
+  const std::string said = DrawBoxText(kBoxes[box]);
   SetActivePage(drawing);
   // A message box is said as it appears.
   Announce(said);
@@ -99,24 +113,10 @@ void DrawMainScreen() {
   OutTextXY(211, 101, "INFORMATIONS");
   DrawEmblem();
 
-  // The advice box.
-  SetFillStyle(SolidFill, 11);
-  SetColor(0);
-  Bar3D(150, 150, 500, 250, 0, false);
-  Rectangle(155, 155, 495, 245);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(170, 160, "Si vous désirez imprimer le contenu de");
-  OutTextXY(170, 175, "cette rubrique, assurez vous que votre");
-  OutTextXY(170, 190, "imprimante est opérationnelle.");
-  OutTextXY(170, 205, "Si vous ne pouvez imprimer à partir de");
-  OutTextXY(170, 220, "ce logiciel, éditer et imprimer INFO.DOC");
-  OutTextXY(170, 235, "à l'aide de l'éditeur du DOS.");
+  const std::string advice = DrawBoxText(kAdviceBox);
 
   DrawBar(kInfoBar);
-  Describe("INFORMATIONS\nSi vous désirez imprimer le contenu de cette rubrique, assurez vous que "
-           "votre imprimante est opérationnelle. Si vous ne pouvez imprimer à partir de ce "
-           "logiciel, éditer et imprimer INFO.DOC à l'aide de l'éditeur du DOS.\n" +
-           SpokenKeys(kInfoBar));
+  Describe("INFORMATIONS\n" + advice + '\n' + SpokenKeys(kInfoBar));
 }
 
 // Page `number` of the document, its 42 lines read from `doc`. A read error
