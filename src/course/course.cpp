@@ -7,6 +7,7 @@
 #include "course/course_draw.h"
 #include "course/course_pages.h"
 #include "platform/bgi.h"
+#include "ui/bar.h"
 #include "ui/screen.h"
 
 namespace {
@@ -16,11 +17,6 @@ namespace {
 constexpr int kBackgroundRegister = 58;
 
 enum class Turn { kNone, kLeave, kGoOn, kPrevious, kNext };
-
-struct TurnZone {
-  int left, top, right, bottom;
-  Turn turn;
-};
 
 // What a key does on the introduction page: Esc leaves, Enter goes on. An
 // extended key (its scan code) does nothing.
@@ -41,14 +37,13 @@ Turn PageKey(uint8_t code, uint8_t scan) {
 
 // The shape of every wait of the program, with the course's own keys: a
 // plain key and the scan code of an extended one are told apart, so the
-// letters H and P do not turn pages. `page` is the drawing page; the pointer
-// is shown on the other one.
-Turn WaitTurn(int16_t page, Turn (*keyTurn)(uint8_t, uint8_t), const TurnZone* zones,
-              int zoneCount) {
+// letters H and P do not turn pages. A click on a button of `bar` is its
+// key. `page` is the drawing page; the pointer is shown on the other one.
+Turn WaitTurn(int16_t page, Turn (*keyTurn)(uint8_t, uint8_t), const BottomBar& bar) {
   StartPointerEvents();
   SetPointerPage(1 - page);
   Turn turn = Turn::kNone;
-  OfferKeys(keyTurn == PageKey ? kTakesUpDown | kTakesEsc : kTakesEnter | kTakesEsc);
+  OfferKeys(OfferedKeys(bar));
   do {
     while (KeyPressed()) ReadKey();
     int x = 0, y = 0;
@@ -56,11 +51,8 @@ Turn WaitTurn(int16_t page, Turn (*keyTurn)(uint8_t, uint8_t), const TurnZone* z
       const uint8_t code = ReadKey();
       const uint8_t scan = code == 0 ? ReadKey() : 0;
       turn = keyTurn(code, scan);
-    } else {
-      for (int i = 0; i < zoneCount; ++i) {
-        const TurnZone& z = zones[i];
-        if (InZone(x, y, z.left, z.top, z.right, z.bottom)) turn = z.turn;
-      }
+    } else if (const BarButton* button = ButtonAt(bar, x, y)) {
+      turn = keyTurn(button->key.code, button->key.scan);
     }
   } while (turn == Turn::kNone);
   StopPointerEvents();
@@ -68,19 +60,10 @@ Turn WaitTurn(int16_t page, Turn (*keyTurn)(uint8_t, uint8_t), const TurnZone* z
 }
 
 // Enter or the ENTREE button goes on; Esc or its button leaves.
-Turn WaitIntroTurn(int16_t page) {
-  static const TurnZone zones[] = {{5, 330, 45, 344, Turn::kLeave},
-                                   {301, 330, 364, 344, Turn::kGoOn}};
-  return WaitTurn(page, IntroKey, zones, 2);
-}
+Turn WaitIntroTurn(int16_t page) { return WaitTurn(page, IntroKey, kCourseIntroBar); }
 
 // Up, Down, Esc or the three key caps of the footer.
-Turn WaitPageTurn(int16_t page) {
-  static const TurnZone zones[] = {{431, 330, 470, 344, Turn::kLeave},
-                                   {5, 330, 25, 344, Turn::kNext},
-                                   {213, 330, 233, 344, Turn::kPrevious}};
-  return WaitTurn(page, PageKey, zones, 3);
-}
+Turn WaitPageTurn(int16_t page) { return WaitTurn(page, PageKey, kCoursePageBar); }
 
 }  // namespace
 
@@ -95,9 +78,7 @@ int FirstCoursePage(int topic) {
 void DescribeCoursePage(int index) {
   const std::string words = index < 8 ? SpokenLinesPage(index) : SpokenSystemsPage(index);
   Describe("Rappels de cours, page " + std::to_string(index + 1) + " sur " +
-           std::to_string(kCoursePageCount) + '\n' + words +
-           "\nFlèche haut : page précédente. Flèche bas : page suivante. Esc : quitter les "
-           "rappels de cours.");
+           std::to_string(kCoursePageCount) + '\n' + words + '\n' + SpokenKeys(kCoursePageBar));
 }
 
 void DrawCoursePage(int index) {
@@ -109,6 +90,25 @@ void DrawCoursePage(int index) {
   DescribeCoursePage(index);
 }
 
+// The introduction page's title and texts, with the vector marks over i and j.
+static const PageItem kIntroItems[] = {
+    {30, 210, 4, ItemKind::kTitle, "Rappels de cours"},
+    {110, 20, 0, ItemKind::kText,
+     "         Les pages qui suivent ne constituent pas un cours sur les sujets "},
+    {130, 20, 0, ItemKind::kText,
+     "abordés. Elles rappellent seulement quelques résultats fondamentaux."},
+    {150, 20, 0, ItemKind::kText,
+     "Les couleurs employées permettent de faire le lien entre certains para-"},
+    {170, 20, 0, ItemKind::kText, "mètres et leurs représentations graphiques."},
+    {230, 20, 0, ItemKind::kText,
+     "       Toutes les coordonnées sont relatives à un repère  (O ; i ; j )"},
+    {250, 20, 0, ItemKind::kText,
+     "orthonormal. Sur les graphiques, le repère est de couleur rouge,"},
+    {270, 20, 0, ItemKind::kText, "il n'est pas nommé pour ne pas surcharger les figures."},
+    {219, 522, 0, ItemKind::kVectorMark, nullptr, nullptr, 531, 223},
+    {219, 553, 0, ItemKind::kVectorMark, nullptr, nullptr, 562, 223},
+};
+
 void CourseIntroPage() {
   SetColor(0);
   ClearWorkArea();
@@ -116,43 +116,15 @@ void CourseIntroPage() {
   Bar(5, 4, 633, 329);
   DrawEmblem();
 
-  SetTextStyle(TriplexFont, HorizDir, 1);
-  SetColor(4);
-  OutTextXY(210, 30, "Rappels de cours");
-
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(20, 110, "         Les pages qui suivent ne constituent pas un cours sur les sujets ");
-  OutTextXY(20, 130, "abordés. Elles rappellent seulement quelques résultats fondamentaux.");
-  OutTextXY(20, 150, "Les couleurs employées permettent de faire le lien entre certains para-");
-  OutTextXY(20, 170, "mètres et leurs représentations graphiques.");
-  OutTextXY(20, 230, "       Toutes les coordonnées sont relatives à un repère  (O ; i ; j )");
-  OutTextXY(20, 250, "orthonormal. Sur les graphiques, le repère est de couleur rouge,");
-  OutTextXY(20, 270, "il n'est pas nommé pour ne pas surcharger les figures.");
-  // The vector marks over i and j.
-  OutTextXY(522, 219, "__");
-  OutTextXY(531, 223, ">");
-  OutTextXY(553, 219, "__");
-  OutTextXY(562, 223, ">");
-
-  SetFillStyle(SolidFill, 15);
-  Rectangle(4, 3, 634, 345);
-  Bar3D(4, 330, 634, 345, 0, false);
-  DrawBarButton(301, 331, 364, 344);
-  DrawBarButton(5, 331, 45, 344);
-  SetColor(0);
-  OutTextXY(301, 335, " ENTREE  :  Pages suivantes       Page ");
-  OutTextXY(5, 335, " Esc  : Quitter les rappels de cours ");
-  Line(300, 330, 300, 345);
-  Line(540, 330, 540, 345);
-  OutTextXY(620, 335, "0");
+  DrawPageItems(kIntroItems);
+  DrawBar(kCourseIntroBar, 0);
   Describe("Rappels de cours\nLes pages qui suivent ne constituent pas un cours sur les sujets "
            "abordés. Elles rappellent seulement quelques résultats fondamentaux. Les couleurs "
            "employées permettent de faire le lien entre certains paramètres et leurs "
            "représentations graphiques.\nToutes les coordonnées sont relatives à un repère "
            "(O ; vecteur i ; vecteur j) orthonormal. Sur les graphiques, le repère est de couleur "
-           "rouge, il n'est pas nommé pour ne pas surcharger les figures.\nENTREE : Pages "
-           "suivantes. Esc : Quitter les rappels de cours.");
+           "rouge, il n'est pas nommé pour ne pas surcharger les figures.\n" +
+           SpokenKeys(kCourseIntroBar));
 }
 
 void CourseReminders(int topic, int16_t& page) {

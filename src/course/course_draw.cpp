@@ -7,6 +7,7 @@
 #include "plane/spoken.h"
 
 #include "platform/bgi.h"
+#include "ui/bar.h"
 #include "ui/screen.h"
 
 void DrawPageItems(const PageItem* items, size_t count, int yFrom, int yTo) {
@@ -219,21 +220,4 @@ void DrawMiniPlane(int top, int fill) {
   DrawMiniPlaneUnitVectors(top);
 }
 
-void DrawCourseFooter(int number) {
-  SetColor(0);
-  Rectangle(4, 3, 634, 345);
-  SetFillStyle(SolidFill, 15);
-  Bar3D(4, 330, 634, 345, 0, false);
-  DrawKeyCap(5, 331, 25, 344);
-  DrawKeyCap(213, 331, 233, 344);
-  DrawKeyCap(431, 331, 470, 344);
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(12, 335, "↓   :  Page suivante      ↑    : Page précédente");
-  OutTextXY(440, 335, "Esc  : Quitter   Page");
-  Line(212, 330, 212, 345);
-  Line(430, 330, 430, 345);
-  Line(560, 330, 560, 345);
-  SetColor(0);
-  OutTextXY(number < 10 ? 620 : 612, 335, std::to_string(number));
-}
+void DrawCourseFooter(int number) { DrawBar(kCoursePageBar, number); }

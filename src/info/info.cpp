@@ -7,6 +7,7 @@
 #include "platform/bgi.h"
 #include "platform/devices/textfile.h"
 #include "results/printing.h"
+#include "ui/bar.h"
 #include "ui/screen.h"
 
 namespace {
@@ -33,8 +34,17 @@ struct BoxLine {
 
 struct BoxText {
   int face;
-  BoxLine lines[4];
+  BoxLine lines[6];
 };
+
+// The advice box of the main screen.
+const BoxText kAdviceBox = {11,
+                            {{160, "Si vous désirez imprimer le contenu de"},
+                             {175, "cette rubrique, assurez vous que votre"},
+                             {190, "imprimante est opérationnelle."},
+                             {205, "Si vous ne pouvez imprimer à partir de"},
+                             {220, "ce logiciel, éditer et imprimer INFO.DOC"},
+                             {235, "à l'aide de l'éditeur du DOS."}}};
 
 const BoxText kBoxes[] = {
     {12,
@@ -64,10 +74,8 @@ const BoxText kBoxes[] = {
       {0, nullptr}}},
 };
 
-// Draws a box on page `on`, then turns drawing back to page `drawing`.
-void DrawBox(Box box, int on, int drawing) {
-  const BoxText& b = kBoxes[box];
-  SetActivePage(on);
+// Draws a box and its lines on the drawing page; returns the lines in words.
+std::string DrawBoxText(const BoxText& b) {
   SetFillStyle(SolidFill, b.face);
   SetColor(0);
   Bar3D(150, 150, 500, 250, 0, false);
@@ -79,6 +87,13 @@ void DrawBox(Box box, int on, int drawing) {
     OutTextXY(170, line.y, line.text);
     said += (said.empty() ? "" : " ") + SpokenText(line.text);
   }
+  return said;
+}
+
+// Draws a box on page `on`, then turns drawing back to page `drawing`.
+void DrawBox(Box box, int on, int drawing) {
+  SetActivePage(on);
+  const std::string said = DrawBoxText(kBoxes[box]);
   SetActivePage(drawing);
   // A message box is said as it appears.
   Announce(said);
@@ -97,33 +112,10 @@ void DrawMainScreen() {
   OutTextXY(211, 101, "INFORMATIONS");
   DrawEmblem();
 
-  // The advice box.
-  SetFillStyle(SolidFill, 11);
-  SetColor(0);
-  Bar3D(150, 150, 500, 250, 0, false);
-  Rectangle(155, 155, 495, 245);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(170, 160, "Si vous désirez imprimer le contenu de");
-  OutTextXY(170, 175, "cette rubrique, assurez vous que votre");
-  OutTextXY(170, 190, "imprimante est opérationnelle.");
-  OutTextXY(170, 205, "Si vous ne pouvez imprimer à partir de");
-  OutTextXY(170, 220, "ce logiciel, éditer et imprimer INFO.DOC");
-  OutTextXY(170, 235, "à l'aide de l'éditeur du DOS.");
+  const std::string advice = DrawBoxText(kAdviceBox);
 
-  SetFillStyle(SolidFill, 15);
-  SetColor(0);
-  DrawFrame(4, 149, 421);
-  DrawBarButton(422, 331, 485, 344);  // ENTREE
-  DrawBarButton(150, 331, 185, 344);  // Esc
-  DrawBarButton(5, 331, 45, 344);     // I
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(13, 334, " I  : Imprimer.   Esc : Quitter les informations.");
-  OutTextXY(416, 334, "  ENTREE : Pages suivantes. ");
-  Describe("INFORMATIONS\nSi vous désirez imprimer le contenu de cette rubrique, assurez vous que "
-           "votre imprimante est opérationnelle. Si vous ne pouvez imprimer à partir de ce "
-           "logiciel, éditer et imprimer INFO.DOC à l'aide de l'éditeur du DOS.\nI : Imprimer. "
-           "Esc : Quitter les informations. ENTREE : Pages suivantes.");
+  DrawBar(kInfoBar);
+  Describe("INFORMATIONS\n" + advice + '\n' + SpokenKeys(kInfoBar));
 }
 
 // Page `number` of the document, its 42 lines read from `doc`. A read error
@@ -148,16 +140,9 @@ void DrawDocumentPage(platform::TextFile& doc, int number, int page, uint8_t& ke
     const std::string spoken = SpokenText(line);
     if (!spoken.empty()) said += '\n' + spoken;
   }
-  Describe(said + "\nENTREE : Pages suivantes. Esc : Quitter les informations.");
+  Describe(said + '\n' + SpokenKeys(kInfoPageBar));
 
-  DrawFrame(4, 149, 421);
-  DrawBarButton(422, 331, 485, 344);  // ENTREE
-  DrawBarButton(150, 331, 185, 344);  // Esc
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(13, 334, "         " + std::to_string(number));
-  OutTextXY(13, 334, "    Page          Esc : Quitter les informations.");
-  OutTextXY(416, 334, "  ENTREE : Pages suivantes. ");
+  DrawBar(kInfoPageBar, number);
 
   if (cutShort) {
     DrawBox(kCutShortBox, page, page);
@@ -166,10 +151,10 @@ void DrawDocumentPage(platform::TextFile& doc, int number, int page, uint8_t& ke
   }
 }
 
-// The information wait, taking only Enter or Esc.
-void WaitEnterOrEsc(int page, uint8_t& key) {
+// The information wait on `bar`, taking only Enter or Esc.
+void WaitEnterOrEsc(int page, const BottomBar& bar, uint8_t& key) {
   do {
-    WaitInformationKey(page, key);
+    WaitOnBar(page, bar, true, key);
   } while (key != kEnter && key != kEsc);
 }
 
@@ -188,7 +173,7 @@ void ViewDocument(int16_t& page, const std::vector<std::string>& folders, uint8_
   for (int number = 1; number <= kDocumentPages && key != kEsc; ++number) {
     DrawDocumentPage(doc, number, page, key, message);
     SetVisualPage(page);
-    if (key != kEsc) WaitEnterOrEsc(page, key);
+    if (key != kEsc) WaitEnterOrEsc(page, kInfoPageBar, key);
     page = static_cast<int16_t>(1 - page);
     SetActivePage(page);
   }
@@ -217,7 +202,7 @@ bool AwaitPrinter(int page, bool& opened, uint8_t& key) {
   for (;;) {
     if (PrinterReady() && (opened || (opened = OpenPrinter(kPrintingTitle)))) return true;
     DrawBox(kPrinterProblemBox, page, page);
-    WaitEnterOrEsc(page, key);
+    WaitEnterOrEsc(page, kInfoBar, key);
     if (key == kEsc) return false;
     if (PrinterReady()) DrawBox(kPrintingBox, page, page);
   }
@@ -229,7 +214,7 @@ bool WriteLine(const std::string& line, int page, uint8_t& key) {
   bool retried = false;
   while (!PrintLine(line)) {
     DrawBox(kPrinterProblemBox, page, page);
-    WaitEnterOrEsc(page, key);
+    WaitEnterOrEsc(page, kInfoBar, key);
     if (key == kEsc) return false;
     retried = true;
   }
@@ -297,7 +282,7 @@ void PrintDocument(int page, const std::vector<std::string>& folders, uint8_t& k
   for (;;) {
     if (PrintOnce(doc, page, key, message) != Printing::kNotDelivered) break;
     DrawBox(kPrinterProblemBox, page, page);
-    WaitEnterOrEsc(page, key);
+    WaitEnterOrEsc(page, kInfoBar, key);
     if (key == kEsc) break;
     // Enter: the whole printing again, from the start of the document.
     if (!doc.Open(path, kDocumentLines)) {

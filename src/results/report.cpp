@@ -5,6 +5,7 @@
 #include "plane/spoken.h"
 #include "platform/bgi.h"
 #include "results/printing.h"
+#include "ui/bar.h"
 #include "ui/screen.h"
 
 namespace {
@@ -92,13 +93,7 @@ void DrawReport(const ScoreBook& book) {
   Bar(4, 65, 219, 89);
 
   DrawEmblem();
-  DrawFrame(4, 200, 442);
-  DrawBarButton(443, 331, 478, 344);  // Esc
-  DrawBarButton(5, 331, 45, 344);     // I
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(13, 334, " I  :Imprimer le bilan. ");
-  OutTextXY(450, 334, "Esc : Quitter le bilan.");
+  DrawBar(kReportBar);
 }
 
 // A rate in words: "75 pour cent", or "pas de taux" before any attempt.
@@ -121,7 +116,7 @@ void DescribeReport(const ScoreBook& book) {
     said += " ; réussite " + SpokenRate(SuccessRate(row.successesTotal, row.attemptsTotal)) + '.';
   }
   said += "\nTaux global : " + SpokenRate(GlobalRate(book)) + '.';
-  Describe(said + "\nI : Imprimer le bilan. Esc : Quitter le bilan.");
+  Describe(said + '\n' + SpokenKeys(kReportBar));
 }
 
 // The message box over the middle of the report, outlined in black.
@@ -146,9 +141,7 @@ void DrawPrinterProblemBox() {
   OutTextXY(170, 190, "Réglez le problème et pressez la touche");
   OutTextXY(170, 210, "Entrée pour poursuivre l'impression ou");
   OutTextXY(170, 230, "Esc pour abandonner l'impression.");
-  DrawBarButton(201, 331, 258, 344);
-  SetColor(0);
-  OutTextXY(200, 334, " ENTREE :Poursuivre l'impres. ");
+  DrawBar(kPrinterProblemBar);
   Announce("Problème d'imprimante : réglez le problème et pressez la touche Entrée pour "
            "poursuivre l'impression ou Esc pour abandonner l'impression.");
 }

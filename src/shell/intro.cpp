@@ -7,6 +7,7 @@
 
 #include "plane/spoken.h"
 #include "platform/bgi.h"
+#include "ui/bar.h"
 #include "ui/screen.h"
 
 namespace {
@@ -359,12 +360,7 @@ void DrawIntroFrame() {
   OutTextXY(110, 65, "Notions abordées :");
   OutTextXY(110, 155, "But de l'exercice :");
   OutTextXY(110, 245, "Touches utilisées :");
-  DrawFrame(242, 468, 468);
-  DrawBarButton(5, 331, 68, 344);
-  DrawBarButton(243, 331, 300, 344);
-  DrawBarButton(469, 331, 506, 344);
-  SetColor(0);
-  OutTextXY(13, 335, "ENTREE : Faire l'exercice.    COURS : Rappels de cours.   Esc  : Quitter.");
+  DrawBar(kIntroBar);
 }
 
 // One block of lines at x, on the y values of the layout; the extra block is
@@ -409,8 +405,7 @@ void DescribeIntroPage(const IntroPage& p) {
   const IntroLayout& l = *p.layout;
   Describe(SpokenText(p.title) + SpokenBlock("Notions abordées :", p.notions, l.notionsY) +
            SpokenBlock("But de l'exercice :", p.goal, l.goalY) +
-           SpokenBlock("Touches utilisées :", p.keys, l.keysY) +
-           "\nENTREE : Faire l'exercice. COURS : Rappels de cours. Esc : Quitter.");
+           SpokenBlock("Touches utilisées :", p.keys, l.keysY) + '\n' + SpokenKeys(kIntroBar));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/bgi.h"
+#include "ui/bar.h"
 #include "ui/screen.h"
 #include "ui/state.h"
 
@@ -83,17 +84,7 @@ void DrawMenuScreen(Image& titleImage, bool& titleFirst) {
     PutImage(kTitleLeft, kTitleTop, titleImage);
   }
 
-  SetFillStyle(SolidFill, 15);
-  SetColor(0);
-  DrawFrame(4, 189, 421);
-  DrawBarButton(422, 331, 485, 344);  // ENTREE
-  DrawBarButton(190, 331, 225, 344);  // Esc
-  DrawBarButton(5, 331, 25, 344);     // previous
-  DrawBarButton(45, 331, 65, 344);    // next
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(13, 334, "↑ et ↓ : sélectionner. Esc : sortir d'un sous-menu.");
-  OutTextXY(416, 334, "  ENTREE :valider un choix. ");
+  DrawBar(kMenuBar);
 }
 
 int TopicBarTop(int t) { return 15 * t + 101; }
@@ -155,7 +146,7 @@ std::string Trimmed(const char* text) {
 // The topic list in words, once, then the lit topic.
 void DescribeTopics() {
   std::string said = "Menu principal : VURIDI REZURUZ\n";
-  said += "Flèche haut et flèche bas : sélectionner. Entrée : valider un choix.";
+  said += SpokenKeys(kTopicListBar);
   for (int i = 0; i < kTopicCount; ++i)
     said += '\n' + std::to_string(i + 1) + ". " + Trimmed(kTopicTexts[i]);
   Describe(said);
@@ -169,7 +160,7 @@ void AnnounceTopic(int topic) {
 // The level box in words, once, then the lit level.
 void DescribeLevels(int topic) {
   std::string said = "Niveaux : " + Trimmed(kTopicTexts[topic]) + '\n';
-  said += "Flèche haut et flèche bas : sélectionner. Entrée : valider. Esc : revenir aux sujets.";
+  said += SpokenKeys(kMenuBar);
   for (int i = 0; i < LevelCount(topic); ++i) said += '\n' + Trimmed(kLevelTexts[topic][i]);
   Describe(said);
 }
@@ -187,14 +178,6 @@ void ShowMenuPage(int16_t& page) {
   SetActivePage(page);
 }
 
-// The buttons of the bottom bar and the keys they stand for in both lists.
-constexpr WaitZone kBarZones[] = {
-    {5, 330, 25, 344, kScanUp},     // previous
-    {45, 330, 65, 344, kScanDown},  // next
-    {422, 330, 485, 344, kEnter},   // ENTREE
-    {190, 330, 225, 344, kEsc},     // Esc
-};
-
 // A list of rows 15 pixels high from `top`; a click strictly inside it
 // points at a row.
 struct MenuList {
@@ -211,19 +194,18 @@ struct MenuInput {
   int row = -1;
 };
 
-// `offered`: the keys the list takes.
-MenuInput NextInput(const MenuList& list, platform::keys::KeySet offered) {
+// `bar`: the bar as the list takes it.
+MenuInput NextInput(const MenuList& list, const BottomBar& bar) {
   MenuInput in;
   int x = 0, y = 0;
-  OfferKeys(offered);
+  OfferKeys(OfferedKeys(bar));
   if (!AwaitKeyOrPress(x, y)) {
     in.key = ReadKey();
     if (in.key == 0) in.key = ReadKey();
   } else if (InZone(x, y, list.left, list.top, list.right, list.top + 15 * list.rows)) {
     in.row = (y - list.top) / 15;
-  } else {
-    for (const WaitZone& z : kBarZones)
-      if (InZone(x, y, z.left, z.top, z.right, z.bottom)) in.key = z.key;
+  } else if (const BarButton* button = ButtonAt(bar, x, y)) {
+    in.key = WaitKeyCode(button->key);
   }
   return in;
 }
@@ -277,7 +259,7 @@ void ChooseTopic(int16_t& topic, int16_t& page, bool wholeList) {
     ListAction action;
     do {
       FlushKeys();
-      action = ApplyInput(kTopicList, topic, NextInput(kTopicList, kTakesUpDown | kTakesEnter));
+      action = ApplyInput(kTopicList, topic, NextInput(kTopicList, kTopicListBar));
     } while (action == kListIgnored || action == kListLeft);
     if (action == kListChosen) return;
   }
@@ -296,7 +278,7 @@ ListAction ChooseLevel(int topic, int16_t& level, int16_t& page) {
   for (;;) {
     ListAction action;
     do {
-      action = ApplyInput(list, level, NextInput(list, kKeysMenu));
+      action = ApplyInput(list, level, NextInput(list, kMenuBar));
     } while (action == kListIgnored);
     FlushKeys();
     if (action == kListChosen) return action;

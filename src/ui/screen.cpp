@@ -1,6 +1,7 @@
 #include "ui/screen.h"
 
 #include "platform/bgi.h"
+#include "ui/bar.h"
 
 // ---- pages and clearing ----
 
@@ -165,23 +166,9 @@ bool AwaitKeyOrPress(int& x, int& y) {
   return pressed;
 }
 
-// The keys offered for a wait that takes `accepted` (F9 and PgUp answer as
-// C and I: the letters are offered).
-platform::keys::KeySet OfferedFor(const uint8_t* accepted) {
-  platform::keys::KeySet set = kKeysNone;
-  for (const uint8_t* a = accepted; *a != 0; ++a) {
-    if (*a == kEnter) set |= kTakesEnter;
-    if (*a == kEsc) set |= kTakesEsc;
-    if (*a == kSpace) set |= kTakesSpace;
-    if (*a == 'I') set |= kTakesPrint;
-    if (*a == 'C') set |= kTakesCourse;
-  }
-  return set;
-}
-
-void WaitKeyOrClick(int page, const WaitZone* zones, int zoneCount, const uint8_t* accepted,
-                    bool trap, uint8_t anyClick, uint8_t& key) {
-  OfferKeys(OfferedFor(accepted));
+void WaitKeyOrClick(int page, const BottomBar* bar, const uint8_t* accepted,
+                    platform::keys::KeySet offered, bool trap, uint8_t anyClick, uint8_t& key) {
+  OfferKeys(offered);
   if (trap) InstallErrorTrap();
   StartPointerEvents();
   SetPointerPage(page);
@@ -193,10 +180,8 @@ void WaitKeyOrClick(int page, const WaitZone* zones, int zoneCount, const uint8_
       if (key == 0) key = ReadKey();
     } else {
       key = anyClick != 0 ? anyClick : ' ';
-      for (int i = 0; i < zoneCount; ++i) {
-        const WaitZone& z = zones[i];
-        if (InZone(x, y, z.left, z.top, z.right, z.bottom)) key = z.key;
-      }
+      const BarButton* button = bar != nullptr ? ButtonAt(*bar, x, y) : nullptr;
+      if (button != nullptr) key = WaitKeyCode(button->key);
     }
     for (const uint8_t* a = accepted; *a != 0; ++a) {
       if (key == *a) {
@@ -208,37 +193,8 @@ void WaitKeyOrClick(int page, const WaitZone* zones, int zoneCount, const uint8_
   }
 }
 
-// An extended key is returned as its scan code and compared like a
-// character, so F9 (67) answers as 'C' and PgUp (73) as 'I'.
-
 void WaitEnter(int page, uint8_t& key) {
   static const uint8_t accepted[] = {kEnter, 0};
   key = ' ';
-  WaitKeyOrClick(page, nullptr, 0, accepted, false, kEnter, key);
-}
-
-void WaitIntroKey(int page, uint8_t& key) {
-  static const WaitZone zones[] = {
-      {5, 330, 68, 344, kEnter}, {469, 330, 506, 344, kEsc}, {243, 330, 300, 344, 'C'}};
-  static const uint8_t accepted[] = {kEnter, kEsc, 'C', 'c', 0};
-  WaitKeyOrClick(page, zones, 3, accepted, false, 0, key);
-}
-
-void WaitReportKey(int page, uint8_t& key) {
-  static const WaitZone zones[] = {{443, 330, 478, 344, kEsc}, {5, 330, 45, 344, 'I'}};
-  static const uint8_t accepted[] = {kEsc, 'I', 'i', 0};
-  WaitKeyOrClick(page, zones, 2, accepted, true, 0, key);
-}
-
-void WaitPrinterProblemKey(int page, uint8_t& key) {
-  static const WaitZone zones[] = {{443, 330, 478, 344, kEsc}, {201, 330, 258, 344, kEnter}};
-  static const uint8_t accepted[] = {kEsc, kEnter, 0};
-  WaitKeyOrClick(page, zones, 2, accepted, true, 0, key);
-}
-
-void WaitInformationKey(int page, uint8_t& key) {
-  static const WaitZone zones[] = {
-      {150, 330, 185, 344, kEsc}, {5, 330, 45, 344, 'I'}, {422, 330, 485, 344, kEnter}};
-  static const uint8_t accepted[] = {kEnter, kEsc, 'I', 'i', 0};
-  WaitKeyOrClick(page, zones, 3, accepted, true, 0, key);
+  WaitKeyOrClick(page, nullptr, accepted, kTakesEnter, false, kEnter, key);
 }

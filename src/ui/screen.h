@@ -1,9 +1,12 @@
 // The drawing and input services every screen shares: the two-page display,
 // the standard frame with its bottom bar, panels, buttons, key caps, the
-// emblem, the two palettes, the pointer, and the waits for a key or a click.
+// emblem, the two palettes, the pointer, and the waits for a key or a click
+// (the bottom bars and the waits on them: ui/bar.h).
 #pragma once
 
 #include <cstdint>
+
+#include "platform/backends/keys.h"
 
 // ---- pages and clearing ----
 
@@ -54,29 +57,17 @@ bool InZone(int x, int y, int left, int top, int right, int bottom);
 // a key is waiting (it is left to be read).
 bool AwaitKeyOrPress(int& x, int& y);
 
-// A zone of the bottom bar and the key a click inside it stands for.
-struct WaitZone {
-  int left, top, right, bottom;
-  uint8_t key;
-};
+struct BottomBar;
 
-// The common shape of every wait: drops earlier keys, shows the pointer on
-// `page`, waits for a key or a click, turns a click inside a zone into its
-// key (a click elsewhere is a blank, or `anyClick` when that is not 0), and
-// returns once the key is one of `accepted` (a 0-terminated list). An
-// extended key is returned as its scan code. With `trap`, the system-error
-// trap is installed for the time of the wait.
-void WaitKeyOrClick(int page, const WaitZone* zones, int zoneCount, const uint8_t* accepted,
-                    bool trap, uint8_t anyClick, uint8_t& key);
+// The common shape of every wait: drops earlier keys, offers the keypad
+// groups `offered`, shows the pointer on `page`, waits for a key or a click,
+// turns a click on a button of `bar` (when there is one) into its key (a
+// click elsewhere is a blank, or `anyClick` when that is not 0), and returns
+// once the key is one of `accepted` (a 0-terminated list). An extended key
+// is returned as its scan code. With `trap`, the system-error trap is
+// installed for the time of the wait.
+void WaitKeyOrClick(int page, const BottomBar* bar, const uint8_t* accepted,
+                    platform::keys::KeySet offered, bool trap, uint8_t anyClick, uint8_t& key);
 
 // Enter or any click (title and notice screens).
 void WaitEnter(int page, uint8_t& key);
-// Enter, Esc, C or c, or the ENTREE, Esc and COURS buttons (presentation
-// screens). F9 acts as C.
-void WaitIntroKey(int page, uint8_t& key);
-// Esc, I or i, or the Esc and I buttons (report). PgUp acts as I.
-void WaitReportKey(int page, uint8_t& key);
-// Esc or Enter, or the Esc and ENTREE buttons (printer problem on the report).
-void WaitPrinterProblemKey(int page, uint8_t& key);
-// Enter, Esc, I or i, or the Esc, I and ENTREE buttons (information screen).
-void WaitInformationKey(int page, uint8_t& key);

@@ -250,6 +250,30 @@ TEST(MainMenu, EscInTheLevelBoxGoesBackToTheList) {
   }
 }
 
+// Esc does nothing in the topic list: the keypad does not offer it there and
+// the key help does not name it; the level box offers and names it.
+TEST(MainMenu, OnlyTheLevelBoxOffersAndSaysEsc) {
+  TestPlatform t("key Down\nkey Enter\n");
+  std::vector<platform::keys::KeySet> offered;
+  t.platform().SetWaitObserver([&] {
+    if (offered.empty() || offered.back() != t.platform().OfferedKeys())
+      offered.push_back(t.platform().OfferedKeys());
+  });
+  Menu m;
+  EXPECT_FALSE(m.Run(t));
+  const std::vector<platform::keys::KeySet> expected = {kTakesUpDown | kTakesEnter,
+                                                         kTakesUpDown | kTakesEnter | kTakesEsc};
+  EXPECT_EQ(offered, expected);
+  std::vector<std::string> help;
+  for (const std::string& said : t.spoken())
+    if (said.rfind("describe: ", 0) == 0) help.push_back(said.substr(said.find(" / ") + 3));
+  ASSERT_EQ(help.size(), 2u);
+  EXPECT_EQ(help[0].substr(0, help[0].find(" / ")),
+            "Flèche haut et flèche bas : sélectionner. Entrée : valider un choix.");
+  EXPECT_EQ(help[1].substr(0, help[1].find(" / ")),
+            "Flèche haut et flèche bas : sélectionner. Entrée : valider. Esc : revenir aux sujets.");
+}
+
 TEST(MainMenu, TopicsWithoutLevelsReturnAtOnceWithLevelZero) {
   struct Case {
     const char* script;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_platform.h"
+#include "ui/bar.h"
 
 namespace {
 
