@@ -8,6 +8,8 @@
 namespace {
 
 using platform::KeyStroke;
+using platform::keys::Char;
+using platform::keys::Extended;
 
 constexpr KeyStroke kEnterKey = Char(kEnter);
 constexpr KeyStroke kEscKey = Char(kEsc);
