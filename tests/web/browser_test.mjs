@@ -389,7 +389,7 @@ try {
   console.log(`tour played in ${Date.now() - started} ms`);
 
   // Full screen and back, by F11 and by the button: the program sees none of it.
-  const events = () => page.evaluate(() => `${window.vrWeb.counts[1]} keys, ${window.vrWeb.counts[3]} presses`);
+  const events = () => page.evaluate(() => `${window.vrWeb.counts.key} keys, ${window.vrWeb.counts.press} presses`);
   const eventsBefore = await events();
   for (const how of ["F11", "button"]) {
     for (const on of [true, false]) {

@@ -355,7 +355,7 @@ async function comesAndGoes(layout) {
 
     // ↓ held for a second repeats, as the keyboard's arrow would, and looks
     // pressed while held; ↑ tapped gives one key.
-    const keysQueued = () => page.evaluate(() => window.vrWeb.counts[1]);
+    const keysQueued = () => page.evaluate(() => window.vrWeb.counts.key);
     const centre = async (key) => {
       const k = (await padState(page)).keys.find((b) => b.key === key);
       return { x: k.x + k.w / 2, y: k.y + k.h / 2 };

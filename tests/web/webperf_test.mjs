@@ -343,20 +343,20 @@ try {
     if (covers || (margin && !geo.visible)) fail(`${w}×${h}: the button ${JSON.stringify(geo)}`);
     // A click at the button's place: on the picture, a press of the program.
     const cx = (geo.b.l + geo.b.r) / 2, cy = (geo.b.t + geo.b.bt) / 2;
-    const presses = await page.evaluate(() => window.vrWeb.counts[3]);
+    const presses = await page.evaluate(() => window.vrWeb.counts.press);
     await page.mouse.click(cx, cy);
     await sleep(100);
-    const after = await page.evaluate(() => ({ n: window.vrWeb.counts[3], full: !!document.fullscreenElement }));
+    const after = await page.evaluate(() => ({ n: window.vrWeb.counts.press, full: !!document.fullscreenElement }));
     if (!margin && (after.n !== presses + 1 || after.full)) fail(`${w}×${h}: a click at the button's place: ${after.n - presses} presses, full screen ${after.full}`);
     if (margin) {
       if (!after.full) fail(`${w}×${h}: the button in the margin does not toggle full screen`);
       await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
       // A click in the margin, away from the button: nothing for the program.
       const mx = geo.p.l > 20 ? geo.p.l / 2 : (geo.p.l + geo.p.r) / 2, my = geo.p.l > 20 ? geo.p.bt - 10 : geo.p.bt + (h - geo.p.bt) / 2;
-      const n0 = await page.evaluate(() => window.vrWeb.counts[2] + window.vrWeb.counts[3]);
+      const n0 = await page.evaluate(() => window.vrWeb.counts.move + window.vrWeb.counts.press);
       await page.mouse.click(mx, my);
       await sleep(100);
-      const n1 = await page.evaluate(() => window.vrWeb.counts[2] + window.vrWeb.counts[3]);
+      const n1 = await page.evaluate(() => window.vrWeb.counts.move + window.vrWeb.counts.press);
       if (n1 !== n0) fail(`${w}×${h}: a click in the margin at (${mx}, ${my}) reached the program`);
     }
     console.log(`${w}×${h}: the button at (${geo.b.l}, ${geo.b.t})–(${geo.b.r}, ${geo.b.bt}), the picture (${geo.p.l}, ${geo.p.t})–(${geo.p.r}, ${geo.p.bt}), ${margin ? "in the margin" : "put away"}`);
