@@ -126,7 +126,7 @@ async function openPage(layout, seed) {
     window.keydowns = 0;
     window.addEventListener("keydown", () => window.keydowns++, true);
   });
-  await page.goto(`${siteServer.address}?seed=${seed}`, { waitUntil: "load" });
+  await page.goto(`${siteServer.url}?seed=${seed}`, { waitUntil: "load" });
   await settled(page, 0, "the start");
   return page;
 }
@@ -433,7 +433,7 @@ try {
   fail(e.stack || String(e));
 } finally {
   await chrome.close();
-  await siteServer.close();
+  await siteServer.stop();
 }
 console.log(failures ? `${failures} failure(s)` : "all passed");
 process.exit(failures ? 1 : 0);
