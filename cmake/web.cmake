@@ -8,16 +8,19 @@
 # web/page.js, a JavaScript library of emscripten's, with the on-screen
 # keypad in web/keypad.js (each named with SHELL:, which cmake does not fold
 # into one option); web/scorm.js is the side of the learning platform a
-# package is played in. The waits give the page
-# back to the browser through Asyncify: only the one wait import,
-# vr_web_wait, unwinds the stack, and exceptions (the end of the run thrown
-# from a wait) go through emscripten's JavaScript-based handling.
+# package is played in. The rules they share with the loader, which need no
+# page, are web/rules.js, put before them (--pre-js) as at the head of the
+# site's loader.js. The waits give the page back to the browser through
+# Asyncify: only the one wait import, vr_web_wait, unwinds the stack, and
+# exceptions (the end of the run thrown from a wait) go through
+# emscripten's JavaScript-based handling.
 set(VR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(VR_WEB_PAGE_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/page.js)
 set(VR_WEB_A11Y_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/a11y.js)
 set(VR_WEB_KEYPAD_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/keypad.js)
 set(VR_WEB_PRESENT_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/present.js)
 set(VR_WEB_SCORM_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/scorm.js)
+set(VR_WEB_RULES_JS ${CMAKE_SOURCE_DIR}/src/platform/backends/web/rules.js)
 
 add_executable(vuridi-rezuruz-web src/web_main.cpp src/platform/backends/web/web_backend.cpp)
 target_link_libraries(vuridi-rezuruz-web PRIVATE vr_app)
@@ -37,10 +40,11 @@ target_link_options(vuridi-rezuruz-web PRIVATE
   "SHELL:--js-library ${VR_WEB_A11Y_JS}"
   "SHELL:--js-library ${VR_WEB_KEYPAD_JS}"
   "SHELL:--js-library ${VR_WEB_SCORM_JS}"
+  "SHELL:--pre-js ${VR_WEB_RULES_JS}"
   --embed-file ${CMAKE_SOURCE_DIR}/data/INFO.DOC@/INFO.DOC)
 set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/INFO.DOC ${VR_WEB_PAGE_JS} ${VR_WEB_PRESENT_JS} ${VR_WEB_A11Y_JS}
-  ${VR_WEB_KEYPAD_JS} ${VR_WEB_SCORM_JS})
+  ${VR_WEB_KEYPAD_JS} ${VR_WEB_SCORM_JS} ${VR_WEB_RULES_JS})
 
 # The page, its loader, the icon, the manifest and the service worker, whose
 # cache is named after the files it keeps so that a new build replaces the
@@ -51,6 +55,7 @@ set_property(TARGET vuridi-rezuruz-web APPEND PROPERTY LINK_DEPENDS
 set(VR_WEB_PAGE_FILES
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/index.html
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/loader.js
+  ${VR_WEB_RULES_JS}
   ${CMAKE_SOURCE_DIR}/cmake/web_compress.py
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/manifest.webmanifest
   ${CMAKE_SOURCE_DIR}/src/platform/backends/web/sw.js.in

@@ -1,13 +1,13 @@
 # Lays out the web site beside the built program (cmake -P, with SITE and
-# SOURCE): copies the page, its loader, the manifest and the icon, and
-# writes the service worker. The site's version is drawn from the files'
-# contents; the page, the loader and the worker carry it, and the files are
-# fetched by addresses that hold it (?v=), so that a new build is never
-# mixed with the old one. Each text and wasm file gets its compressed
+# SOURCE): copies the page, its loader (web/rules.js at its head), the
+# manifest and the icon, and writes the service worker. The site's version
+# is drawn from the files' contents; the page, the loader and the worker
+# carry it, and the files are fetched by addresses that hold it (?v=), so
+# that a new build is never mixed with the old one. Each text and wasm file gets its compressed
 # copies beside it (.gz, and .br where brotli is installed), for servers
 # that send them as they are.
 set(web ${SOURCE}/src/platform/backends/web)
-set(sources ${web}/index.html ${web}/loader.js ${web}/manifest.webmanifest ${web}/sw.js.in
+set(sources ${web}/index.html ${web}/rules.js ${web}/loader.js ${web}/manifest.webmanifest ${web}/sw.js.in
     ${SOURCE}/data/vuridi-rezuruz.svg ${SITE}/vuridi-rezuruz.js ${SITE}/vuridi-rezuruz.wasm)
 set(digests "")
 foreach(f IN LISTS sources)
@@ -32,7 +32,10 @@ endforeach()
 string(STRIP "${icon}" icon)
 set(ICON_URL "data:image/svg+xml,${icon}")
 configure_file(${web}/index.html ${SITE}/index.html @ONLY)
-configure_file(${web}/loader.js ${SITE}/loader.js @ONLY)
+file(READ ${web}/rules.js rules)
+file(READ ${web}/loader.js loader)
+string(CONFIGURE "${loader}" loader @ONLY)
+file(WRITE ${SITE}/loader.js "${rules}${loader}")
 configure_file(${web}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
 configure_file(${SOURCE}/data/vuridi-rezuruz.svg ${SITE}/icon.svg COPYONLY)
 set(FILES "  \"./\",\n  \"./loader.js?v=${VERSION}\",\n  \"./vuridi-rezuruz.js?v=${VERSION}\",\n")

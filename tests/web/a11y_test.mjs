@@ -13,10 +13,9 @@
 // missing.
 // Usage: node a11y_test.mjs SITE_DIR
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
-import { findChromium, serveSite } from "./support/site.mjs";
+import { findChromium, idleWaits as waitsOn, press as pressOn, serveSite, settled as settledOn, startChromium } from "./support/site.mjs";
 
 const site = process.argv[2] && path.resolve(process.argv[2]);
 if (!site) {
@@ -43,18 +42,13 @@ const fail = (what) => {
   console.log(`FAIL ${what}`);
   failures++;
 };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const server = await serveSite(site);
-const url = `${server.address}?seed=224523276`;
+const url = `${server.url}?seed=224523276`;
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
-// Kept off the network, as the other browser test.
-const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
-  "--force-renderer-accessibility"];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args });
+// Kept off the network, as the other browser tests.
+const chrome = await startChromium(puppeteer, chromium, { extra: ["--force-renderer-accessibility"] });
+const browser = chrome.browser;
 
 try {
   const page = await browser.newPage();
@@ -68,20 +62,8 @@ try {
 
   // Until the program waits for input with nothing queued, one wait more
   // than before, for 100 ms.
-  const idleWaits = () => page.evaluate(() => (window.vrWeb ? window.vrWeb.idleWaits : -1));
-  async function settled(before, what) {
-    const t0 = Date.now();
-    for (;;) {
-      const s = await page.evaluate(() => window.vrWeb && { w: window.vrWeb.waiting, q: window.vrWeb.queue.length, n: window.vrWeb.idleWaits });
-      if (s && s.w && s.q === 0 && s.n > before) {
-        await sleep(100);
-        const again = await page.evaluate(() => ({ w: window.vrWeb.waiting, n: window.vrWeb.idleWaits }));
-        if (again.w && again.n === s.n) return;
-      }
-      if (Date.now() - t0 > 20000) throw new Error(`the program does not settle down to wait after ${what} (${JSON.stringify(s)})`);
-      await sleep(20);
-    }
-  }
+  const idleWaits = () => waitsOn(page);
+  const settled = (before, what) => settledOn(page, before, what);
 
   // What assistive technology is given: the tree's nodes not ignored.
   async function tree() {
@@ -125,11 +107,7 @@ try {
     return { description: said.d, announced: said.a, names: t.names };
   }
 
-  async function press(key, what) {
-    const before = await idleWaits();
-    await page.keyboard.press(key);
-    await settled(before, what);
-  }
+  const press = (key, what) => pressOn(page, key, what);
 
   await page.goto(url, { waitUntil: "load" });
   await settled(-1, "the start");
@@ -187,9 +165,8 @@ try {
 } catch (e) {
   fail(e.message);
 } finally {
-  await browser.close();
-  await server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await chrome.close();
+  await server.stop();
 }
 if (failures) {
   console.log(`${failures} failure(s)`);

@@ -31,16 +31,10 @@
 // Usage: node browser_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { prepare, serveSite, startChromium, runHeadless, kClock, idleWaits as waitsOn, settled as settledOn } from "./support/site.mjs";
+import { setUp, serveSite, startChromium, runHeadless, kClock, idleWaits as waitsOn, settled as settledOn, referenceInPage, sleep }
+  from "./support/site.mjs";
 
-const { site, program, out, puppeteer, chromium } = await prepare("browser_test.mjs");
-
-let failures = 0;
-const fail = (what) => {
-  console.log(`FAIL ${what}`);
-  failures++;
-};
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const { argv: [site, program, out], puppeteer, chromium, fail, failures } = await setUp("browser_test.mjs");
 
 // ---- the headless reference --------------------------------------------------------
 
@@ -153,7 +147,7 @@ const printed = fs.readFileSync(printerFile, "utf8");
 // ---- the site ------------------------------------------------------------------------
 
 const siteServer = await serveSite(site);
-const url = `${siteServer.address}?seed=${seed}`;
+const url = `${siteServer.url}?seed=${seed}`;
 const chrome = await startChromium(puppeteer, chromium);
 const browser = chrome.browser;
 
@@ -244,14 +238,9 @@ try {
   // The canvas against a headless picture: every 5th pixel of every 5th row,
   // shifted by one each row, and the verdict cell whole.
   async function compareShot(name) {
-    const png = fs.readFileSync(path.join(refDir, `${name}.png`)).toString("base64");
-    const r = await page.evaluate(async (data) => {
-      const img = new Image();
-      img.src = `data:image/png;base64,${data}`;
-      await img.decode();
-      const ref = new OffscreenCanvas(640, 350).getContext("2d");
-      ref.drawImage(img, 0, 0);
-      const want = ref.getImageData(0, 0, 640, 350).data;
+    await referenceInPage(page, path.join(refDir, `${name}.png`));
+    const r = await page.evaluate(() => {
+      const want = window.vrReference;
       const got = window.vrWeb.frame.getContext("2d").getImageData(0, 0, 640, 350).data;
       // The canvas shown, scaled: at the centre of a pixel whose neighbours
       // all have its colour, that colour.
@@ -287,7 +276,7 @@ try {
       }
       for (let y = 331; y <= 344; ++y) for (let x = 401; x <= 499; ++x) check(x, y);
       return { points, bad, first, scaledPoints, scaledBad, scaledFirst, w: screen.width, h: screen.height };
-    }, png);
+    });
     if (r.bad) fail(`${name}: ${r.bad} of ${r.points} sampled pixels differ from the headless picture, first at ${r.first}`);
     else console.log(`${name}: ${r.points} sampled pixels as headless; ${r.scaledPoints} pixel centres the same on the ${r.w}×${r.h} canvas`);
     if (r.scaledPoints < 1000 || r.scaledBad) {
@@ -389,7 +378,7 @@ try {
   console.log(`tour played in ${Date.now() - started} ms`);
 
   // Full screen and back, by F11 and by the button: the program sees none of it.
-  const events = () => page.evaluate(() => `${window.vrWeb.counts[1]} keys, ${window.vrWeb.counts[3]} presses`);
+  const events = () => page.evaluate(() => `${window.vrWeb.counts.key} keys, ${window.vrWeb.counts.press} presses`);
   const eventsBefore = await events();
   for (const how of ["F11", "button"]) {
     for (const on of [true, false]) {
@@ -430,7 +419,7 @@ try {
       await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
     }
   });
-  await siteServer.close();
+  await siteServer.stop();
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
   await settled(0, "the offline start");
@@ -468,10 +457,10 @@ try {
   if (page) await page.screenshot({ path: path.join(out, "failure.png") }).catch(() => {});
 } finally {
   await chrome.close();
-  await siteServer.close();
+  await siteServer.stop();
 }
 
 const wasm = fs.statSync(path.join(site, "vuridi-rezuruz.wasm")).size;
 console.log(`wasm: ${wasm} bytes (${(wasm / 1024).toFixed(0)} KiB)`);
-console.log(failures ? `${failures} failure(s)` : "all passed");
-process.exit(failures ? 1 : 0);
+console.log(failures() ? `${failures()} failure(s)` : "all passed");
+process.exit(failures() ? 1 : 0);

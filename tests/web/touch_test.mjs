@@ -16,21 +16,35 @@
 //      it opens (the window shortened); "é", the digits and the signs reach the
 //      program as themselves, once; a desktop key press in the field gives
 //      exactly one character;
-//   3. for each kind of wait met in 1, every key the keypad offers changes
-//      the screen at one of those waits (the headless program's picture
-//      after the key differs from the one before).
+//   3. for each kind of wait met in 1 upright on the phone, every key the
+//      keypad offers changes the screen at one of those waits (the headless
+//      program's picture after the key differs from the one before).
+// The keypad's coming and going and the system keyboard are tried on the
+// phone upright and the tablet sideways. LAYOUT (phone_upright,
+// tablet_sideways, phone_sideways, tablet_upright) runs one layout and what
+// is tried in it, so that the layouts can run side by side; all of them
+// without it.
 // Exits 77 (skipped) when Chromium or puppeteer-core is missing.
-// Usage: node touch_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR
+// Usage: node touch_test.mjs SITE_DIR HEADLESS_PROGRAM OUTPUT_DIR [LAYOUT]
 import fs from "node:fs";
 import path from "node:path";
-import { prepare, serveSite, startChromium, runHeadless, idleWaits, settled, frameAgainst } from "./support/site.mjs";
+import { setUp, serveSite, startChromium, runHeadless, idleWaits, settled, frameAgainst } from "./support/site.mjs";
 
-const { site, program, out, puppeteer, chromium } = await prepare("touch_test.mjs");
-let failures = 0;
-const fail = (what) => {
-  console.log(`FAIL ${what}`);
-  failures++;
+// The layouts, and what is tried in each besides the tour.
+const layouts = {
+  phone_upright: { name: "phone upright", width: 390, height: 844, deviceScaleFactor: 3, shots: true,
+    comesAndGoes: true, systemKeyboard: true, offeredKeys: true },
+  tablet_sideways: { name: "tablet sideways", width: 1024, height: 768, deviceScaleFactor: 2, shots: true,
+    comesAndGoes: true, systemKeyboard: true },
+  phone_sideways: { name: "phone sideways", width: 844, height: 390, deviceScaleFactor: 3 },
+  tablet_upright: { name: "tablet upright", width: 768, height: 1024, deviceScaleFactor: 2 },
 };
+const only = process.argv[5];
+if (only && !layouts[only]) {
+  console.error(`touch_test.mjs: no layout ${only} (${Object.keys(layouts).join(", ")})`);
+  process.exit(2);
+}
+const { argv: [site, program, out], puppeteer, chromium, fail, failures } = await setUp("touch_test.mjs");
 
 // ---- the steps --------------------------------------------------------------------------
 // A step: {key: NAME} (a script key name or a character), {click: [x, y]}
@@ -104,12 +118,6 @@ for (const f of families) {
 }
 
 // ---- the browser -----------------------------------------------------------------------
-const layouts = [
-  { name: "phone upright", width: 390, height: 844, deviceScaleFactor: 3 },
-  { name: "tablet sideways", width: 1024, height: 768, deviceScaleFactor: 2 },
-  { name: "phone sideways", width: 844, height: 390, deviceScaleFactor: 3 },
-  { name: "tablet upright", width: 768, height: 1024, deviceScaleFactor: 2 },
-];
 const siteServer = await serveSite(site);
 const chrome = await startChromium(puppeteer, chromium);
 // Each wait met: its family, its place in the steps and the keys offered.
@@ -126,7 +134,7 @@ async function openPage(layout, seed) {
     window.keydowns = 0;
     window.addEventListener("keydown", () => window.keydowns++, true);
   });
-  await page.goto(`${siteServer.address}?seed=${seed}`, { waitUntil: "load" });
+  await page.goto(`${siteServer.url}?seed=${seed}`, { waitUntil: "load" });
   await settled(page, 0, "the start");
   return page;
 }
@@ -186,7 +194,7 @@ async function playFamily(layout, f, record) {
         const st = await padState(page);
         checkKeys(st, `${where}, ${step.shot}`);
         if (layout.shots && ["figure_vertical", "juste3"].includes(step.shot)) {
-          await page.screenshot({ path: path.join(out, `${layout.shots}_${step.shot === "juste3" ? "hatching" : "exercise"}.png`) });
+          await page.screenshot({ path: path.join(out, `${layout.id}_${step.shot === "juste3" ? "hatching" : "exercise"}.png`) });
         }
         continue;
       }
@@ -294,7 +302,7 @@ async function systemKeyboard(layout) {
     await page.setViewport(open);
     await page.waitForFunction((h) => document.getElementById("screen").getBoundingClientRect().bottom <= h + 0.5, { timeout: 5000 }, open.height)
       .catch(() => fail(`${where}: the screen goes below a system keyboard that leaves ${open.height} CSS pixels`));
-    if (layout.shots) await page.screenshot({ path: path.join(out, `${layout.shots}_system_keyboard.png`) });
+    if (layout.shots) await page.screenshot({ path: path.join(out, `${layout.id}_system_keyboard.png`) });
     await page.setViewport({ ...open, height: layout.height });
     await enter();
     await compareShot(page, dir, "right", where);
@@ -355,7 +363,7 @@ async function comesAndGoes(layout) {
 
     // ↓ held for a second repeats, as the keyboard's arrow would, and looks
     // pressed while held; ↑ tapped gives one key.
-    const keysQueued = () => page.evaluate(() => window.vrWeb.counts[1]);
+    const keysQueued = () => page.evaluate(() => window.vrWeb.counts.key);
     const centre = async (key) => {
       const k = (await padState(page)).keys.find((b) => b.key === key);
       return { x: k.x + k.w / 2, y: k.y + k.h / 2 };
@@ -417,23 +425,21 @@ function offeredKeysAct() {
 }
 
 try {
-  layouts[0].shots = "phone_upright";
-  layouts[1].shots = "tablet_sideways";
-  for (const layout of layouts) {
+  for (const [id, layout] of Object.entries(layouts)) {
+    if (only && id !== only) continue;
+    layout.id = id;
     const t0 = Date.now();
-    for (const f of families) await playFamily(layout, f, layout === layouts[0]);
+    for (const f of families) await playFamily(layout, f, layout.offeredKeys);
     console.log(`${layout.name} (${layout.width}×${layout.height}, DPR ${layout.deviceScaleFactor}): the tour in ${Date.now() - t0} ms`);
+    if (layout.comesAndGoes) await comesAndGoes(layout);
+    if (layout.systemKeyboard) await systemKeyboard(layout);
+    if (layout.offeredKeys) offeredKeysAct();
   }
-  await comesAndGoes(layouts[0]);
-  await comesAndGoes(layouts[1]);
-  await systemKeyboard(layouts[1]);
-  await systemKeyboard(layouts[0]);
-  offeredKeysAct();
 } catch (e) {
   fail(e.stack || String(e));
 } finally {
   await chrome.close();
-  await siteServer.close();
+  await siteServer.stop();
 }
-console.log(failures ? `${failures} failure(s)` : "all passed");
-process.exit(failures ? 1 : 0);
+console.log(failures() ? `${failures()} failure(s)` : "all passed");
+process.exit(failures() ? 1 : 0);

@@ -28,10 +28,9 @@
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
-import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
-import { chromiumFlags, serveSite, setUp, sleep } from "./harness.mjs";
+import { press, serveSite, settled, setUp, sleep, startChromium } from "./support/site.mjs";
 
 const { argv: [site, source, out], puppeteer, chromium, fail, failures } = await setUp("webperf_test.mjs");
 
@@ -47,10 +46,8 @@ function copySite(name, omit = () => false) {
 // The build's version, which names the worker's cache (with the place).
 const version = fs.readFileSync(path.join(site, "sw.js"), "utf8").match(/const CACHE = PREFIX \+ "([0-9a-f]+) "/)[1];
 
-const serve = (dir) => serveSite(source, dir);
-
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args: chromiumFlags(profile) });
+const chrome = await startChromium(puppeteer, chromium, { webgl: true });
+const browser = chrome.browser;
 
 async function newPage(context, viewport = { width: 1000, height: 750 }) {
   // Chromium may refuse a new tab while it is still tearing down a worker of
@@ -68,24 +65,6 @@ async function newPage(context, viewport = { width: 1000, height: 750 }) {
   page.on("pageerror", (e) => fail(`page error: ${e.message}`));
   await page.setViewport(viewport);
   return page;
-}
-async function settled(page, before, what) {
-  const t0 = Date.now();
-  for (;;) {
-    const s = await page.evaluate(() => window.vrWeb && { w: window.vrWeb.waiting, q: window.vrWeb.queue.length, n: window.vrWeb.idleWaits });
-    if (s && s.w && s.q === 0 && s.n > before) {
-      await sleep(100);
-      const again = await page.evaluate(() => ({ w: window.vrWeb.waiting, n: window.vrWeb.idleWaits }));
-      if (again.w && again.n === s.n) return;
-    }
-    if (Date.now() - t0 > 20000) throw new Error(`the program does not settle down to wait after ${what}`);
-    await sleep(20);
-  }
-}
-async function press(page, key) {
-  const before = await page.evaluate(() => window.vrWeb.idleWaits);
-  await page.keyboard.press(key);
-  await settled(page, before, key);
 }
 async function loaderState(page) {
   return page.evaluate(() => window.vrLoader && {
@@ -114,7 +93,7 @@ let primary;
 try {
   // ---- 1: the first visit ---------------------------------------------------------------
   const first = copySite("site");
-  primary = await serve(first);
+  primary = await serveSite(first);
   let page = await newPage();
   // The loading box as the parser puts it in the page, before any script of
   // ours has run (laid out there and then), and when the first frame comes.
@@ -258,7 +237,7 @@ try {
 
   // ---- 4: what goes wrong ----------------------------------------------------------------------
   const context = await browser.createBrowserContext();
-  const noWasm = await serve(copySite("no-wasm", (f) => f.startsWith("vuridi-rezuruz.wasm")));
+  const noWasm = await serveSite(copySite("no-wasm", (f) => f.startsWith("vuridi-rezuruz.wasm")));
   page = await newPage(context);
   await page.goto(noWasm.url, { waitUntil: "load" });
   let text = await waitFailed(page, "the wasm missing");
@@ -343,20 +322,20 @@ try {
     if (covers || (margin && !geo.visible)) fail(`${w}×${h}: the button ${JSON.stringify(geo)}`);
     // A click at the button's place: on the picture, a press of the program.
     const cx = (geo.b.l + geo.b.r) / 2, cy = (geo.b.t + geo.b.bt) / 2;
-    const presses = await page.evaluate(() => window.vrWeb.counts[3]);
+    const presses = await page.evaluate(() => window.vrWeb.counts.press);
     await page.mouse.click(cx, cy);
     await sleep(100);
-    const after = await page.evaluate(() => ({ n: window.vrWeb.counts[3], full: !!document.fullscreenElement }));
+    const after = await page.evaluate(() => ({ n: window.vrWeb.counts.press, full: !!document.fullscreenElement }));
     if (!margin && (after.n !== presses + 1 || after.full)) fail(`${w}×${h}: a click at the button's place: ${after.n - presses} presses, full screen ${after.full}`);
     if (margin) {
       if (!after.full) fail(`${w}×${h}: the button in the margin does not toggle full screen`);
       await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
       // A click in the margin, away from the button: nothing for the program.
       const mx = geo.p.l > 20 ? geo.p.l / 2 : (geo.p.l + geo.p.r) / 2, my = geo.p.l > 20 ? geo.p.bt - 10 : geo.p.bt + (h - geo.p.bt) / 2;
-      const n0 = await page.evaluate(() => window.vrWeb.counts[2] + window.vrWeb.counts[3]);
+      const n0 = await page.evaluate(() => window.vrWeb.counts.move + window.vrWeb.counts.press);
       await page.mouse.click(mx, my);
       await sleep(100);
-      const n1 = await page.evaluate(() => window.vrWeb.counts[2] + window.vrWeb.counts[3]);
+      const n1 = await page.evaluate(() => window.vrWeb.counts.move + window.vrWeb.counts.press);
       if (n1 !== n0) fail(`${w}×${h}: a click in the margin at (${mx}, ${my}) reached the program`);
     }
     console.log(`${w}×${h}: the button at (${geo.b.l}, ${geo.b.t})–(${geo.b.r}, ${geo.b.bt}), the picture (${geo.p.l}, ${geo.p.t})–(${geo.p.r}, ${geo.p.bt}), ${margin ? "in the margin" : "put away"}`);
@@ -513,9 +492,8 @@ try {
 } catch (e) {
   fail(e.stack || String(e));
 } finally {
-  await browser.close();
+  await chrome.close();
   if (primary) await primary.stop();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
 console.log(failures() ? `${failures()} failure(s)` : "all passed");
 process.exit(failures() ? 1 : 0);

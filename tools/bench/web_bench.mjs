@@ -36,7 +36,7 @@ if (!sites.length) {
 }
 const keysN = Number(process.env.REPETITIONS || 15);
 const linkN = Number(process.env.LINK_REPETITIONS || 3);
-const { chromiumFlags, findChromium, serveSite } = await import(path.join(source, "tests/web/harness.mjs"));
+const { chromiumFlags, findChromium, serveSite } = await import(path.join(source, "tests/web/support/site.mjs"));
 const chromium = findChromium();
 if (!chromium) {
   console.error("no chromium on PATH (tools/deps test installs it; VR_CHROMIUM names another)");
@@ -45,7 +45,7 @@ if (!chromium) {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function serve(dir) {
-  const s = await serveSite(source, dir);
+  const s = await serveSite(dir);
   s.url += "?seed=1";
   return s;
 }
@@ -60,7 +60,7 @@ const show = (name, xs, unit, digits = 2) => {
 };
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-bench-"));
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args: chromiumFlags(profile) });
+const browser = await puppeteer.launch({ executablePath: chromium, headless: false, args: chromiumFlags(profile, { webgl: true }) });
 
 async function settled(page) {
   for (let t0 = Date.now(); Date.now() - t0 < 60000; await sleep(20)) {
@@ -124,7 +124,7 @@ addEventListener("keyup", function(e) { e.preventDefault(); });
   fs.writeFileSync(path.join(dir, "index.html"), bare(true, false));
   fs.writeFileSync(path.join(dir, "desynchronized.html"), bare(true, true));
   fs.writeFileSync(path.join(dir, "still.html"), bare(false, false));
-  const server = await serveSite(source, dir);
+  const server = await serveSite(dir);
   console.log("the browser's floor:");
   for (const rate of [1, 6]) {
     for (const [name, file] of [["a key that clears a WebGL canvas", ""],

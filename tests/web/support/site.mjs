@@ -1,12 +1,12 @@
-// What the browser tests share: the site served on 127.0.0.1, Chromium
-// started off the network, the headless program run on the same steps, the
-// wait for the program to settle, and the page's frame against a headless
-// picture.
-import { spawnSync } from "node:child_process";
+// What the browser tests and the browser benchmark share: a test's start,
+// the site served on 127.0.0.1 by tools/web's own server, Chromium started
+// off the network, the headless program run on the same steps, the wait for
+// the program to settle, and the page's frame against a headless picture.
+import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 
 // The start of a browser test run as `node NAME SITE_DIR HEADLESS_PROGRAM
 // OUTPUT_DIR`: its arguments (the program's path made absolute), puppeteer
@@ -34,6 +34,19 @@ export async function prepare(name) {
   fs.rmSync(out, { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
   return { site, program: path.resolve(program), out, puppeteer, chromium };
+}
+
+// A browser test's start, prepare()'s, with its failures counted: the three
+// arguments, puppeteer, Chromium's path, fail(what), which tells and
+// counts, and failures().
+export async function setUp(name) {
+  const { site, program, out, puppeteer, chromium } = await prepare(name);
+  let failures = 0;
+  const fail = (what) => {
+    console.log(`FAIL ${what}`);
+    failures++;
+  };
+  return { argv: [site, program, out], puppeteer, chromium, fail, failures: () => failures };
 }
 
 // Chromium: VR_CHROMIUM, else the first of the usual names on PATH.
@@ -68,39 +81,64 @@ export function sendFile(res, file) {
   });
 }
 
-// Serves the folder `site` on a free port; resolves to its address and a
-// close().
-export async function serveSite(site) {
-  const root = path.resolve(site);
-  const server = http.createServer((req, res) => {
-    let p = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
-    if (p.endsWith("/")) p += "index.html";
-    const file = path.join(root, path.normalize(p));
-    if (!file.startsWith(root)) {
-      res.writeHead(403).end();
-      return;
-    }
-    sendFile(res, file);
+const webServer = fileURLToPath(new URL("../../../tools/web_server.py", import.meta.url));
+
+// tools/web_server.py on the folder `dir`, on a free port, as a school's
+// server sends the site (compressed copies, caching). Resolves to { port,
+// url, served: [{ method, path, bytes, encoding }] (its responses as it
+// sends them), stop() }.
+export async function serveSite(dir) {
+  const child = spawn("python3", [webServer, dir, "0"], {
+    env: { ...process.env, VR_WEB_SERVER_LOG: "1" }, stdio: ["ignore", "pipe", "pipe"],
   });
-  await new Promise((r) => server.listen(0, "127.0.0.1", r));
-  return {
-    address: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((r) => {
-      server.close(r);
-      server.closeAllConnections?.();
-    }),
+  const s = { child, served: [] };
+  let err = "";
+  child.stderr.on("data", (d) => {
+    err += d;
+    const lines = err.split("\n");
+    err = lines.pop();
+    for (const l of lines) {
+      const m = l.match(/^served (\S+) (\S+) (\d+) (\S+)$/);
+      if (m) s.served.push({ method: m[1], path: m[2], bytes: Number(m[3]), encoding: m[4] });
+      else if (l.trim()) console.log(`server: ${l}`);
+    }
+  });
+  const stopped = new Promise((r) => child.on("exit", r));
+  s.port = await new Promise((resolve, reject) => {
+    let text = "";
+    child.stdout.on("data", (d) => {
+      text += d;
+      const m = text.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
+      if (m) resolve(Number(m[1]));
+    });
+    child.on("exit", (c) => reject(new Error(`tools/web_server.py ended (${c})`)));
+  });
+  s.url = `http://127.0.0.1:${s.port}/`;
+  // Stopped once, however often asked.
+  s.stop = () => {
+    if (child.exitCode === null && child.signalCode === null) child.kill();
+    return stopped;
   };
+  return s;
+}
+
+// Chromium's flags: headless, a profile of its own, nothing fetched in the
+// background. With `webgl`, WebGL from the software rasteriser, so that the
+// page's GPU present runs; else no GPU. `extra`: more flags.
+export function chromiumFlags(profile, { webgl = false, extra = [] } = {}) {
+  const args = ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", ...(webgl ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] : ["--disable-gpu"]),
+    `--user-data-dir=${profile}`, ...extra];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  return args;
 }
 
 // Chromium headless, in a profile of its own that close() removes, kept off
-// the network but for the site. The flags are all ours: --headless is among
-// them.
-export async function startChromium(puppeteer, executablePath) {
+// the network but for the site, with chromiumFlags()'s `options`. The flags
+// are all ours: --headless is among them.
+export async function startChromium(puppeteer, executablePath, options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vr-chromium-"));
-  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath, headless: false, args });
+  const browser = await puppeteer.launch({ executablePath, headless: false, args: chromiumFlags(profile, options) });
   return {
     browser,
     close: async () => {
@@ -122,7 +160,7 @@ export function runHeadless(program, dir, seed, lines, extra = []) {
   return r.status;
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The number of waits the program has begun on the page.
 export const idleWaits = (page) => page.evaluate(() => window.vrWeb ? window.vrWeb.idleWaits : -1);
@@ -140,22 +178,38 @@ export async function settled(page, before, what, orEnd = false) {
       const again = await page.evaluate(() => ({ w: window.vrWeb.waiting, n: window.vrWeb.idleWaits }));
       if (again.w && again.n === s.n) return;
     }
-    if (Date.now() - t0 > 20000) throw new Error(`the program does not settle down to wait after ${what}`);
+    if (Date.now() - t0 > 20000) throw new Error(`the program does not settle down to wait after ${what} (${JSON.stringify(s)})`);
     await sleep(20);
   }
 }
 
-// The page's 640×350 frame against the PNG at `file`: the number of pixels
-// that differ, and the first of them.
-export async function frameAgainst(page, file) {
+// A key pressed, and the program settled after it.
+export async function press(page, key, what = key) {
+  const before = await idleWaits(page);
+  await page.keyboard.press(key);
+  await settled(page, before, what);
+}
+
+// The 640×350 PNG at `file` decoded in the page: its RGBA pixels in
+// `window.vrReference`, for the page to compare its frame with.
+export async function referenceInPage(page, file) {
   const png = fs.readFileSync(file).toString("base64");
-  return page.evaluate(async (data) => {
+  await page.evaluate(async (data) => {
     const img = new Image();
     img.src = `data:image/png;base64,${data}`;
     await img.decode();
     const ref = new OffscreenCanvas(640, 350).getContext("2d");
     ref.drawImage(img, 0, 0);
-    const want = ref.getImageData(0, 0, 640, 350).data;
+    window.vrReference = ref.getImageData(0, 0, 640, 350).data;
+  }, png);
+}
+
+// The page's 640×350 frame against the PNG at `file`: the number of pixels
+// that differ, and the first of them.
+export async function frameAgainst(page, file) {
+  await referenceInPage(page, file);
+  return page.evaluate(() => {
+    const want = window.vrReference;
     const got = window.vrWeb.frame.getContext("2d").getImageData(0, 0, 640, 350).data;
     let bad = 0, first = "";
     for (let i = 0; i < want.length; i += 4) {
@@ -165,7 +219,7 @@ export async function frameAgainst(page, file) {
       }
     }
     return { bad, first };
-  }, png);
+  });
 }
 
 // The frame's pixels, to tell whether a key changed the screen.

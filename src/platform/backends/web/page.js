@@ -1,71 +1,54 @@
 // The page side of the browser backend (web_backend.cpp): the functions the
 // program calls, linked into vuridi-rezuruz.js with emscripten's
 // --js-library. Each runs on the page's only thread; the page state lives in
-// `window.vrWeb`, which the browser test also reads (frames, waits, events
-// by type, printings).
+// `window.vrWeb`, which the browser tests also read (frames, waits, events
+// by type, printings), and each part of the page below works on it.
 //
 // The page knows no key codes: the program hands it at start the names
 // (keydown's `key`) of the keys it takes, and a press of one of them is
 // queued as its place in that list with the Ctrl and Shift states; the
-// program turns it into its key. Characters are queued as they are.
+// program turns it into its key. Characters are queued as they are. The
+// numbers the program reads back, the events' types and the modifiers'
+// bits, are handed over at start as well, by name: the page's events are
+// named ("key", "move", "press", "quit") and numbered only as the program
+// takes them (vr_web_poll).
 
 mergeInto(LibraryManager.library, {
-  // Sets up the page: the canvas and its scaling, the audio, full screen and
-  // the listeners that queue input. `names` is the program's list of the
-  // keys it takes, separated by spaces. The on-screen keypad is
-  // web/keypad.js; the frame is drawn by web/present.js.
-  vr_web_start__deps: ['$vrKeypadStart', '$vrMakePresenter'],
-  vr_web_start: function(names) {
-    var s = {
-      queue: [], wake: null, waiting: false, idleWaits: 0, frames: 0,
-      firstFrameMs: -1, firstWaitMs: -1, audio: null, gain: null, osc: null, hz: 0,
-      printings: 0, printCalls: 0, ended: false, status: -1
-    };
-    window.vrWeb = s;
-    var canvas = document.getElementById("screen");
-    if (!canvas) {
-      canvas = document.createElement("canvas");
-      canvas.id = "screen";
-      document.body.appendChild(canvas);
-    }
-    s.canvas = canvas;
-    // The frame, its canvas and how it is painted: web/present.js.
-    vrMakePresenter(s, canvas);
-    canvas = s.canvas;
-    s.resize = function(w, h) {
-      w = Math.round(w);
-      h = Math.round(h);
-      if (w < 1 || h < 1) return;  // hidden (printing): the picture is kept
-      if (w === s.deviceW && h === s.deviceH) return;
-      s.deviceW = w;
-      s.deviceH = h;
-      s.paint();
-    };
-    if (window.ResizeObserver) {
-      var watch = new ResizeObserver(function(entries) {
-        var e = entries[entries.length - 1];
-        var box = e.devicePixelContentBoxSize && e.devicePixelContentBoxSize[0];
-        if (box) {
-          s.resize(box.inlineSize, box.blockSize);
-        } else {
-          s.resize(e.contentRect.width * (window.devicePixelRatio || 1), e.contentRect.height * (window.devicePixelRatio || 1));
-        }
-      });
-      try {
-        watch.observe(canvas, {box: "device-pixel-content-box"});
-      } catch (e) {
-        watch.observe(canvas);
-      }
-    }
-    var button = document.getElementById("full");
+  // The page's parts, each working on the page state `s` it is given.
+  $vrPage__deps: ['$vrAudio', '$vrKeypad', '$vrPresent'],
+  $vrPage: {
+    // The page state at start. `events` and `modifiers` are the program's
+    // numbers by name (vrRules.numbers).
+    state: function(events, modifiers) {
+      var s = {
+        queue: [], wake: null, waiting: false, idleWaits: 0, frames: 0,
+        firstFrameMs: -1, firstWaitMs: -1, audio: null, gain: null, osc: null, hz: 0,
+        printings: 0, printCalls: 0, ended: false, status: -1, unseen: false,
+        events: events, modifiers: modifiers, counts: {},
+      };
+      // Events by type.
+      Object.keys(events).forEach(function(type) { s.counts[type] = 0; });
+      return s;
+    },
 
-    // Events by type: 1 key, 2 pointer move, 3 press, 4 leaving. Moves in a
-    // row keep only the last.
-    s.counts = [0, 0, 0, 0, 0];
-    s.push = function(ev) {
+    // The page's canvas, made when the page has none.
+    canvas: function() {
+      var canvas = document.getElementById("screen");
+      if (!canvas) {
+        canvas = document.createElement("canvas");
+        canvas.id = "screen";
+        document.body.appendChild(canvas);
+      }
+      return canvas;
+    },
+
+    // Queues the event `ev` ({type, ...}) and wakes the program's wait.
+    // Moves in a row keep only the last. Every event comes in by s.push,
+    // which calls this (the touch test listens there).
+    queue: function(s, ev) {
       var q = s.queue;
-      s.counts[ev.t]++;
-      if (ev.t === 2 && q.length > 0 && q[q.length - 1].t === 2) {
+      s.counts[ev.type]++;
+      if (ev.type === "move" && q.length > 0 && q[q.length - 1].type === "move") {
         q[q.length - 1] = ev;
       } else {
         q.push(ev);
@@ -75,9 +58,139 @@ mergeInto(LibraryManager.library, {
         s.wake = null;
         w();
       }
-    };
+    },
 
-    s.setTone = function(hz) {
+    // In full screen Esc is kept for the program where the browser allows
+    // it (keyboard lock).
+    toggleFullScreen: function() {
+      var d = document;
+      if (d.fullscreenElement) {
+        if (navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
+        d.exitFullscreen().catch(function() {});
+      } else if (d.documentElement.requestFullscreen) {
+        d.documentElement.requestFullscreen().then(function() {
+          if (navigator.keyboard && navigator.keyboard.lock) {
+            navigator.keyboard.lock(["Escape"]).catch(function() {});
+          }
+        }).catch(function() {});
+      }
+    },
+
+    listenFullScreenButton: function(button) {
+      if (!button) return;
+      button.addEventListener("click", function(e) {
+        e.preventDefault();
+        vrPage.toggleFullScreen();
+        button.blur();
+      });
+    },
+
+    // The keyboard: F11 and Alt+Enter toggle full screen; the program's
+    // keys (`taken`: their names to their places) and characters are
+    // queued.
+    listenKeys: function(s, taken) {
+      window.addEventListener("keydown", function(e) {
+        if (s.ended) return;
+        vrAudio.open(s);
+        var k = e.key;
+        if (k === "F11" || (k === "Enter" && e.altKey)) {
+          e.preventDefault();
+          if (!e.repeat) vrPage.toggleFullScreen();
+          return;
+        }
+        var ev = vrRules.keyEvent(taken, e);
+        if (!ev) return;
+        e.preventDefault();
+        s.push(ev);
+      });
+    },
+
+    // Presses on the page's own buttons are not the program's.
+    keepsPointer: function(s, button, t) {
+      return (button && button.contains(t)) || vrKeypad.contains(s.keypad, t);
+    },
+
+    // The pointer over the picture, in screen pixels; a pointer outside it
+    // (its margins) is none of the program's.
+    listenPointer: function(s, button) {
+      var mine = function(e) {
+        return !s.ended && !vrPage.keepsPointer(s, button, e.target) &&
+          vrRules.onPicture(e.clientX, e.clientY, s.canvas.getBoundingClientRect());
+      };
+      var at = function(e) { return vrRules.toScreen(e.clientX, e.clientY, s.canvas.getBoundingClientRect()); };
+      window.addEventListener("pointermove", function(e) {
+        if (!mine(e)) return;
+        var p = at(e);
+        s.push({type: "move", x: p.x, y: p.y});
+      });
+      window.addEventListener("pointerdown", function(e) {
+        if (!mine(e)) return;
+        // Kept from selecting or scrolling, the press would no longer move the
+        // keyboard into a page played inside a frame (a learning platform's):
+        // it is moved there here.
+        e.preventDefault();
+        window.focus();
+        vrAudio.open(s);
+        var p = at(e);
+        s.push({type: "move", x: p.x, y: p.y});
+        s.push({type: "press", x: p.x, y: p.y});
+      });
+      window.addEventListener("contextmenu", function(e) { e.preventDefault(); });
+    },
+
+    // Leaving the page ends the run; while results are unseen the page
+    // asks first (vr_web_unseen): s.askBeforeLeaving is that listener.
+    listenLeaving: function(s) {
+      window.addEventListener("pagehide", function(e) {
+        if (!e.persisted) s.push({type: "quit"});
+      });
+      s.askBeforeLeaving = function(e) { vrPage.askBeforeLeaving(s, e); };
+    },
+
+    // A learning platform keeps the results (web/scorm.js): no question.
+    askBeforeLeaving: function(s, e) {
+      if (!s.unseen || s.ended || window.vrScorm) return;
+      e.preventDefault();
+      e.returnValue = "";
+    },
+
+    // The closing note on the frame: `text`, or the end of the session.
+    closingNote: function(s, text) {
+      var c = s.picture.frameCtx;
+      c.fillStyle = "#000";
+      c.fillRect(0, 0, 640, 350);
+      c.fillStyle = "#aaa";
+      c.font = "16px sans-serif";
+      c.textAlign = "center";
+      c.fillText(text || "Fin de la séance.", 320, 160);
+      c.fillText(text ? "Réglages de l'adresse : ?seed=N (un nombre), ?no-mouse." : "Rechargez la page pour recommencer.", 320, 190);
+      vrPresent.frameDrawn(s.picture);
+    },
+
+    // A printing's lines as the hidden printable page, one sheet per 66
+    // lines.
+    printout: function(lines) {
+      var out = document.getElementById("printout");
+      if (!out) {
+        out = document.createElement("div");
+        out.id = "printout";
+        document.body.appendChild(out);
+      }
+      out.textContent = "";
+      for (var i = 0; i < lines.length; i += 66) {
+        var sheet = document.createElement("pre");
+        sheet.className = "sheet";
+        sheet.textContent = lines.slice(i, i + 66).join("\n");
+        out.appendChild(sheet);
+      }
+    },
+  },
+
+  // The square wave, on the page state `s`. Browsers start sound only after
+  // a gesture: the first key or click (or tap on the keypad) opens the
+  // audio.
+  $vrAudio: {
+    tone: function(s, hz) {
       s.hz = hz;
       var a = s.audio;
       if (!a) return;
@@ -98,10 +211,9 @@ mergeInto(LibraryManager.library, {
         s.osc = null;
         a.suspend().catch(function() {});
       }
-    };
-    // Browsers start sound only after a gesture: the first key or click
-    // opens the audio.
-    s.openAudio = function() {
+    },
+
+    open: function(s) {
       if (s.audio) return;
       var Ctx = window.AudioContext || window.webkitAudioContext;
       if (!Ctx) return;
@@ -115,116 +227,48 @@ mergeInto(LibraryManager.library, {
       s.gain.gain.value = 0.08;
       s.gain.connect(s.audio.destination);
       if (s.hz > 0) {
-        s.setTone(s.hz);
+        vrAudio.tone(s, s.hz);
       } else {
         s.audio.suspend().catch(function() {});
       }
-    };
+    },
+  },
 
-    // In full screen Esc is kept for the program where the browser allows
-    // it (keyboard lock).
-    s.toggleFullScreen = function() {
-      var d = document;
-      if (d.fullscreenElement) {
-        if (navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
-        d.exitFullscreen().catch(function() {});
-      } else if (d.documentElement.requestFullscreen) {
-        d.documentElement.requestFullscreen().then(function() {
-          if (navigator.keyboard && navigator.keyboard.lock) {
-            navigator.keyboard.lock(["Escape"]).catch(function() {});
-          }
-        }).catch(function() {});
-      }
-    };
-    if (button) {
-      button.addEventListener("click", function(e) {
-        e.preventDefault();
-        s.toggleFullScreen();
-        button.blur();
-      });
-    }
-
-    // The program's keys by name, each to its place in the list (from 1).
-    var taken = new Map();
-    UTF8ToString(names).split(" ").forEach(function(name, i) {
-      if (name) taken.set(name, i + 1);
-    });
-    window.addEventListener("keydown", function(e) {
-      if (s.ended) return;
-      s.openAudio();
-      var k = e.key;
-      if (k === "F11" || (k === "Enter" && e.altKey)) {
-        e.preventDefault();
-        if (!e.repeat) s.toggleFullScreen();
-        return;
-      }
-      var ev = null;
-      if (taken.has(k)) {
-        ev = {t: 1, key: taken.get(k), ctrl: e.ctrlKey, shift: e.shiftKey};
-      } else if (Array.from(k).length === 1 && !(e.ctrlKey && !e.altKey) && !e.metaKey) {
-        ev = {t: 1, ch: k.codePointAt(0)};
-      }
-      if (!ev) return;
-      e.preventDefault();
-      s.push(ev);
-    });
-
-    vrKeypadStart(s, taken);
-    // Presses on the page's own buttons are not the program's.
-    s.keepsPointer = function(t) {
-      return (button && button.contains(t)) || s.keypad.contains(t);
-    };
-
-    // The pointer in screen pixels, clamped to the picture.
-    s.toScreen = function(e) {
-      var r = canvas.getBoundingClientRect();
-      var x = r.width > 0 ? Math.floor((e.clientX - r.left) * 640 / r.width) : 0;
-      var y = r.height > 0 ? Math.floor((e.clientY - r.top) * 350 / r.height) : 0;
-      return {x: Math.min(639, Math.max(0, x)), y: Math.min(349, Math.max(0, y))};
-    };
-    // A pointer outside the picture (its margins) is none of the program's.
-    s.onPicture = function(e) {
-      var r = canvas.getBoundingClientRect();
-      return e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
-    };
-    window.addEventListener("pointermove", function(e) {
-      if (s.ended || s.keepsPointer(e.target) || !s.onPicture(e)) return;
-      var p = s.toScreen(e);
-      s.push({t: 2, x: p.x, y: p.y});
-    });
-    window.addEventListener("pointerdown", function(e) {
-      if (s.ended || s.keepsPointer(e.target) || !s.onPicture(e)) return;
-      // Kept from selecting or scrolling, the press would no longer move the
-      // keyboard into a page played inside a frame (a learning platform's):
-      // it is moved there here.
-      e.preventDefault();
-      window.focus();
-      s.openAudio();
-      var p = s.toScreen(e);
-      s.push({t: 2, x: p.x, y: p.y});
-      s.push({t: 3, x: p.x, y: p.y});
-    });
-    window.addEventListener("contextmenu", function(e) { e.preventDefault(); });
-    // Leaving the page ends the run; while results are unseen the page
-    // asks first (vr_web_unseen).
-    window.addEventListener("pagehide", function(e) {
-      if (!e.persisted) s.push({t: 4});
-    });
-    s.unseen = false;
-    // A learning platform keeps the results (web/scorm.js): no question.
-    s.askBeforeLeaving = function(e) {
-      if (!s.unseen || s.ended || window.vrScorm) return;
-      e.preventDefault();
-      e.returnValue = "";
-    };
+  // Sets up the page: the canvas and its scaling (web/present.js), the
+  // audio, full screen, the listeners that queue input and the on-screen
+  // keypad (web/keypad.js). `names` is the program's list of the keys it
+  // takes, separated by spaces; `groups`, `events` and `modifiers` its
+  // numbers by name, "name=number" separated by spaces: the groups of keys
+  // a wait takes, the events' types and the modifiers' bits.
+  vr_web_start__deps: ['$vrPage', '$vrAudio', '$vrKeypad', '$vrPresent'],
+  vr_web_start: function(names, groups, events, modifiers) {
+    var s = vrPage.state(vrRules.numbers(UTF8ToString(events)), vrRules.numbers(UTF8ToString(modifiers)));
+    window.vrWeb = s;
+    s.push = function(ev) { vrPage.queue(s, ev); };
+    // The frame, its canvas and how it is painted; the frame canvas and
+    // what the canvas shows, for the browser tests.
+    s.picture = vrPresent.make(vrPage.canvas());
+    s.canvas = s.picture.canvas;
+    s.presenter = s.picture.kind;
+    Object.defineProperty(s, "frame", {get: function() { return vrPresent.frameCanvas(s.picture); }});
+    s.shownPixels = function() { return vrPresent.shownPixels(s.picture); };
+    vrPresent.watchSize(s.picture);
+    var button = document.getElementById("full");
+    vrPage.listenFullScreenButton(button);
+    var taken = vrRules.keyPlaces(UTF8ToString(names));
+    vrPage.listenKeys(s, taken);
+    vrKeypad.start(s, taken, vrRules.numbers(UTF8ToString(groups)));
+    vrPage.listenPointer(s, button);
+    vrPage.listenLeaving(s);
   },
 
   // Shows a frame: 640×350 colour indices at `indices`, of which the rows
   // y0 to y1 (excluded) changed, and the palette, 16 RGB triples at
   // `palette`, sent again when it changed.
+  vr_web_present__deps: ['$vrPresent'],
   vr_web_present: function(indices, palette, paletteChanged, y0, y1) {
     var s = window.vrWeb;
-    s.present(indices, palette, paletteChanged !== 0, y0, y1);
+    vrPresent.present(s.picture, indices, palette, paletteChanged !== 0, y0, y1);
     s.frames++;
     if (s.firstFrameMs < 0) {
       s.firstFrameMs = performance.now();
@@ -233,15 +277,17 @@ mergeInto(LibraryManager.library, {
   },
 
   // Takes the oldest queued event into the six ints at `out` (type,
-  // character, key's place, Ctrl 1 + Shift 2, x, y); 0 when there is none.
+  // character, key's place, modifiers, x, y), in the program's numbers; 0
+  // when there is none.
   vr_web_poll: function(out) {
-    var e = window.vrWeb.queue.shift();
+    var s = window.vrWeb;
+    var e = s.queue.shift();
     if (!e) return 0;
     var i = out >> 2;
-    HEAP32[i] = e.t;
+    HEAP32[i] = s.events[e.type];
     HEAP32[i + 1] = e.ch || 0;
     HEAP32[i + 2] = e.key || 0;
-    HEAP32[i + 3] = (e.ctrl ? 1 : 0) | (e.shift ? 2 : 0);
+    HEAP32[i + 3] = (e.ctrl ? s.modifiers.ctrl : 0) | (e.shift ? s.modifiers.shift : 0);
     HEAP32[i + 4] = e.x || 0;
     HEAP32[i + 5] = e.y || 0;
     return 1;
@@ -293,7 +339,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // The square wave at `hz`, or silence for 0.
-  vr_web_tone: function(hz) { window.vrWeb.setTone(hz); },
+  vr_web_tone__deps: ['$vrAudio'],
+  vr_web_tone: function(hz) { vrAudio.tone(window.vrWeb, hz); },
 
   vr_web_cursor: function(visible) {
     var s = window.vrWeb;
@@ -313,24 +360,13 @@ mergeInto(LibraryManager.library, {
   // A printing: `text` is its lines, each ending with CR LF. It becomes a
   // hidden printable page, one sheet per 66 lines as on a line printer, and
   // the print dialog opens on it once the program waits.
+  vr_web_print__deps: ['$vrPage'],
   vr_web_print: function(title, text) {
     var s = window.vrWeb;
     var printed = UTF8ToString(text);
     var lines = printed.split("\r\n");
     if (printed.endsWith("\r\n")) lines.pop();
-    var out = document.getElementById("printout");
-    if (!out) {
-      out = document.createElement("div");
-      out.id = "printout";
-      document.body.appendChild(out);
-    }
-    out.textContent = "";
-    for (var i = 0; i < lines.length; i += 66) {
-      var sheet = document.createElement("pre");
-      sheet.className = "sheet";
-      sheet.textContent = lines.slice(i, i + 66).join("\n");
-      out.appendChild(sheet);
-    }
+    vrPage.printout(lines);
     s.printings++;
     var name = UTF8ToString(title);
     setTimeout(function() {
@@ -352,25 +388,18 @@ mergeInto(LibraryManager.library, {
   },
 
   // The end of the run: the closing note, or why the program could not run.
+  vr_web_ended__deps: ['$vrPage', '$vrAudio', '$vrKeypad'],
   vr_web_ended: function(status, message) {
     var s = window.vrWeb;
     var text = UTF8ToString(message);
     s.ended = true;
     s.status = status;
-    if (s.keypad) s.keypad.offer(0);
+    if (s.keypad) vrKeypad.offer(s, 0);
     window.removeEventListener("beforeunload", s.askBeforeLeaving);
     window.dispatchEvent(new Event("vr-ended"));  // the loader's cue
-    s.setTone(0);
+    vrAudio.tone(s, 0);
     s.canvas.style.cursor = "default";
     document.body.style.cursor = "default";
-    var c = s.frameCtx;
-    c.fillStyle = "#000";
-    c.fillRect(0, 0, 640, 350);
-    c.fillStyle = "#aaa";
-    c.font = "16px sans-serif";
-    c.textAlign = "center";
-    c.fillText(text || "Fin de la séance.", 320, 160);
-    c.fillText(text ? "Réglages de l'adresse : ?seed=N (un nombre), ?no-mouse." : "Rechargez la page pour recommencer.", 320, 190);
-    s.frameDrawn();
+    vrPage.closingNote(s, text);
   },
 });

@@ -84,14 +84,8 @@ mergeInto(LibraryManager.library, {
     s.commit = function() {
       s.call(v12 ? "LMSCommit" : "Commit", [""]);
     };
-    // The time since the start: SCORM 1.2 HHHH:MM:SS (two to four digits
-    // of hours), SCORM 2004 PT#H#M#S.
-    s.sessionTime = function() {
-      var t = Math.max(0, Math.floor((Date.now() - s.startMs) / 1000));
-      var h = Math.min(9999, Math.floor(t / 3600)), m = Math.floor(t / 60) % 60, sec = t % 60;
-      var two = function(n) { return (n < 10 ? "0" : "") + n; };
-      return v12 ? two(h) + ":" + two(m) + ":" + two(sec) : "PT" + h + "H" + m + "M" + sec + "S";
-    };
+    // The time since the start, as the edition writes it (web/rules.js).
+    s.sessionTime = function() { return vrRules.sessionTime(Date.now() - s.startMs, v12); };
     // The end of the session, once: normal (the program set the exit) or
     // suspended.
     s.finish = function(normal) {

@@ -19,11 +19,12 @@
 // - F11 and Alt+Enter toggle full screen (as does the small button); in
 //   full screen Esc is kept for the program where the browser allows it
 //   (keyboard lock), since the pupil leaves every screen with it.
-// - The page's style gives the canvas the largest 4:3 rectangle of the
-//   window; the canvas has as many pixels as the screen shows there. As in
-//   the window, the 640×350 frame is first blown up by whole factors
-//   (nearest pixel), then scaled to the canvas with smoothing: sharp text
-//   without uneven rows. Only the rows that changed are sent to the page,
+// - The page gives the canvas the largest 4:3 rectangle of the window that
+//   its on-screen keypad leaves (one rule, web/rules.js, which its style
+//   follows until the program starts); the canvas has as many pixels as the
+//   screen shows there. As in the window, the 640×350 frame is first blown
+//   up by whole factors (nearest pixel), then scaled to the canvas with
+//   smoothing: sharp text without uneven rows. Only the rows that changed are sent to the page,
 //   which does both steps on the GPU (WebGL) where it can, and on its 2D
 //   canvas elsewhere (web/present.js). The frame itself is kept in
 //   `vrWeb.frame`.
@@ -50,6 +51,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "platform/backends/keys.h"
@@ -60,7 +62,7 @@
 // In web/page.js, linked with --js-library.
 
 extern "C" {
-void vr_web_start(const char* keyNames);
+void vr_web_start(const char* keyNames, const char* groups, const char* events, const char* modifiers);
 void vr_web_present(const uint8_t* indices, const uint8_t* paletteRgb, int paletteChanged, int firstRow,
                     int endRow);
 int vr_web_poll(int* out);
@@ -146,6 +148,52 @@ std::string PageKeyNames() {
 constexpr int kPageCtrl = 1;
 constexpr int kPageShift = 2;
 
+// A number of the program's that the page is handed at start by the name it
+// knows it by, so that the page holds no copy of it.
+struct PageNumber {
+  const char* name;
+  unsigned number;
+};
+
+// The groups of keys a wait takes, by the names of web/keypad.js's table.
+constexpr PageNumber kPageGroups[] = {
+    {"enter", keys::kTakesEnter},
+    {"esc", keys::kTakesEsc},
+    {"space", keys::kTakesSpace},
+    {"digits", keys::kTakesDigits},
+    {"equation", keys::kTakesEquation},
+    {"updown", keys::kTakesUpDown},
+    {"leftright", keys::kTakesLeftRight},
+    {"ctrlarrows", keys::kTakesCtrlArrows},
+    {"signs", keys::kTakesSigns},
+    {"print", keys::kTakesPrint},
+    {"course", keys::kTakesCourse},
+    {"point", keys::kTakesPoint},
+};
+
+// The types of the events the page queues (PollEvent reads them back).
+constexpr PageNumber kPageEvents[] = {
+    {"key", InputEvent::kKey},
+    {"move", InputEvent::kMouseMove},
+    {"press", InputEvent::kMouseDown},
+    {"quit", InputEvent::kQuit},
+};
+
+constexpr PageNumber kPageModifiers[] = {{"ctrl", kPageCtrl}, {"shift", kPageShift}};
+
+// A table of numbers for the page: "name=number", separated by spaces.
+template <size_t N>
+std::string PageNumbers(const PageNumber (&table)[N]) {
+  std::string text;
+  for (const PageNumber& n : table) {
+    if (!text.empty()) text += ' ';
+    text += n.name;
+    text += '=';
+    text += std::to_string(n.number);
+  }
+  return text;
+}
+
 // The key of the page's key number `place` (from 1) with `modifiers`; an
 // empty stroke for a number out of the table.
 KeyStroke PageKeyStroke(int place, int modifiers) {
@@ -160,7 +208,8 @@ KeyStroke PageKeyStroke(int place, int modifiers) {
 class WebBackend final : public Backend {
  public:
   WebBackend() {
-    vr_web_start(PageKeyNames().c_str());
+    vr_web_start(PageKeyNames().c_str(), PageNumbers(kPageGroups).c_str(), PageNumbers(kPageEvents).c_str(),
+                 PageNumbers(kPageModifiers).c_str());
     start_ = emscripten_get_now();
   }
 
