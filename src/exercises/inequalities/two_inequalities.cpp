@@ -20,7 +20,8 @@ constexpr int kWrongPauseMs = 700;
 constexpr const char* kSteeringTitle = " Partie 1 :  Tracer les frontières .";
 constexpr const char* kHatchingTitle = "Partie 2: Hachurer les parties ne convenant pas.";
 
-std::string S(int v) { return std::to_string(v); }
+// An integer in decimal digits, a minus sign before a negative one.
+std::string IntegerText(int v) { return std::to_string(v); }
 
 // One frontier through the common point: an intercept, then the slope
 // towards the point, reduced, small, with a positive denominator.
@@ -308,30 +309,30 @@ void ChooseTwoSolution(TwoInequalitySystem& system) {
 void WriteReducedInequality(int num, int den, int p, char relation, int x, int y) {
   const std::string prefix = std::string("y ") + relation;
   auto tail = [p](const std::string& xText) {
-    if (p > 0) return xText + "+" + S(p);
+    if (p > 0) return xText + "+" + IntegerText(p);
     if (p == 0) return xText;
-    return xText + S(p);
+    return xText + IntegerText(p);
   };
   if (num == 0) {
-    OutTextXY(x + 5, y + 13, prefix + " " + S(p));
+    OutTextXY(x + 5, y + 13, prefix + " " + IntegerText(p));
   } else if (den == 1 && num == 1) {
     OutTextXY(x + 5, y + 13, prefix + tail(" x"));
   } else if (den == 1 && num == -1) {
     OutTextXY(x + 5, y + 13, prefix + tail(" -x"));
   } else if (den == 1) {
-    OutTextXY(x + 5, y + 13, prefix + tail(" " + S(num) + "x"));
+    OutTextXY(x + 5, y + 13, prefix + tail(" " + IntegerText(num) + "x"));
   } else {
     OutTextXY(x + 5, y + 13, prefix);
     if (num > 0) {
-      OutTextXY(x + 35, y + 8, S(num));
+      OutTextXY(x + 35, y + 8, IntegerText(num));
       OutTextXY(x + 35, y + 10, "_");
-      OutTextXY(x + 35, y + 19, S(den));
+      OutTextXY(x + 35, y + 19, IntegerText(den));
       OutTextXY(x + 46, y + 13, tail("x"));
     } else {
       OutTextXY(x + 35, y + 10, "_");
-      OutTextXY(x + 48, y + 8, S(-num));
+      OutTextXY(x + 48, y + 8, IntegerText(-num));
       OutTextXY(x + 48, y + 10, "_");
-      OutTextXY(x + 48, y + 19, S(den));
+      OutTextXY(x + 48, y + 19, IntegerText(den));
       OutTextXY(x + 63, y + 13, tail("x"));
     }
   }
@@ -347,21 +348,21 @@ std::vector<std::string> CartesianInequalityPieces(int num, int den, int k, char
   } else if (num == -1) {
     pieces.push_back("-x");
   } else if (num != 0) {
-    pieces.push_back(S(num) + "x");
+    pieces.push_back(IntegerText(num) + "x");
   }
   if (den == -1) {
     pieces.push_back(num != 0 ? "+ y" : " y");
   } else if (den == 1) {
     pieces.push_back("- y");
   } else if (den < -1) {
-    pieces.push_back(num != 0 ? "+ " + S(-den) + "y" : S(-den) + "y");
+    pieces.push_back(num != 0 ? "+ " + IntegerText(-den) + "y" : IntegerText(-den) + "y");
   } else if (den > 1) {
-    pieces.push_back(S(-den) + "y");
+    pieces.push_back(IntegerText(-den) + "y");
   }
   if (k > 0) {
-    pieces.push_back("+" + S(k));
+    pieces.push_back("+" + IntegerText(k));
   } else if (k < 0) {
-    pieces.push_back(S(k));
+    pieces.push_back(IntegerText(k));
   }
   // The expression is below zero above the line when the y coefficient is
   // negative (den > 0), above zero there when it is positive.

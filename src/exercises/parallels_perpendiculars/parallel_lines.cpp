@@ -209,8 +209,8 @@ void WriteVector(int ux, int uy) {
 }
 
 // The ratio after the homothety title: -3/2, or an integer and a blank.
-std::string RatioText(int kNum, int kDen) {
-  return std::to_string(kNum) + (kDen == 1 ? std::string(" ") : "/" + std::to_string(kDen));
+std::string RatioText(int num, int den) {
+  return std::to_string(num) + (den == 1 ? std::string(" ") : "/" + std::to_string(den));
 }
 
 // The vector u in words, as the title writes it: "2 i moins j".
@@ -241,11 +241,12 @@ std::string SpokenParallelQuestion(const ParallelFigure& f, int level) {
       break;
     case 2:
       said = "Image de la droite d par la symétrie de centre A.\n" +
-             SpokenPoint("A", f.Cx, f.Cy) + '.';
+             SpokenPoint("A", f.centreX, f.centreY) + '.';
       break;
     default:
       said = "Image de la droite d par l'homothétie de centre A et de rapport " +
-             SpokenFraction(f.kNum, f.kDen) + ".\n" + SpokenPoint("A", f.Cx, f.Cy) + '.';
+             SpokenFraction(f.ratioNum, f.ratioDen) + ".\n" +
+             SpokenPoint("A", f.centreX, f.centreY) + '.';
       break;
   }
   return said + "\nLa droite d passe par les points marqués de coordonnées " +
@@ -258,7 +259,7 @@ void DrawParallelLines(const ParallelFigure& f, int level, int ox, int oy) {
   DrawLineThrough(ExpectedLine{f.P, f.Q, f.Bx, f.By}, 0, ox, oy);
   DrawLineCrosses(f.Bx, f.By, f.Q, f.P, ox, oy);
   if (level == 0) MarkPointA(f.Tx, f.Ty, ox, oy);
-  if (level == 2 || level == 3) MarkPointA(f.Cx, f.Cy, ox, oy);
+  if (level == 2 || level == 3) MarkPointA(f.centreX, f.centreY, ox, oy);
 }
 
 }  // namespace
@@ -291,30 +292,30 @@ ParallelFigure DrawParallelFigure(int level) {
     case 2:
       // B is the symmetric of T about C.
       do {
-        f.Cx = Random(12) - 6;
-        f.Cy = Random(12) - 6;
-      } while (2 * f.Cy - f.Ty < -6 || 2 * f.Cy - f.Ty > 6 || 2 * f.Cx - f.Tx < -6 ||
-               2 * f.Cx - f.Tx > 6);
-      f.Bx = 2 * f.Cx - f.Tx;
-      f.By = 2 * f.Cy - f.Ty;
+        f.centreX = Random(12) - 6;
+        f.centreY = Random(12) - 6;
+      } while (2 * f.centreY - f.Ty < -6 || 2 * f.centreY - f.Ty > 6 || 2 * f.centreX - f.Tx < -6 ||
+               2 * f.centreX - f.Tx > 6);
+      f.Bx = 2 * f.centreX - f.Tx;
+      f.By = 2 * f.centreY - f.Ty;
       break;
     default:
       // C and B on the horizontal through T; T = C + k (B - C).
-      f.Cy = f.Ty;
+      f.centreY = f.Ty;
       do {
-        f.Cx = Random(10) - 5;
-      } while (f.Cx == f.Tx);
+        f.centreX = Random(10) - 5;
+      } while (f.centreX == f.Tx);
       f.By = f.Ty;
       do {
         f.Bx = Random(14) - 7;
-      } while (f.Bx == f.Cx || f.Bx == f.Tx);
-      f.kNum = f.Tx - f.Cx;
-      f.kDen = f.Bx - f.Cx;
-      if (f.kDen < 0) {
-        f.kNum = -f.kNum;
-        f.kDen = -f.kDen;
+      } while (f.Bx == f.centreX || f.Bx == f.Tx);
+      f.ratioNum = f.Tx - f.centreX;
+      f.ratioDen = f.Bx - f.centreX;
+      if (f.ratioDen < 0) {
+        f.ratioNum = -f.ratioNum;
+        f.ratioDen = -f.ratioDen;
       }
-      ReduceFraction(f.kNum, f.kDen);
+      ReduceFraction(f.ratioNum, f.ratioDen);
       break;
   }
   return f;
@@ -335,7 +336,7 @@ void WriteParallelTitle(const ParallelFigure& f, int level) {
       OutTextXY(kTitleX, kBarY, kSymmetryTitle);
       break;
     default:
-      OutTextXY(kTitleX, kBarY, kHomothetyTitle + RatioText(f.kNum, f.kDen));
+      OutTextXY(kTitleX, kBarY, kHomothetyTitle + RatioText(f.ratioNum, f.ratioDen));
       break;
   }
   SetTextStyle(DefaultFont, HorizDir, 2);
@@ -343,7 +344,8 @@ void WriteParallelTitle(const ParallelFigure& f, int level) {
 
 std::string ParallelQuestion(const ParallelFigure& f, int level) {
   const std::string d = " ; d : " + ExpectedEquationText(ExpectedLine{f.P, f.Q, f.Bx, f.By});
-  const std::string a = " ; A" + PointText(level == 0 ? f.Tx : f.Cx, level == 0 ? f.Ty : f.Cy);
+  const std::string a =
+      " ; A" + PointText(level == 0 ? f.Tx : f.centreX, level == 0 ? f.Ty : f.centreY);
   switch (level) {
     case 0:
       return "Equation de la parallèle à d passant par A" + d + a;
@@ -353,7 +355,7 @@ std::string ParallelQuestion(const ParallelFigure& f, int level) {
       return "Image de d par la symétrie de centre A" + d + a;
     default:
       return "Image de d par l'homothétie de centre A et de rapport " +
-             RationalText(f.kNum, f.kDen) + d + a;
+             RationalText(f.ratioNum, f.ratioDen) + d + a;
   }
 }
 

@@ -50,15 +50,15 @@ void PlayTypedAnswerSeries(int16_t& page, int originX, int originY, TypedAnswerC
 
 // One exercise: the common slope P/Q of d and of the expected line, the
 // target point T of the expected line, the point B of d, the vector u
-// (level index 1), the centre C (2 and 3, shown as "A") and the ratio
-// kNum/kDen (3).
+// (level index 1), the centre of the symmetry or of the homothety (2 and 3,
+// the point named A on the screen) and the homothety's ratio (3).
 struct ParallelFigure {
   int P = 1, Q = 2;
   int Tx = 1, Ty = 0;
   int Bx = 0, By = 0;
   int ux = 0, uy = 0;
-  int Cx = 0, Cy = 0;
-  int kNum = 1, kDen = 1;
+  int centreX = 0, centreY = 0;
+  int ratioNum = 1, ratioDen = 1;
 };
 
 // The draws of one exercise at level index 0..3, in the order of the Random

@@ -14,12 +14,14 @@
 
 // One exercise: the expected line has slope P/Q (Q = 0: vertical, level
 // index 1 only) and passes through M. Level index 0: the segment [AB];
-// 1: the triangle ABC with A = M; 2: the centre C (shown as "A"), the point B
-// of d, whose image by the quarter turn is M, and its sense.
+// 1: the triangle ABC with A = M; 2: the centre of the quarter turn (the
+// point named A on the screen), the point B of d, whose image by the quarter
+// turn is M, and its sense.
 struct PerpendicularFigure {
   int P = 0, Q = 1;
   int Mx = 0, My = 0;
   int Ax = 0, Ay = 0, Bx = 0, By = 0, Cx = 0, Cy = 0;
+  int centreX = 0, centreY = 0;
   bool direct = false;
 };
 

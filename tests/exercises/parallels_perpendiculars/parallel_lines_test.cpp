@@ -123,31 +123,31 @@ TEST(ParallelDraws, GivenEachLevelThenThePointOfDIsWhereTheTaskPutsIt) {
     if (b.uy == 0) ++zeroComponent[1];
     // Level 3: B and T symmetric about C, B within -6..6.
     const ParallelFigure c = FigureFor(2, seed);
-    EXPECT_EQ(c.Bx + c.Tx, 2 * c.Cx);
-    EXPECT_EQ(c.By + c.Ty, 2 * c.Cy);
-    EXPECT_GE(c.Cx, -6);
-    EXPECT_LE(c.Cx, 5);
-    EXPECT_GE(c.Cy, -6);
-    EXPECT_LE(c.Cy, 5);
+    EXPECT_EQ(c.Bx + c.Tx, 2 * c.centreX);
+    EXPECT_EQ(c.By + c.Ty, 2 * c.centreY);
+    EXPECT_GE(c.centreX, -6);
+    EXPECT_LE(c.centreX, 5);
+    EXPECT_GE(c.centreY, -6);
+    EXPECT_LE(c.centreY, 5);
     for (int v : {c.Bx, c.By}) {
       EXPECT_GE(v, -6);
       EXPECT_LE(v, 6);
     }
     // Level 4: C, B, T on one horizontal, T = C + k (B - C), k reduced.
     const ParallelFigure h = FigureFor(3, seed);
-    EXPECT_EQ(h.Cy, h.Ty);
+    EXPECT_EQ(h.centreY, h.Ty);
     EXPECT_EQ(h.By, h.Ty);
-    EXPECT_NE(h.Cx, h.Tx);
-    EXPECT_NE(h.Bx, h.Cx);
+    EXPECT_NE(h.centreX, h.Tx);
+    EXPECT_NE(h.Bx, h.centreX);
     EXPECT_NE(h.Bx, h.Tx);
-    EXPECT_GE(h.Cx, -5);
-    EXPECT_LE(h.Cx, 4);
+    EXPECT_GE(h.centreX, -5);
+    EXPECT_LE(h.centreX, 4);
     EXPECT_GE(h.Bx, -7);
     EXPECT_LE(h.Bx, 6);
-    EXPECT_GT(h.kDen, 0);
-    EXPECT_EQ(h.kNum * (h.Bx - h.Cx), h.kDen * (h.Tx - h.Cx));
-    EXPECT_EQ(std::gcd(std::abs(h.kNum), h.kDen), 1);
-    if (h.kDen == 1) ++integerRatio;
+    EXPECT_GT(h.ratioDen, 0);
+    EXPECT_EQ(h.ratioNum * (h.Bx - h.centreX), h.ratioDen * (h.Tx - h.centreX));
+    EXPECT_EQ(std::gcd(std::abs(h.ratioNum), h.ratioDen), 1);
+    if (h.ratioDen == 1) ++integerRatio;
   }
   EXPECT_GT(onD, 0);
   EXPECT_GT(zeroComponent[0], 0);
@@ -188,7 +188,7 @@ TEST(WriteParallelTitle, GivenTheVectorThenTermsOfFourCharactersWithAnArrowOverE
 
 TEST(WriteParallelTitle, GivenTheOtherLevelsThenTheirTitleAndTheRatioAfterIt) {
   struct Case {
-    int level, kNum, kDen;
+    int level, ratioNum, ratioDen;
     const char* text;
   } cases[] = {
       {0, 1, 1, "Equation de la parallèle passant par A"},
@@ -200,8 +200,8 @@ TEST(WriteParallelTitle, GivenTheOtherLevelsThenTheirTitleAndTheRatioAfterIt) {
   for (const Case& c : cases) {
     TestPlatform t;
     ParallelFigure f;
-    f.kNum = c.kNum;
-    f.kDen = c.kDen;
+    f.ratioNum = c.ratioNum;
+    f.ratioDen = c.ratioDen;
     WriteParallelTitle(f, c.level);
     EXPECT_EQ(t.texts(), std::vector<std::string>{
                              std::string("page 0 at 50 334 font 0 size 1 colour 0: ") + c.text});
@@ -228,7 +228,7 @@ TEST(ParallelLinesExercise, GivenEachLevelThenTheFigureOnBothPagesWithThePointsT
       EXPECT_EQ(PixelOn(t.graphics(), 0, bx + 3, by), 12);
     }
     // "A" at T (level 1), at C (levels 3 and 4), nowhere at level 2.
-    const int ax = level == 0 ? f.Tx : f.Cx, ay = level == 0 ? f.Ty : f.Cy;
+    const int ax = level == 0 ? f.Tx : f.centreX, ay = level == 0 ? f.Ty : f.centreY;
     const std::string label = "A";
     const int labels = Count(t.texts(), "font 0 size 1 colour 0: A");
     if (level == 1) {

@@ -109,17 +109,17 @@ TEST(PerpendicularDraws, GivenLevelThreeThenMIsTheImageOfBByTheQuarterTurnBothWa
     const PerpendicularFigure f = FigureFor(2, seed);
     SCOPED_TRACE(seed);
     EXPECT_TRUE(Within(f.Bx, -7, 7) && Within(f.By, -7, 7));
-    EXPECT_TRUE(Within(f.Cx, -5, 4) && Within(f.Cy, -5, 4));
+    EXPECT_TRUE(Within(f.centreX, -5, 4) && Within(f.centreY, -5, 4));
     EXPECT_TRUE(Within(f.Mx, -5, 4) && Within(f.My, -5, 4));
     EXPECT_TRUE(Within(f.Q, 1, 6));
-    // M - C is B - C turned by a quarter, counter-clockwise when direct.
-    const int rx = f.Bx - f.Cx, ry = f.By - f.Cy;
+    // M - C is B - C turned by a quarter (C the centre), counter-clockwise when direct.
+    const int rx = f.Bx - f.centreX, ry = f.By - f.centreY;
     if (f.direct) {
-      EXPECT_EQ(f.Mx - f.Cx, -ry);
-      EXPECT_EQ(f.My - f.Cy, rx);
+      EXPECT_EQ(f.Mx - f.centreX, -ry);
+      EXPECT_EQ(f.My - f.centreY, rx);
     } else {
-      EXPECT_EQ(f.Mx - f.Cx, ry);
-      EXPECT_EQ(f.My - f.Cy, -rx);
+      EXPECT_EQ(f.Mx - f.centreX, ry);
+      EXPECT_EQ(f.My - f.centreY, -rx);
     }
     ++sense[f.direct];
     if (f.P == 0) ++verticalD;
@@ -269,7 +269,7 @@ TEST(PerpendicularLinesExercise, GivenEachLevelThenItsFigureAndTitleOnBothPages)
       EXPECT_EQ(Count(t.texts(), "font 0 size 1 colour 4: C"), 2);
     } else {
       // The centre is the one named A; a cross of colour 12 at B on d.
-      EXPECT_TRUE(t.DrewText("A", 320 + 20 * f.Cx + 3, 180 - 15 * f.Cy + 3));
+      EXPECT_TRUE(t.DrewText("A", 320 + 20 * f.centreX + 3, 180 - 15 * f.centreY + 3));
       EXPECT_EQ(PixelOn(t.graphics(), 0, 320 + 20 * f.Bx + 3, 180 - 15 * f.By), 12);
     }
     t.Shot(c.shot);
@@ -278,7 +278,7 @@ TEST(PerpendicularLinesExercise, GivenEachLevelThenItsFigureAndTitleOnBothPages)
 
 TEST(PerpendicularLinesExercise, GivenAQuarterTurnOfAVerticalLineThenNoCrossesOnIt) {
   const uint32_t seed = SeedWith(2, [](const PerpendicularFigure& f) {
-    return f.P == 0 && f.By > -9 && f.By < 9 && f.By != f.Cy;
+    return f.P == 0 && f.By > -9 && f.By < 9 && f.By != f.centreY;
   });
   const PerpendicularFigure f = FigureFor(2, seed);
   TestPlatform t(SeededKeys(seed, ""));
