@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exercises/common/steering.h"
 #include "exercises/inequalities/hatching.h"
 
 // One frontier of the system: y = (num/den) x + p, den >= 1.
@@ -60,12 +61,12 @@ std::string SpokenTwoSystem(const TwoInequalitySystem& system, int level);
 // line, 3 none.
 void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band);
 
-// A pupil's frontier is the system's: den not 0, the same intercept, the
+// A pupil's frontier is the system's: dx not 0, the same intercept, the
 // same slope as quotients (2/4 is 1/2, -2/-4 too).
-bool PupilFrontierRight(const InequalityLine& pupil, const InequalityLine& line);
+bool PupilFrontierRight(const PupilLine& pupil, const InequalityLine& line);
 
 // Both vertical, or the same intercept and the same slope quotient.
-bool PupilFrontiersCoincide(const InequalityLine& a, const InequalityLine& b);
+bool PupilFrontiersCoincide(const PupilLine& a, const PupilLine& b);
 
 // Every region but the solution hatched, the solution not.
 bool TwoInequalitiesJudge(const int* flags, int solution);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "exercises/common/steering.h"
 #include "results/scorebook.h"
 #include "ui/state.h"
 
@@ -30,13 +31,6 @@ struct EquationSystem {
   // The solution (xNum / den, yNum / den) of the one-solution case of
   // level 2, den > 0.
   int xNum = 0, yNum = 0, den = 1;
-};
-
-// A line the pupil steers: through (0, p) with direction (dx, dy).
-struct PupilLine {
-  int dy = 1;
-  int dx = 1;
-  int p = 0;
 };
 
 // A new system for the level index (0 or 1), drawn with Random in the
