@@ -57,11 +57,7 @@ struct TwoExercise {
   int level;
   int ox, oy;
   int16_t page;
-  int16_t& exercises;
-  int16_t& attempts;
-  int16_t& attemptsTotal;
-  int16_t& successes;
-  int16_t& successesTotal;
+  ScoreRow& row;  // the inequalities row
   TwoInequalitySystem system;
   SteeredPair pair;  // the pupil's frontiers
   HatchState hatch;
@@ -70,8 +66,8 @@ struct TwoExercise {
 
 void CountAttempt(TwoExercise& ex) {
   ++ex.attempt;
-  CountOne(ex.attempts);
-  CountOne(ex.attemptsTotal);
+  CountOne(ex.row.attempts[ex.level]);
+  CountOne(ex.row.attemptsTotal);
 }
 
 // ---- the results ----
@@ -90,7 +86,7 @@ std::string SystemText(const TwoExercise& ex) {
 
 void TellTwoAnswer(const TwoExercise& ex, platform::AnswerKind kind, const char* question,
                    const std::string& answer, const std::string& expected, bool right) {
-  TellJudgedAnswer({kTopicInequalities, ex.level, ex.exercises, ex.attempt, kind,
+  TellJudgedAnswer({kTopicInequalities, ex.level, ex.row.exercises[ex.level], ex.attempt, kind,
                     question + SystemText(ex), answer, expected, right});
 }
 
@@ -233,8 +229,8 @@ bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
   };
   hs.countWrong = [&ex] { CountAttempt(ex); };
   hs.countRight = [&ex] {
-    CountOne(ex.successes);
-    CountOne(ex.successesTotal);
+    CountOne(ex.row.successes[ex.level]);
+    CountOne(ex.row.successesTotal);
   };
   hs.seedX = ex.system.sx;
   hs.seedY = ex.system.sy;
@@ -442,24 +438,9 @@ bool TwoInequalitiesJudge(const int* flags, int solution) {
   return true;
 }
 
-void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_t page,
-                             int16_t& exercises1, int16_t& exercises2, int16_t& attemptsTotal,
-                             int16_t& attempts1, int16_t& attempts2, int16_t& successesTotal,
-                             int16_t& successes1, int16_t& successes2) {
+void PlayTwoInequalities(int level, int ox, int oy, int16_t page, ScoreRow& row) {
   level = level == 0 ? 0 : 1;
-  TwoExercise ex{level,
-                 originX,
-                 originY,
-                 page,
-                 level == 0 ? exercises1 : exercises2,
-                 level == 0 ? attempts1 : attempts2,
-                 attemptsTotal,
-                 level == 0 ? successes1 : successes2,
-                 successesTotal,
-                 {},
-                 {},
-                 {},
-                 0};
+  TwoExercise ex{level, ox, oy, page, row, {}, {}, {}, 0};
   SetActivePage(1 - ex.page);
   ClearWorkArea();
   SetExercisePalette();
@@ -469,7 +450,7 @@ void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_
     SetBkColor(0);
     ResetHatchState(ex.hatch);
     DrawTwoFrontiers(ex.system);
-    CountOne(ex.exercises);
+    CountOne(ex.row.exercises[ex.level]);
     ex.attempt = 0;
     CountAttempt(ex);
     TellQuestionPut();

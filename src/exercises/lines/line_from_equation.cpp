@@ -377,7 +377,8 @@ int ChooseFreeCorner(const SteeredLine& line) {
   return corner;
 }
 
-void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book) {
+void RunLineFromEquation(ShellState& shell, ScoreBook& book) {
+  int16_t& page = shell.page;
   LineExercise ex;
   ex.topic = shell.topic;
   ex.level = shell.level;

@@ -15,171 +15,12 @@ namespace {
 
 // Where the bar's texts stand.
 constexpr int kTitleX = 50, kBarY = 334;
-constexpr int kVerdictX = 403;
 
 const char* const kThroughATitle = "Equation de la parallèle passant par A";
 const char* const kTranslationTitle = "  Translation de vecteur: ";
 const char* const kSymmetryTitle = " Image par la symétrie de centre A";
 const char* const kHomothetyTitle = "  Homothétie: centre A ; rapport ";
 const char* const kArrow = "→";  // code 26 of the 8x8 font
-
-// The bottom bar without a verdict: frame, title and Esc hint; leaves colour
-// 1 and the 8x8 font at size 2, ready for the editor.
-void DrawBottomBar(const TypedAnswerExercise& ex) {
-  DrawFrame(400, 400, 500);
-  SetColor(0);
-  ex.writeTitle();
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  WriteEscHint();
-  SetColor(1);
-  SetTextStyle(DefaultFont, HorizDir, 2);
-}
-
-// The bottom bar with a verdict in its cell; leaves the editor's colour and
-// font like DrawBottomBar.
-void DrawVerdictBar(const TypedAnswerExercise& ex, VerdictKind kind, const char* text,
-                    int textColour, const std::string& said) {
-  DrawFrame(400, 400, 500);
-  SetColor(0);
-  ex.writeTitle();
-  ShowVerdict(kind, text, kVerdictX, textColour, said);
-  WriteEscHint();
-  SetColor(1);
-  SetTextStyle(DefaultFont, HorizDir, 2);
-}
-
-// The whole picture of an exercise on the drawing page, with an empty box.
-void DrawExerciseScreen(const TypedAnswerExercise& ex, int& ox, int& oy) {
-  SetWriteMode(CopyPut);
-  DrawGrid(15, 20, 15);
-  DrawAxes(ox, oy, 20, 15, 12);
-  ex.drawFigure(ox, oy);
-  DrawEmptyAnswerBox();
-  DrawBottomBar(ex);
-}
-
-// One key, the buffer emptied before and after; an extended key counts by
-// its first code only.
-uint8_t WaitOneKey() {
-  OfferKeys(kKeysContinue);
-  FlushKeys();
-  const uint8_t key = ReadKey();
-  FlushKeys();
-  return key;
-}
-
-// The FAUX sequence after a wrong answer, the drawing page being the one
-// not shown: its line and the answer with FAUX are shown until a key, then
-// both pages are made bare again and the editor's page is shown. Returns
-// the key.
-uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int16_t& page,
-                        int ox, int oy, const Image& box) {
-  XorPupilLine(a, ox, oy);
-  DrawEmptyAnswerBox();
-  PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
-  DrawVerdictBar(ex, kVerdictWrong, kWrongText, 1,
-                 "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.");
-  ShowPage(page);
-  // The page typed on loses the answer while FAUX is shown.
-  DrawEmptyAnswerBox();
-  const uint8_t key = WaitOneKey();
-  ShowPage(page);
-  // The FAUX page: the line removed, the box emptied, the bar without verdict.
-  XorPupilLine(a, ox, oy);
-  SetColor(1);
-  DrawEmptyAnswerBox();
-  DrawBottomBar(ex);
-  SetVisualPage(page);
-  return key;
-}
-
-// The outcome on the drawing page: the right answer's line under the
-// expected line, the answer kept in the box and JUSTE; or, after the third
-// wrong answer, the expected line and its equation on the hidden page with
-// REPONSE.
-void DrawOutcome(const TypedAnswerExercise& ex, const TypedAnswerOutcome& outcome,
-                 int16_t& page, int ox, int oy, const Image& box) {
-  if (outcome.right) {
-    XorPupilLine(outcome.answer, ox, oy);
-  } else {
-    // Both pages hold the bare figure; the answer goes to the hidden one.
-    page = static_cast<int16_t>(1 - page);
-    SetActivePage(page);
-  }
-  SetWriteMode(CopyPut);
-  DrawLineThrough(ex.line, 5, ox, oy);
-  if (outcome.right) {
-    DrawBottomBar(ex);
-    PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
-    ShowVerdict(kVerdictRight, kRightText, kVerdictX, 1);
-    SetTextStyle(DefaultFont, HorizDir, 2);
-  } else {
-    DrawEmptyAnswerBox();
-    DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0,
-                   "La bonne réponse : " + SpokenLine(ex.line) + '.');
-    WriteExpectedEquation(ex.line);
-  }
-}
-
-// Plays one exercise: the figure on both pages, the three tries, the
-// outcome, the final key. Returns the last key (Esc ends the series).
-uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, int& ox, int& oy,
-                                TypedAnswerCounters& counters, Image& box) {
-  // The same picture on both pages; the editor writes on the shown one.
-  DrawExerciseScreen(ex, ox, oy);
-  ShowPage(page);
-  ClearWorkArea();
-  DrawExerciseScreen(ex, ox, oy);
-  SetVisualPage(page);
-  Describe(ex.said + "\nTapez l'équation réduite de la droite cherchée, puis Entrée.\nEsc : sortie.");
-
-  AnswerCells cells;
-  TypedAnswerTries tries;
-  tries.line = ex.line;
-  tries.level = ex.level;
-  tries.topic = ex.topic;
-  tries.exercise = counters.exercises[ex.level] + 1;
-  tries.question = ex.question;
-  tries.afterEdit = [&page] {
-    // From here on the drawing goes to the other page, the bare figure.
-    page = static_cast<int16_t>(1 - page);
-    SetActivePage(page);
-  };
-  tries.showWrong = [&](const PupilAnswer& a) {
-    return ShowWrongAnswer(ex, a, page, ox, oy, box);
-  };
-  const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, counters);
-  if (outcome.lastKey != kEsc) DrawOutcome(ex, outcome, page, ox, oy, box);
-
-  // End of the exercise: the outcome (or the picture left by Esc) is shown.
-  ShowPage(page);
-  const uint8_t lastKey = outcome.lastKey != kEsc ? WaitOneKey() : outcome.lastKey;
-  CountOne(counters.exercises[ex.level]);
-  return lastKey;
-}
-
-}  // namespace
-
-void PlayTypedAnswerSeries(int16_t& page, int originX, int originY, TypedAnswerCounters& counters,
-                           const std::function<TypedAnswerExercise()>& nextExercise) {
-  Image box;  // the answer box as the pupil typed it
-  int ox = originX, oy = originY;  // snapped to the grid by the first figure
-  SetActivePage(1 - page);
-  ClearWorkArea();
-  SetExercisePalette();
-  SetActivePage(page);
-  while (PlayTypedAnswerExercise(nextExercise(), page, ox, oy, counters, box) != kEsc) {
-  }
-  SetActivePage(page);
-  ClearWorkArea();
-  page = static_cast<int16_t>(1 - page);
-  SetActivePage(page);
-  ClearWorkArea();
-}
-
-// ---- the parallel lines exercise ----
-
-namespace {
 
 // The i-term and the j-term of the vector u, four characters each.
 std::string ITerm(int ux) {
@@ -262,7 +103,23 @@ void DrawParallelLines(const ParallelFigure& f, int level, int ox, int oy) {
   if (level == 2 || level == 3) MarkPointA(f.centreX, f.centreY, ox, oy);
 }
 
+ExpectedLine ParallelLine(const ParallelFigure& f) { return ExpectedLine{f.P, f.Q, f.Tx, f.Ty}; }
+
+constexpr TypedAnswerFigures<ParallelFigure> kParallelFigures{
+    kTopicParallels,   DrawParallelFigure, ParallelLine,          ParallelQuestion,
+    DrawParallelLines, WriteParallelTitle, SpokenParallelQuestion};
+
 }  // namespace
+
+void RunParallelLines(ShellState& shell, ScoreBook& book) {
+  PlayTypedAnswerSeries(kParallelFigures, shell, book);
+  // The page the series leaves to draw on is cleared; drawing turns to the
+  // other page.
+  SetActivePage(shell.page);
+  ClearWorkArea();
+  shell.page = static_cast<int16_t>(1 - shell.page);
+  SetActivePage(shell.page);
+}
 
 ParallelFigure DrawParallelFigure(int level) {
   ParallelFigure f;
@@ -357,25 +214,4 @@ std::string ParallelQuestion(const ParallelFigure& f, int level) {
       return "Image de d par l'homothétie de centre A et de rapport " +
              RationalText(f.ratioNum, f.ratioDen) + d + a;
   }
-}
-
-TypedAnswerExercise ParallelExercise(const ParallelFigure& f, int level) {
-  TypedAnswerExercise ex;
-  ex.level = level;
-  ex.line = ExpectedLine{f.P, f.Q, f.Tx, f.Ty};
-  ex.topic = kTopicParallels;
-  ex.question = ParallelQuestion(f, level);
-  ex.drawFigure = [f, level](int ox, int oy) { DrawParallelLines(f, level, ox, oy); };
-  ex.writeTitle = [f, level] { WriteParallelTitle(f, level); };
-  ex.said = SpokenParallelQuestion(f, level);
-  return ex;
-}
-
-void ParallelLinesExercise(int level, int originX, int originY, int16_t& page,
-                           int16_t (&exercises)[kMaxLevels], int16_t (&attempts)[kMaxLevels],
-                           int16_t& attemptsTotal, int16_t& successesTotal,
-                           int16_t (&successes)[kMaxLevels]) {
-  TypedAnswerCounters counters{exercises, attempts, attemptsTotal, successesTotal, successes};
-  PlayTypedAnswerSeries(page, originX, originY, counters,
-                        [level] { return ParallelExercise(DrawParallelFigure(level), level); });
 }

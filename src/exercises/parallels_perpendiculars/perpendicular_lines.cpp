@@ -127,24 +127,22 @@ std::string PerpendicularQuestion(const PerpendicularFigure& f, int level) {
          " ; A" + PointText(f.centreX, f.centreY);
 }
 
-TypedAnswerExercise PerpendicularExercise(const PerpendicularFigure& f, int level) {
-  TypedAnswerExercise ex;
-  ex.level = level;
-  ex.line = ExpectedLine{f.P, f.Q, f.Mx, f.My};
-  ex.topic = kTopicPerpendiculars;
-  ex.question = PerpendicularQuestion(f, level);
-  ex.drawFigure = [f, level](int ox, int oy) { DrawPerpendicularLines(f, level, ox, oy); };
-  ex.writeTitle = [f, level] { WritePerpendicularTitle(f, level); };
-  ex.said = SpokenPerpendicularQuestion(f, level);
-  return ex;
+namespace {
+
+ExpectedLine PerpendicularLine(const PerpendicularFigure& f) {
+  return ExpectedLine{f.P, f.Q, f.Mx, f.My};
 }
 
-void PerpendicularLinesExercise(int level, int originX, int originY, int16_t& page,
-                                int16_t (&exercises)[kMaxLevels],
-                                int16_t (&attempts)[kMaxLevels], int16_t& attemptsTotal,
-                                int16_t& successesTotal, int16_t (&successes)[kMaxLevels]) {
-  TypedAnswerCounters counters{exercises, attempts, attemptsTotal, successesTotal, successes};
-  PlayTypedAnswerSeries(page, originX, originY, counters, [level] {
-    return PerpendicularExercise(DrawPerpendicularFigure(level), level);
-  });
+constexpr TypedAnswerFigures<PerpendicularFigure> kPerpendicularFigures{
+    kTopicPerpendiculars,  DrawPerpendicularFigure, PerpendicularLine,
+    PerpendicularQuestion, DrawPerpendicularLines,  WritePerpendicularTitle,
+    SpokenPerpendicularQuestion};
+
+}  // namespace
+
+void RunPerpendicularLines(ShellState& shell, ScoreBook& book) {
+  PlayTypedAnswerSeries(kPerpendicularFigures, shell, book);
+  // Drawing turns to the other page.
+  shell.page = static_cast<int16_t>(1 - shell.page);
+  SetActivePage(shell.page);
 }

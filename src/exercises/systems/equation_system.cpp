@@ -549,7 +549,8 @@ bool SolutionRight(const EquationSystem& system, int level, double x, double y) 
   return std::fabs(x - wantX) < kSolutionTolerance && std::fabs(y - wantY) < kSolutionTolerance;
 }
 
-void EquationSystemExercise(int16_t& page, ShellState& shell, ScoreBook& book) {
+void RunEquationSystems(ShellState& shell, ScoreBook& book) {
+  int16_t& page = shell.page;
   const int level = shell.level == 0 ? 0 : 1;
   SystemExercise ex{page, shell, book.rows[kTopicEquationSystems], level,
                     shell.originX, shell.originY, {}, {}, 0};

@@ -53,7 +53,9 @@ void DrawPupilLines(const PupilLine lines[2], int steered, int ox, int oy);
 // Whether (x, y) is the solution of a one-solution system, within 0.000001.
 bool SolutionRight(const EquationSystem& system, int level, double x, double y);
 
-// Plays systems until Esc. Reads the level and the origin from `shell`,
-// leaves the last key in shell.lastKey and counts into the systems row of
-// `book`. `page` names the drawing page on entry and on return.
-void EquationSystemExercise(int16_t& page, ShellState& shell, ScoreBook& book);
+// The family's entry (exercises/families.h): plays systems until Esc, then
+// clears both working areas and draws on shell.page. Reads the level and the
+// origin from `shell`, leaves the last key in shell.lastKey and counts into
+// the systems row of `book`. shell.page names the drawing page on entry and
+// on return.
+void RunEquationSystems(ShellState& shell, ScoreBook& book);

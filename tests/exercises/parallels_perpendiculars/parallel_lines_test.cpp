@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/contract.h"
+#include "exercises/families.h"
 #include "exercises/parallels_perpendiculars/parallels_test_support.h"
 #include "support/seeds.h"
 #include "support/test_platform.h"
@@ -39,7 +39,9 @@ std::vector<std::string> RightAnswers(const ParallelFigure& f) {
   return RightKeys(f.P, f.Q, f.Tx, f.Ty);
 }
 
-// A series run on a fresh row, entered on page 1 at the standard origin.
+// A series run through the family's entry on a fresh book, entered on page
+// 1 at the standard origin: the parallel lines row and the shell's page as
+// the entry leaves them.
 struct SeriesRun {
   ScoreRow row;
   int16_t page = 1;
@@ -48,10 +50,14 @@ struct SeriesRun {
 
 SeriesRun Play(TestPlatform& t, int level) {
   SeriesRun r;
-  r.status = t.RunUntilExit([&] {
-    ParallelLinesExercise(level, 320, 180, r.page, r.row.exercises, r.row.attempts,
-                          r.row.attemptsTotal, r.row.successesTotal, r.row.successes);
-  });
+  ShellState shell;
+  shell.topic = kTopicParallels;
+  shell.level = static_cast<int16_t>(level);
+  shell.page = r.page;
+  ScoreBook book;
+  r.status = t.RunUntilExit([&] { RunParallelLines(shell, book); });
+  r.row = book.rows[kTopicParallels];
+  r.page = shell.page;
   return r;
 }
 
@@ -331,7 +337,7 @@ TEST(ParallelLinesExercise, GivenAWrongThenARightAnswerThenTwoAttemptsOneSuccess
   t.Shot("parallel_juste");
 }
 
-TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpThroughTheReferences) {
+TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpInTheBooksRow) {
   // Right; three wrong and the answer; right at the second try; Esc in the
   // editor.
   const std::vector<ParallelFigure> f = FiguresFor(2, 9, 3);
@@ -348,15 +354,18 @@ TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpThroughTheReferences
   EXPECT_EQ(Count(t.texts(), kFaux), 4);
   ExpectConsistent(r.row);
   // Counting adds to what the row held.
-  ScoreRow row;
+  ScoreBook book;
+  ScoreRow& row = book.rows[kTopicParallels];
   row.attempts[2] = 10;
   row.attemptsTotal = 10;
   row.exercises[2] = 4;
   TestPlatform again(SeededKeys(9, RightAnswers(f[0])[0] + "!~"));
   again.RunUntilExit([&] {
-    int16_t page = 1;
-    ParallelLinesExercise(2, 320, 180, page, row.exercises, row.attempts, row.attemptsTotal,
-                          row.successesTotal, row.successes);
+    ShellState shell;
+    shell.topic = kTopicParallels;
+    shell.level = 2;
+    shell.page = 1;
+    RunParallelLines(shell, book);
   });
   EXPECT_EQ(row.attempts[2], 11);
   EXPECT_EQ(row.attemptsTotal, 11);
@@ -377,10 +386,11 @@ TEST(ParallelLinesExercise, GivenEscInTheEditorThenOneAttemptNoVerdictAndBothWor
   EXPECT_EQ(Count(t.texts(), "FAUX"), 0);
   EXPECT_EQ(Count(t.texts(), "JUSTE"), 0);
   EXPECT_EQ(Count(t.texts(), "REPONSE"), 0);
-  // Entered on page 1: the next page to draw on is 1 again, after a toggle
-  // at the end of the exercise and one more on leaving.
-  EXPECT_EQ(r.page, 1);
-  EXPECT_EQ(t.graphics().ActivePage(), 1);
+  // Entered on page 1: the series leaves page 1 to draw on again, after a
+  // toggle at the end of the exercise and one more on leaving; the entry
+  // then turns drawing to page 0.
+  EXPECT_EQ(r.page, 0);
+  EXPECT_EQ(t.graphics().ActivePage(), 0);
   for (int p = 0; p < 2; ++p) {
     SCOPED_TRACE(p);
     EXPECT_EQ(PixelOn(t.graphics(), p, 320, 100), 7);  // the y axis is gone
@@ -465,7 +475,7 @@ TEST(ParallelLinesExercise, GivenTheShellRunsItem3ThenTheRowIsCountedAndDrawingT
   shell.level = 2;
   shell.page = 1;
   ScoreBook book;
-  EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), -1);
+  EXPECT_EQ(t.RunUntilExit([&] { kExerciseFamilies[shell.topic].run(shell, book); }), -1);
   EXPECT_EQ(book.rows[kTopicParallels].attempts[2], 1);
   EXPECT_EQ(book.rows[kTopicParallels].exercises[2], 1);
   EXPECT_EQ(book.rows[kTopicPerpendiculars].attemptsTotal, 0);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/contract.h"
+#include "exercises/families.h"
 #include "exercises/parallels_perpendiculars/parallels_test_support.h"
 #include "support/seeds.h"
 #include "support/test_platform.h"
@@ -32,6 +32,9 @@ std::vector<std::string> RightAnswers(const PerpendicularFigure& f) {
   return RightKeys(f.P, f.Q, f.Mx, f.My);
 }
 
+// A series run through the family's entry on a fresh book, entered on page
+// 1: the perpendicular lines row and the shell's page as the entry leaves
+// them.
 struct SeriesRun {
   ScoreRow row;
   int16_t page = 1;
@@ -40,10 +43,14 @@ struct SeriesRun {
 
 SeriesRun Play(TestPlatform& t, int level) {
   SeriesRun r;
-  r.status = t.RunUntilExit([&] {
-    PerpendicularLinesExercise(level, 320, 180, r.page, r.row.exercises, r.row.attempts,
-                               r.row.attemptsTotal, r.row.successesTotal, r.row.successes);
-  });
+  ShellState shell;
+  shell.topic = kTopicPerpendiculars;
+  shell.level = static_cast<int16_t>(level);
+  shell.page = r.page;
+  ScoreBook book;
+  r.status = t.RunUntilExit([&] { RunPerpendicularLines(shell, book); });
+  r.row = book.rows[kTopicPerpendiculars];
+  r.page = shell.page;
   return r;
 }
 
@@ -233,7 +240,8 @@ TEST(PerpendicularLinesExercise, GivenEscInTheEditorOrAtFauxThenTheSeriesEndsAnd
     EXPECT_EQ(r.row.exercises[0], 1);
     EXPECT_EQ(r.row.successesTotal, 0);
     EXPECT_EQ(Count(t.texts(), "REPONSE"), 0);
-    EXPECT_EQ(r.page, 1);
+    // The series leaves page 1 to draw on; the entry turns to page 0.
+    EXPECT_EQ(r.page, 0);
     for (int p = 0; p < 2; ++p) EXPECT_EQ(PixelOn(t.graphics(), p, 320, 100), 7);
   }
 }
@@ -298,7 +306,7 @@ TEST(PerpendicularLinesExercise, GivenTheShellRunsItem4ThenTheRowIsCountedAndDra
   shell.level = 1;
   shell.page = 1;
   ScoreBook book;
-  EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), -1);
+  EXPECT_EQ(t.RunUntilExit([&] { kExerciseFamilies[shell.topic].run(shell, book); }), -1);
   EXPECT_EQ(book.rows[kTopicPerpendiculars].attempts[1], 1);
   EXPECT_EQ(book.rows[kTopicPerpendiculars].exercises[1], 1);
   EXPECT_EQ(book.rows[kTopicParallels].attemptsTotal, 0);
