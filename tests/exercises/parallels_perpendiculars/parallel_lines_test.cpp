@@ -39,27 +39,7 @@ std::vector<std::string> RightAnswers(const ParallelFigure& f) {
   return RightKeys(f.P, f.Q, f.Tx, f.Ty);
 }
 
-// A series run through the family's entry on a fresh book, entered on page
-// 1 at the standard origin: the parallel lines row and the shell's page as
-// the entry leaves them.
-struct SeriesRun {
-  ScoreRow row;
-  int16_t page = 1;
-  int status = 0;
-};
-
-SeriesRun Play(TestPlatform& t, int level) {
-  SeriesRun r;
-  ShellState shell;
-  shell.topic = kTopicParallels;
-  shell.level = static_cast<int16_t>(level);
-  shell.page = r.page;
-  ScoreBook book;
-  r.status = t.RunUntilExit([&] { RunParallelLines(shell, book); });
-  r.row = book.rows[kTopicParallels];
-  r.page = shell.page;
-  return r;
-}
+SeriesRun Play(TestPlatform& t, int level) { return PlaySeries(t, kTopicParallels, level); }
 
 // The totals are the sums of their levels, and no level has more successes
 // than attempts.

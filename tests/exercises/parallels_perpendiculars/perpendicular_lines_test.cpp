@@ -32,27 +32,7 @@ std::vector<std::string> RightAnswers(const PerpendicularFigure& f) {
   return RightKeys(f.P, f.Q, f.Mx, f.My);
 }
 
-// A series run through the family's entry on a fresh book, entered on page
-// 1: the perpendicular lines row and the shell's page as the entry leaves
-// them.
-struct SeriesRun {
-  ScoreRow row;
-  int16_t page = 1;
-  int status = 0;
-};
-
-SeriesRun Play(TestPlatform& t, int level) {
-  SeriesRun r;
-  ShellState shell;
-  shell.topic = kTopicPerpendiculars;
-  shell.level = static_cast<int16_t>(level);
-  shell.page = r.page;
-  ScoreBook book;
-  r.status = t.RunUntilExit([&] { RunPerpendicularLines(shell, book); });
-  r.row = book.rows[kTopicPerpendiculars];
-  r.page = shell.page;
-  return r;
-}
+SeriesRun Play(TestPlatform& t, int level) { return PlaySeries(t, kTopicPerpendiculars, level); }
 
 bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
