@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "exercises/families.h"
 #include "platform/bgi.h"
 #include "ui/bar.h"
 #include "ui/screen.h"
@@ -11,19 +12,22 @@
 
 namespace {
 
-const char* const kTopicTexts[kTopicCount] = {
-    " Tracer une droite dont l'équation réduite est donnée.",
-    " Rechercher l'équation réduite d'une droite tracée.",
-    " Tracer une droite dont une équation cartésienne est donnée.",
-    " Droites parallèles. ",
-    " Droites perpendiculaires. ",
-    " Systèmes de deux équations à deux inconnues.",
-    " Systèmes d'inéquations à deux inconnues. ",
+// The items after the exercise families.
+const char* const kOtherTopicTexts[kTopicCount - kExerciseTopicCount] = {
     " Bilan intermédiaire. ",
     " Rappels de cours.",
     " Informations.",
     " Sortie et bilan final. ",
 };
+
+// A topic's item in the list: an exercise family's name, or another item.
+const char* TopicText(int topic) {
+  return topic < kExerciseTopicCount ? kExerciseFamilies[topic].name
+                                     : kOtherTopicTexts[topic - kExerciseTopicCount];
+}
+
+// The levels of an exercise topic's level box.
+int Levels(int topic) { return kExerciseFamilies[topic].levels; }
 
 constexpr int kMaxLevels = 4;
 
@@ -94,7 +98,7 @@ void HighlightTopic(int t) {
   DrawBarButton(80, TopicBarTop(t), 559, TopicBarTop(t) + 13);
   SetColor(0);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(80, 105 + 15 * t, kTopicTexts[t]);
+  OutTextXY(80, 105 + 15 * t, TopicText(t));
 }
 
 void UnhighlightTopic(int t) {
@@ -102,7 +106,7 @@ void UnhighlightTopic(int t) {
   Bar(80, TopicBarTop(t), 559, TopicBarTop(t) + 13);
   SetColor(0);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(80, 105 + 15 * t, kTopicTexts[t]);
+  OutTextXY(80, 105 + 15 * t, TopicText(t));
 }
 
 // The topic list with `topic` highlighted; with `shadowLevels` > 0, the grey
@@ -120,12 +124,12 @@ void DrawTopicList(int topic, int shadowLevels) {
     Bar(110, 143, 548, 143 + 15 * shadowLevels);
   }
   SetTextStyle(DefaultFont, HorizDir, 1);
-  for (int i = 0; i < kTopicCount; ++i) OutTextXY(80, 105 + 15 * i, kTopicTexts[i]);
+  for (int i = 0; i < kTopicCount; ++i) OutTextXY(80, 105 + 15 * i, TopicText(i));
 }
 
 // The pink box of the levels of `topic` with `level` highlighted.
 void DrawLevelBox(int topic, int level) {
-  const int n = LevelCount(topic);
+  const int n = Levels(topic);
   SetColor(0);
   SetFillStyle(SolidFill, 4);
   Bar3D(99, 138, 540, 138 + 15 * n, 0, true);
@@ -148,26 +152,26 @@ void DescribeTopics() {
   std::string said = "Menu principal : VURIDI REZURUZ\n";
   said += SpokenKeys(kTopicListBar);
   for (int i = 0; i < kTopicCount; ++i)
-    said += '\n' + std::to_string(i + 1) + ". " + Trimmed(kTopicTexts[i]);
+    said += '\n' + std::to_string(i + 1) + ". " + Trimmed(TopicText(i));
   Describe(said);
 }
 
 void AnnounceTopic(int topic) {
-  Announce(Trimmed(kTopicTexts[topic]) + " Choix " + std::to_string(topic + 1) + " sur " +
+  Announce(Trimmed(TopicText(topic)) + " Choix " + std::to_string(topic + 1) + " sur " +
            std::to_string(kTopicCount) + '.');
 }
 
 // The level box in words, once, then the lit level.
 void DescribeLevels(int topic) {
-  std::string said = "Niveaux : " + Trimmed(kTopicTexts[topic]) + '\n';
+  std::string said = "Niveaux : " + Trimmed(TopicText(topic)) + '\n';
   said += SpokenKeys(kMenuBar);
-  for (int i = 0; i < LevelCount(topic); ++i) said += '\n' + Trimmed(kLevelTexts[topic][i]);
+  for (int i = 0; i < Levels(topic); ++i) said += '\n' + Trimmed(kLevelTexts[topic][i]);
   Describe(said);
 }
 
 void AnnounceLevel(int topic, int level) {
   Announce(Trimmed(kLevelTexts[topic][level]) + " Niveau " + std::to_string(level + 1) + " sur " +
-           std::to_string(LevelCount(topic)) + '.');
+           std::to_string(Levels(topic)) + '.');
 }
 
 // Shows the page just drawn, with the pointer on it, and draws on the other.
@@ -184,7 +188,7 @@ struct MenuList {
   int left, top, right, rows;
 };
 constexpr MenuList kTopicList = {80, 100, 559, kTopicCount};
-MenuList LevelList(int topic) { return {100, 139, 539, LevelCount(topic)}; }
+MenuList LevelList(int topic) { return {100, 139, 539, Levels(topic)}; }
 
 // What the pupil did: a key (an extended key as its scan code, a click on a
 // bar button as the button's key, a click elsewhere as a blank), or a click
@@ -298,7 +302,7 @@ ListAction ChooseLevel(int topic, int16_t& level, int16_t& page) {
 void OpenMenu(int topic, int level, int16_t& page, platform::Image& titleImage, bool& titleFirst,
               bool levelBox) {
   const bool firstCall = titleFirst;
-  const int shadow = levelBox ? LevelCount(topic) : 0;
+  const int shadow = levelBox ? Levels(topic) : 0;
   SetActivePage(page);
   ClearWorkArea();
   SetBkColor(0);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "course/course.h"
-#include "exercises/contract.h"
+#include "exercises/families.h"
 #include "info/info.h"
 #include "platform/bgi.h"
 #include "results/answers.h"
@@ -49,7 +49,7 @@ void PresentAndRun(ShellState& shell, ScoreBook& book) {
       shell.lastKey = ' ';
     }
   } while (shell.lastKey != kEnter && shell.lastKey != kEsc);
-  if (shell.lastKey == kEnter) RunExercise(shell, book);
+  if (shell.lastKey == kEnter) kExerciseFamilies[shell.topic].run(shell, book);
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ constexpr int kTopicCount = 11;
 constexpr int kExerciseTopicCount = 7;
 
 // Number of levels of an exercise topic (0 for topics 7 to 10).
-int LevelCount(int topic);
+constexpr int LevelCount(int topic) {
+  constexpr int kLevels[kExerciseTopicCount] = {3, 3, 2, 4, 3, 2, 3};
+  return topic >= 0 && topic < kExerciseTopicCount ? kLevels[topic] : 0;
+}
 
 struct ClockDate {
   int16_t year = 0, month = 0, day = 0, dayOfWeek = 0;

@@ -3,11 +3,16 @@
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
+#include "plane/verdict.h"
 #include "results/answers.h"
+#include "ui/screen.h"
 
 namespace {
 
 constexpr int kTries = 3;
+
+// Where the series writes its verdicts.
+constexpr int kVerdictX = 403;
 
 }  // namespace
 
@@ -65,7 +70,7 @@ std::string SpokenPupilAnswer(const PupilAnswer& a) {
 }
 
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,
-                                        Image& box, TypedAnswerCounters& counters) {
+                                        Image& box, ScoreRow& row) {
   TypedAnswerOutcome outcome;
   TellQuestionPut();
   for (int judged = 0;;) {
@@ -82,13 +87,172 @@ TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCel
                         ExpectedEquationText(tries.line), outcome.right});
       if (!outcome.right) outcome.lastKey = tries.showWrong(outcome.answer);
     }
-    CountOne(counters.attemptsTotal);
-    CountOne(counters.attempts[tries.level]);
+    CountOne(row.attemptsTotal);
+    CountOne(row.attempts[tries.level]);
     if (outcome.right) {
-      CountOne(counters.successesTotal);
-      CountOne(counters.successes[tries.level]);
+      CountOne(row.successesTotal);
+      CountOne(row.successes[tries.level]);
       return outcome;
     }
     if (outcome.lastKey == kEsc || judged == kTries) return outcome;
   }
 }
+
+// ---- the series of items 3 and 4 ----
+
+namespace {
+
+// The bottom bar without a verdict: frame, title and Esc hint; leaves colour
+// 1 and the 8x8 font at size 2, ready for the editor.
+void DrawBottomBar(const TypedAnswerExercise& ex) {
+  DrawFrame(400, 400, 500);
+  SetColor(0);
+  ex.writeTitle();
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  WriteEscHint();
+  SetColor(1);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+}
+
+// The bottom bar with a verdict in its cell; leaves the editor's colour and
+// font like DrawBottomBar.
+void DrawVerdictBar(const TypedAnswerExercise& ex, VerdictKind kind, const char* text,
+                    int textColour, const std::string& said) {
+  DrawFrame(400, 400, 500);
+  SetColor(0);
+  ex.writeTitle();
+  ShowVerdict(kind, text, kVerdictX, textColour, said);
+  WriteEscHint();
+  SetColor(1);
+  SetTextStyle(DefaultFont, HorizDir, 2);
+}
+
+// The whole picture of an exercise on the drawing page, with an empty box.
+void DrawExerciseScreen(const TypedAnswerExercise& ex, int& ox, int& oy) {
+  SetWriteMode(CopyPut);
+  DrawGrid(15, 20, 15);
+  DrawAxes(ox, oy, 20, 15, 12);
+  ex.drawFigure(ox, oy);
+  DrawEmptyAnswerBox();
+  DrawBottomBar(ex);
+}
+
+// One key, the buffer emptied before and after; an extended key counts by
+// its first code only.
+uint8_t WaitOneKey() {
+  OfferKeys(kKeysContinue);
+  FlushKeys();
+  const uint8_t key = ReadKey();
+  FlushKeys();
+  return key;
+}
+
+// The FAUX sequence after a wrong answer, the drawing page being the one
+// not shown: its line and the answer with FAUX are shown until a key, then
+// both pages are made bare again and the editor's page is shown. Returns
+// the key.
+uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int16_t& page,
+                        int ox, int oy, const Image& box) {
+  XorPupilLine(a, ox, oy);
+  DrawEmptyAnswerBox();
+  PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
+  DrawVerdictBar(ex, kVerdictWrong, kWrongText, 1,
+                 "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.");
+  ShowPage(page);
+  // The page typed on loses the answer while FAUX is shown.
+  DrawEmptyAnswerBox();
+  const uint8_t key = WaitOneKey();
+  ShowPage(page);
+  // The FAUX page: the line removed, the box emptied, the bar without verdict.
+  XorPupilLine(a, ox, oy);
+  SetColor(1);
+  DrawEmptyAnswerBox();
+  DrawBottomBar(ex);
+  SetVisualPage(page);
+  return key;
+}
+
+// The outcome on the drawing page: the right answer's line under the
+// expected line, the answer kept in the box and JUSTE; or, after the third
+// wrong answer, the expected line and its equation on the hidden page with
+// REPONSE.
+void DrawOutcome(const TypedAnswerExercise& ex, const TypedAnswerOutcome& outcome,
+                 int16_t& page, int ox, int oy, const Image& box) {
+  if (outcome.right) {
+    XorPupilLine(outcome.answer, ox, oy);
+  } else {
+    // Both pages hold the bare figure; the answer goes to the hidden one.
+    page = static_cast<int16_t>(1 - page);
+    SetActivePage(page);
+  }
+  SetWriteMode(CopyPut);
+  DrawLineThrough(ex.line, 5, ox, oy);
+  if (outcome.right) {
+    DrawBottomBar(ex);
+    PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
+    ShowVerdict(kVerdictRight, kRightText, kVerdictX, 1);
+    SetTextStyle(DefaultFont, HorizDir, 2);
+  } else {
+    DrawEmptyAnswerBox();
+    DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0,
+                   "La bonne réponse : " + SpokenLine(ex.line) + '.');
+    WriteExpectedEquation(ex.line);
+  }
+}
+
+// Plays one exercise: the figure on both pages, the three tries, the
+// outcome, the final key. Returns the last key (Esc ends the series).
+uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, int& ox, int& oy,
+                                ScoreRow& row, Image& box) {
+  // The same picture on both pages; the editor writes on the shown one.
+  DrawExerciseScreen(ex, ox, oy);
+  ShowPage(page);
+  ClearWorkArea();
+  DrawExerciseScreen(ex, ox, oy);
+  SetVisualPage(page);
+  Describe(ex.said + "\nTapez l'équation réduite de la droite cherchée, puis Entrée.\nEsc : sortie.");
+
+  AnswerCells cells;
+  TypedAnswerTries tries;
+  tries.line = ex.line;
+  tries.level = ex.level;
+  tries.topic = ex.topic;
+  tries.exercise = row.exercises[ex.level] + 1;
+  tries.question = ex.question;
+  tries.afterEdit = [&page] {
+    // From here on the drawing goes to the other page, the bare figure.
+    page = static_cast<int16_t>(1 - page);
+    SetActivePage(page);
+  };
+  tries.showWrong = [&](const PupilAnswer& a) {
+    return ShowWrongAnswer(ex, a, page, ox, oy, box);
+  };
+  const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, row);
+  if (outcome.lastKey != kEsc) DrawOutcome(ex, outcome, page, ox, oy, box);
+
+  // End of the exercise: the outcome (or the picture left by Esc) is shown.
+  ShowPage(page);
+  const uint8_t lastKey = outcome.lastKey != kEsc ? WaitOneKey() : outcome.lastKey;
+  CountOne(row.exercises[ex.level]);
+  return lastKey;
+}
+
+}  // namespace
+
+void PlayTypedAnswerSeries(int16_t& page, int originX, int originY, ScoreRow& row,
+                           const std::function<TypedAnswerExercise()>& nextExercise) {
+  Image box;  // the answer box as the pupil typed it
+  int ox = originX, oy = originY;  // snapped to the grid by the first figure
+  SetActivePage(1 - page);
+  ClearWorkArea();
+  SetExercisePalette();
+  SetActivePage(page);
+  while (PlayTypedAnswerExercise(nextExercise(), page, ox, oy, row, box) != kEsc) {
+  }
+  SetActivePage(page);
+  ClearWorkArea();
+  page = static_cast<int16_t>(1 - page);
+  SetActivePage(page);
+  ClearWorkArea();
+}
+

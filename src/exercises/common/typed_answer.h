@@ -1,7 +1,9 @@
 // The typed answer of the exercises where the pupil types the reduced
 // equation of a line (items 1, 3 and 4): the yellow answer box, the expected
 // line (its judging, its drawing, its equation) and the three tries of one
-// exercise, each family showing a wrong answer its own way.
+// exercise, each family showing a wrong answer its own way; and the series
+// of items 3 and 4, whose screen, outcome and page turns are the same, each
+// family giving its figures.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include "plane/answer.h"
 #include "platform/bgi.h"
 #include "results/scorebook.h"
+#include "ui/state.h"
 
 // The answer box and where the editor writes in it.
 inline constexpr int kAnswerBoxLeft = 10, kAnswerBoxTop = 12;
@@ -53,15 +56,6 @@ std::string SpokenLine(const ExpectedLine& line);
 // A typed answer in words, as typed: "y égale 2 sur 4 x plus 1".
 std::string SpokenPupilAnswer(const PupilAnswer& answer);
 
-// The counters of one score book row, by reference.
-struct TypedAnswerCounters {
-  int16_t (&exercises)[kMaxLevels];
-  int16_t (&attempts)[kMaxLevels];
-  int16_t& attemptsTotal;
-  int16_t& successesTotal;
-  int16_t (&successes)[kMaxLevels];
-};
-
 // The expected line's equation as the results write it: "y=2/3x-1", "x=4".
 std::string ExpectedEquationText(const ExpectedLine& line);
 
@@ -93,7 +87,78 @@ struct TypedAnswerOutcome {
 // kAnswerY) with `cells`, the box as typed kept in `box`, the answer read
 // and judged against the line (and told to the results), a wrong one shown
 // with showWrong. Ends at a right answer, at the third wrong one, or at Esc.
-// Every return of the editor, Esc included, counts an attempt at `level`, a
-// right answer a success too.
+// Every return of the editor, Esc included, counts an attempt at `level` in
+// the family's score book row, a right answer a success too.
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,
-                                        Image& box, TypedAnswerCounters& counters);
+                                        Image& box, ScoreRow& row);
+
+// ---- the series of items 3 and 4 ----
+
+// One exercise of the series: the expected line and what the family draws
+// itself.
+struct TypedAnswerExercise {
+  int level = 0;
+  ExpectedLine line;
+  int topic = 0;          // the family, for the results
+  std::string question;   // the question in words, for the results
+  // The family's own part of the figure, over the grid and the axes, given
+  // the origin pixel.
+  std::function<void(int ox, int oy)> drawFigure;
+  // The title line of the bottom bar; it leaves the 8x8 font at size 2.
+  std::function<void()> writeTitle;
+  // The question in words: the title, then the figure's values, one
+  // sentence a line.
+  std::string said;
+};
+
+// The series from `page`, the drawing page on entry: the other page's work
+// area cleared and the exercise palette; then exercises from nextExercise,
+// each with its figure on both pages, up to three answers with their
+// verdicts, the outcome and the final key, counted into `row` at the
+// exercise's level, until Esc; then both work areas cleared. On return
+// `page` names the next page to draw on.
+void PlayTypedAnswerSeries(int16_t& page, int originX, int originY, ScoreRow& row,
+                           const std::function<TypedAnswerExercise()>& nextExercise);
+
+// What a family of the series makes of its figures: each one drawn at
+// random for a level, and from a figure at its level the exercise's parts.
+template <typename Figure>
+struct TypedAnswerFigures {
+  int topic;  // the family: its menu item and its score book row
+  Figure (*randomFigure)(int level);
+  ExpectedLine (*expectedLine)(const Figure& figure);
+  std::string (*question)(const Figure& figure, int level);
+  void (*drawFigure)(const Figure& figure, int level, int ox, int oy);
+  void (*writeTitle)(const Figure& figure, int level);
+  std::string (*said)(const Figure& figure, int level);
+};
+
+// One exercise of the series from a figure at `level`.
+template <typename Figure>
+TypedAnswerExercise TypedAnswerExerciseOf(const TypedAnswerFigures<Figure>& figures,
+                                          const Figure& figure, int level) {
+  TypedAnswerExercise ex;
+  ex.level = level;
+  ex.line = figures.expectedLine(figure);
+  ex.topic = figures.topic;
+  ex.question = figures.question(figure, level);
+  ex.drawFigure = [draw = figures.drawFigure, figure, level](int ox, int oy) {
+    draw(figure, level, ox, oy);
+  };
+  ex.writeTitle = [write = figures.writeTitle, figure, level] { write(figure, level); };
+  ex.said = figures.said(figure, level);
+  return ex;
+}
+
+// The family's series at shell.level from shell.page, on the plane of the
+// shell's origin, counting into its row of `book`; shell.page then names the
+// next page to draw on.
+template <typename Figure>
+void PlayTypedAnswerSeries(const TypedAnswerFigures<Figure>& figures, ShellState& shell,
+                           ScoreBook& book) {
+  const int level = shell.level;
+  PlayTypedAnswerSeries(shell.page, shell.originX, shell.originY, book.rows[figures.topic],
+                        [&figures, level] {
+                          return TypedAnswerExerciseOf(figures, figures.randomFigure(level), level);
+                        });
+}

@@ -112,9 +112,7 @@ bool ThreeInequalitiesJudge(const int* flags, int solution) {
   return sum == 6 && flags[solution] == 0;
 }
 
-void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t page,
-                               int16_t& exercises3, int16_t& attemptsTotal, int16_t& attempts3,
-                               int16_t& successesTotal, int16_t& successes3) {
+void PlayThreeInequalities(int16_t page, ScoreRow& row) {
   StartPointerEvents();
   const bool mouse = MousePresent();
   StopPointerEvents();
@@ -131,14 +129,14 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
   int attempt = 0;  // the tries of this system counted so far
   auto countAttempt = [&] {
     ++attempt;
-    CountOne(attemptsTotal);
-    CountOne(attempts3);
+    CountOne(row.attemptsTotal);
+    CountOne(row.attempts[2]);
   };
   for (;;) {
     ResetHatchState(hatch);
     DrawTriangle(system);
     ChooseTriangleSolution(system);
-    CountOne(exercises3);
+    CountOne(row.exercises[2]);
     FlushKeys();
     for (int i = 0; i < 2; ++i) {
       ClearWorkArea();
@@ -162,7 +160,7 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
     const int solution = system.solution;
     hs.judge = [solution](const int* flags) { return ThreeInequalitiesJudge(flags, solution); };
     hs.judged = [&](const int* flags, bool right) {
-      TellJudgedAnswer({kTopicInequalities, 2, exercises3, attempt,
+      TellJudgedAnswer({kTopicInequalities, 2, row.exercises[2], attempt,
                         platform::AnswerKind::kHatched,
                         std::string("Hachurer les parties ne convenant pas : ") +
                             TriangleSystemText(system),
@@ -170,8 +168,8 @@ void ThreeInequalitiesExercise(int16_t /*originX*/, int16_t /*originY*/, int16_t
     };
     hs.countWrong = countAttempt;
     hs.countRight = [&] {
-      CountOne(successesTotal);
-      CountOne(successes3);
+      CountOne(row.successesTotal);
+      CountOne(row.successes[2]);
     };
     hs.seedX = system.sx;
     hs.seedY = system.sy;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "exercises/inequalities/hatching.h"
+#include "results/scorebook.h"
 
 struct TriangleSystem {
   int ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0;
@@ -33,8 +34,7 @@ void DrawTriangleBox(const TriangleSystem& system);
 // Exactly six regions hatched, the solution not among them.
 bool ThreeInequalitiesJudge(const int* flags, int solution);
 
-// Plays systems until Esc, counting into the level 3 counters of the
-// inequalities row. The origin is always (320, 180).
-void ThreeInequalitiesExercise(int16_t originX, int16_t originY, int16_t page,
-                               int16_t& exercises3, int16_t& attemptsTotal, int16_t& attempts3,
-                               int16_t& successesTotal, int16_t& successes3);
+// Level 3 of the inequalities family (RunInequalities): systems until Esc,
+// drawing first on `page` (its own copy), counting into the level 3
+// counters of `row`, the inequalities row. The origin is always (320, 180).
+void PlayThreeInequalities(int16_t page, ScoreRow& row);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/steering.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -20,7 +21,8 @@ constexpr int kWrongPauseMs = 700;
 constexpr const char* kSteeringTitle = " Partie 1 :  Tracer les frontières .";
 constexpr const char* kHatchingTitle = "Partie 2: Hachurer les parties ne convenant pas.";
 
-std::string S(int v) { return std::to_string(v); }
+// An integer in decimal digits, a minus sign before a negative one.
+std::string IntegerText(int v) { return std::to_string(v); }
 
 // One frontier through the common point: an intercept, then the slope
 // towards the point, reduced, small, with a positive denominator.
@@ -47,8 +49,6 @@ double SquaredCosine(const InequalityLine& a, const InequalityLine& b) {
   return dot * dot / (na * nb);
 }
 
-using Key = platform::KeyStroke;
-
 void DrawSlopeFrontier(const Frontier& f, int colour, int ox, int oy) {
   DrawSlopeLine(f.num, f.den, f.y0, colour, ox, oy);
 }
@@ -57,23 +57,17 @@ struct TwoExercise {
   int level;
   int ox, oy;
   int16_t page;
-  int16_t& exercises;
-  int16_t& attempts;
-  int16_t& attemptsTotal;
-  int16_t& successes;
-  int16_t& successesTotal;
+  ScoreRow& row;  // the inequalities row
   TwoInequalitySystem system;
-  InequalityLine pupil[2];
-  InequalityLine drawn[2];  // the pupil's frontiers as the hidden page shows them
-  int selected = 1;         // 1 or 2
+  SteeredPair pair;  // the pupil's frontiers
   HatchState hatch;
-  int attempt = 0;          // the tries of this system counted so far
+  int attempt = 0;   // the tries of this system counted so far
 };
 
 void CountAttempt(TwoExercise& ex) {
   ++ex.attempt;
-  CountOne(ex.attempts);
-  CountOne(ex.attemptsTotal);
+  CountOne(ex.row.attempts[ex.level]);
+  CountOne(ex.row.attemptsTotal);
 }
 
 // ---- the results ----
@@ -92,53 +86,47 @@ std::string SystemText(const TwoExercise& ex) {
 
 void TellTwoAnswer(const TwoExercise& ex, platform::AnswerKind kind, const char* question,
                    const std::string& answer, const std::string& expected, bool right) {
-  TellJudgedAnswer({kTopicInequalities, ex.level, ex.exercises, ex.attempt, kind,
+  TellJudgedAnswer({kTopicInequalities, ex.level, ex.row.exercises[ex.level], ex.attempt, kind,
                     question + SystemText(ex), answer, expected, right});
 }
 
 // Frontiers steered wrong (right ones get no verdict: the hatching starts).
 void TellWrongFrontiers(const TwoExercise& ex) {
+  auto pupil = [](const PupilLine& l) { return LineThroughText(l.dy, l.dx, 0, l.p); };
   auto line = [](const InequalityLine& l) { return LineThroughText(l.num, l.den, 0, l.p); };
   TellTwoAnswer(ex, platform::AnswerKind::kSteered, "Tracer les frontières du système : ",
-                line(ex.pupil[0]) + ";" + line(ex.pupil[1]),
+                pupil(ex.pair.lines[0]) + ";" + pupil(ex.pair.lines[1]),
                 line(ex.system.lines[0]) + ";" + line(ex.system.lines[1]), false);
 }
 
-// The steered frontier with its direction vector, the other as a line unless
-// both are the same line (two XOR strokes would wipe it out).
-void DrawPupilFrontiers(const InequalityLine lines[2], int selected, int ox, int oy) {
-  const bool together = PupilFrontiersCoincide(lines[0], lines[1]);
-  for (int k = 0; k < 2; ++k) {
-    const InequalityLine& l = lines[k];
-    if (k == selected - 1) {
-      DrawVectorAndLine(l.num, l.den, l.p, 0, 7, ox, oy);
-    } else if (!together) {
-      DrawSlopeLine(l.num, l.den, l.p, 7, ox, oy);
-    }
-  }
+// The steered frontier (0 or 1) with its direction vector, the other as a
+// line unless both are the same line (two XOR strokes would wipe it out).
+void DrawPupilFrontiers(const PupilLine lines[2], int steered, int ox, int oy) {
+  DrawSteeredPair(lines, steered, PupilFrontiersCoincide(lines[0], lines[1]), ox, oy);
 }
 
 // A pupil's frontier in words, by its number: it goes through its point on
 // the y axis.
-std::string SpokenPupilFrontier(const InequalityLine& l, int number) {
-  return "Frontière " + std::to_string(number) + " : " + SpokenSteeredLine(l.den, l.num, 0, l.p);
+std::string SpokenPupilFrontier(const PupilLine& l, int number) {
+  return "Frontière " + std::to_string(number) + " : " + SpokenSteeredLine(l.dx, l.dy, 0, l.p);
 }
 
 void DescribeSteering(const TwoExercise& ex) {
   Describe("Partie 1 : tracer les frontières.\nLe système : " + SpokenTwoSystem(ex.system, ex.level) +
-           ".\n" + SpokenPupilFrontier(ex.pupil[0], 1) + '\n' + SpokenPupilFrontier(ex.pupil[1], 2) +
+           ".\n" + SpokenPupilFrontier(ex.pair.lines[0], 1) + '\n' +
+           SpokenPupilFrontier(ex.pair.lines[1], 2) +
            "\nFlèches : le vecteur de la frontière choisie ; plus et moins : son point ; Espace : "
            "l'autre frontière ; Entrée : valider. Esc : sortie.");
 }
 
 void AnnounceSelected(const TwoExercise& ex) {
-  Announce(SpokenPupilFrontier(ex.pupil[ex.selected - 1], ex.selected));
+  Announce(SpokenPupilFrontier(ex.pair.lines[ex.pair.steered], ex.pair.steered + 1));
 }
 
 // The box, the frame and the bar texts over the drawing page, then shown.
 void FinishSteeringPage(TwoExercise& ex) {
   SetWriteMode(CopyPut);
-  DrawInequalityBox(ex.system, ex.level, ex.selected);
+  DrawInequalityBox(ex.system, ex.level, ex.pair.steered + 1);
   DrawFrame(400, 400, 500);
   SetColor(0);
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -149,67 +137,46 @@ void FinishSteeringPage(TwoExercise& ex) {
 
 // Both pages drawn afresh with the pupil's frontiers.
 void DrawSteeringScreen(TwoExercise& ex) {
-  ex.drawn[0] = ex.pupil[0];
-  ex.drawn[1] = ex.pupil[1];
+  PairDrawn(ex.pair);
   for (int i = 0; i < 2; ++i) {
     SetWriteMode(CopyPut);
     DrawGrid(15, 20, 15);
     DrawAxes(ex.ox, ex.oy, 20, 15, 12);
     SetWriteMode(XorPut);
-    DrawPupilFrontiers(ex.pupil, ex.selected, ex.ox, ex.oy);
+    DrawPupilFrontiers(ex.pair.lines, ex.pair.steered, ex.ox, ex.oy);
     FinishSteeringPage(ex);
   }
   FlushKeys();
 }
 
-// The hidden page is one change behind: its frontiers are taken off with
-// the drawn copy, the change is made and the page is drawn and shown.
-template <typename Change>
-void ChangeFrontier(TwoExercise& ex, Change change) {
-  SetWriteMode(XorPut);
-  DrawPupilFrontiers(ex.drawn, ex.selected, ex.ox, ex.oy);
-  ex.drawn[0] = ex.pupil[0];
-  ex.drawn[1] = ex.pupil[1];
-  change(ex.pupil[ex.selected - 1]);
-  DrawPupilFrontiers(ex.pupil, ex.selected, ex.ox, ex.oy);
+// One step of the steered frontier on the hidden page, which is then shown.
+void ChangeFrontier(TwoExercise& ex, const SteeringStep& step) {
+  StepSteeredPair(ex.pair, step, DrawPupilFrontiers, ex.ox, ex.oy);
   FinishSteeringPage(ex);
   AnnounceSelected(ex);
 }
 
 // The first half of the exercise ("Partie 1"): until both frontiers are right (true) or Esc (false).
 bool SteerFrontiers(TwoExercise& ex) {
-  ex.selected = 1;
+  ex.pair.steered = 0;
   DrawSteeringScreen(ex);
   DescribeSteering(ex);
-  OfferKeys(kKeysSteer | kTakesSpace);
   for (;;) {
-    const Key key = ReadWholeKey();
-    FlushKeys();  // a held key does not pile up
-    if (key.code == 0) {
-      switch (key.scan) {
-        case kScanUp: ChangeFrontier(ex, [](InequalityLine& l) { ++l.num; }); break;
-        case kScanDown: ChangeFrontier(ex, [](InequalityLine& l) { --l.num; }); break;
-        case kScanRight: ChangeFrontier(ex, [](InequalityLine& l) { ++l.den; }); break;
-        case kScanLeft: ChangeFrontier(ex, [](InequalityLine& l) { --l.den; }); break;
-        default: break;
-      }
-      continue;
-    }
-    switch (key.code) {
-      case '+': ChangeFrontier(ex, [](InequalityLine& l) { ++l.p; }); break;
-      case '-': ChangeFrontier(ex, [](InequalityLine& l) { --l.p; }); break;
-      case kSpace:
-        ex.selected = 3 - ex.selected;
+    const SteeringStep step = ReadSteeringStep(kPairKeys);
+    switch (step.action) {
+      case SteeringAction::kMove: ChangeFrontier(ex, step); break;
+      case SteeringAction::kOtherLine:
+        ex.pair.steered = 1 - ex.pair.steered;
         DrawSteeringScreen(ex);
         AnnounceSelected(ex);
         break;
-      case kEsc: return false;
-      case kEnter: {
-        const bool right1 = PupilFrontierRight(ex.pupil[0], ex.system.lines[0]);
-        const bool right2 = PupilFrontierRight(ex.pupil[1], ex.system.lines[1]);
+      case SteeringAction::kLeave: return false;
+      case SteeringAction::kSubmit: {
+        const bool right1 = PupilFrontierRight(ex.pair.lines[0], ex.system.lines[0]);
+        const bool right2 = PupilFrontierRight(ex.pair.lines[1], ex.system.lines[1]);
         if (right1 && right2) return true;
         TellWrongFrontiers(ex);
-        ChangeFrontier(ex, [](InequalityLine&) {});
+        ChangeFrontier(ex, SteeringStep{});
         ShowVerdict(kVerdictWrong, kWrongText, 400, 1,
                     !right1 && !right2 ? "Aucune des deux frontières n'est juste."
                     : right1           ? "La frontière 2 n'est pas juste."
@@ -218,11 +185,11 @@ bool SteerFrontiers(TwoExercise& ex) {
         Delay(kWrongPauseMs);
         ClearVerdictCell();
         CountAttempt(ex);
-        ex.selected = 1;
+        ex.pair.steered = 0;
         DrawSteeringScreen(ex);
         break;
       }
-      default: break;
+      case SteeringAction::kNone: break;
     }
   }
 }
@@ -239,7 +206,7 @@ bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
     DrawSlopeLine(f[0].num, f[0].den, f[0].p, 3, ex.ox, ex.oy);
     DrawSlopeLine(f[1].num, f[1].den, f[1].p, 3, ex.ox, ex.oy);
     DrawHatchBar(kHatchingTitle, 15);
-    DrawInequalityBox(ex.system, ex.level, ex.selected);
+    DrawInequalityBox(ex.system, ex.level, ex.pair.steered + 1);
     ShowPage(ex.page);
   }
   HatchSystem hs;
@@ -262,8 +229,8 @@ bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
   };
   hs.countWrong = [&ex] { CountAttempt(ex); };
   hs.countRight = [&ex] {
-    CountOne(ex.successes);
-    CountOne(ex.successesTotal);
+    CountOne(ex.row.successes[ex.level]);
+    CountOne(ex.row.successesTotal);
   };
   hs.seedX = ex.system.sx;
   hs.seedY = ex.system.sy;
@@ -308,30 +275,30 @@ void ChooseTwoSolution(TwoInequalitySystem& system) {
 void WriteReducedInequality(int num, int den, int p, char relation, int x, int y) {
   const std::string prefix = std::string("y ") + relation;
   auto tail = [p](const std::string& xText) {
-    if (p > 0) return xText + "+" + S(p);
+    if (p > 0) return xText + "+" + IntegerText(p);
     if (p == 0) return xText;
-    return xText + S(p);
+    return xText + IntegerText(p);
   };
   if (num == 0) {
-    OutTextXY(x + 5, y + 13, prefix + " " + S(p));
+    OutTextXY(x + 5, y + 13, prefix + " " + IntegerText(p));
   } else if (den == 1 && num == 1) {
     OutTextXY(x + 5, y + 13, prefix + tail(" x"));
   } else if (den == 1 && num == -1) {
     OutTextXY(x + 5, y + 13, prefix + tail(" -x"));
   } else if (den == 1) {
-    OutTextXY(x + 5, y + 13, prefix + tail(" " + S(num) + "x"));
+    OutTextXY(x + 5, y + 13, prefix + tail(" " + IntegerText(num) + "x"));
   } else {
     OutTextXY(x + 5, y + 13, prefix);
     if (num > 0) {
-      OutTextXY(x + 35, y + 8, S(num));
+      OutTextXY(x + 35, y + 8, IntegerText(num));
       OutTextXY(x + 35, y + 10, "_");
-      OutTextXY(x + 35, y + 19, S(den));
+      OutTextXY(x + 35, y + 19, IntegerText(den));
       OutTextXY(x + 46, y + 13, tail("x"));
     } else {
       OutTextXY(x + 35, y + 10, "_");
-      OutTextXY(x + 48, y + 8, S(-num));
+      OutTextXY(x + 48, y + 8, IntegerText(-num));
       OutTextXY(x + 48, y + 10, "_");
-      OutTextXY(x + 48, y + 19, S(den));
+      OutTextXY(x + 48, y + 19, IntegerText(den));
       OutTextXY(x + 63, y + 13, tail("x"));
     }
   }
@@ -347,21 +314,21 @@ std::vector<std::string> CartesianInequalityPieces(int num, int den, int k, char
   } else if (num == -1) {
     pieces.push_back("-x");
   } else if (num != 0) {
-    pieces.push_back(S(num) + "x");
+    pieces.push_back(IntegerText(num) + "x");
   }
   if (den == -1) {
     pieces.push_back(num != 0 ? "+ y" : " y");
   } else if (den == 1) {
     pieces.push_back("- y");
   } else if (den < -1) {
-    pieces.push_back(num != 0 ? "+ " + S(-den) + "y" : S(-den) + "y");
+    pieces.push_back(num != 0 ? "+ " + IntegerText(-den) + "y" : IntegerText(-den) + "y");
   } else if (den > 1) {
-    pieces.push_back(S(-den) + "y");
+    pieces.push_back(IntegerText(-den) + "y");
   }
   if (k > 0) {
-    pieces.push_back("+" + S(k));
+    pieces.push_back("+" + IntegerText(k));
   } else if (k < 0) {
-    pieces.push_back(S(k));
+    pieces.push_back(IntegerText(k));
   }
   // The expression is below zero above the line when the y coefficient is
   // negative (den > 0), above zero there when it is positive.
@@ -454,15 +421,15 @@ void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band) {
   }
 }
 
-bool PupilFrontierRight(const InequalityLine& pupil, const InequalityLine& line) {
-  return pupil.den != 0 && pupil.p == line.p &&
-         static_cast<double>(pupil.num) / pupil.den == static_cast<double>(line.num) / line.den;
+bool PupilFrontierRight(const PupilLine& pupil, const InequalityLine& line) {
+  return pupil.dx != 0 && pupil.p == line.p &&
+         static_cast<double>(pupil.dy) / pupil.dx == static_cast<double>(line.num) / line.den;
 }
 
-bool PupilFrontiersCoincide(const InequalityLine& a, const InequalityLine& b) {
-  if (a.den == 0 || b.den == 0) return a.den == 0 && b.den == 0;
+bool PupilFrontiersCoincide(const PupilLine& a, const PupilLine& b) {
+  if (a.dx == 0 || b.dx == 0) return a.dx == 0 && b.dx == 0;
   return a.p == b.p &&
-         static_cast<double>(a.num) / a.den == static_cast<double>(b.num) / b.den;
+         static_cast<double>(a.dy) / a.dx == static_cast<double>(b.dy) / b.dx;
 }
 
 bool TwoInequalitiesJudge(const int* flags, int solution) {
@@ -471,26 +438,9 @@ bool TwoInequalitiesJudge(const int* flags, int solution) {
   return true;
 }
 
-void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_t page,
-                             int16_t& exercises1, int16_t& exercises2, int16_t& attemptsTotal,
-                             int16_t& attempts1, int16_t& attempts2, int16_t& successesTotal,
-                             int16_t& successes1, int16_t& successes2) {
+void PlayTwoInequalities(int level, int ox, int oy, int16_t page, ScoreRow& row) {
   level = level == 0 ? 0 : 1;
-  TwoExercise ex{level,
-                 originX,
-                 originY,
-                 page,
-                 level == 0 ? exercises1 : exercises2,
-                 level == 0 ? attempts1 : attempts2,
-                 attemptsTotal,
-                 level == 0 ? successes1 : successes2,
-                 successesTotal,
-                 {},
-                 {},
-                 {},
-                 1,
-                 {},
-                 0};
+  TwoExercise ex{level, ox, oy, page, row, {}, {}, {}, 0};
   SetActivePage(1 - ex.page);
   ClearWorkArea();
   SetExercisePalette();
@@ -500,13 +450,13 @@ void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_
     SetBkColor(0);
     ResetHatchState(ex.hatch);
     DrawTwoFrontiers(ex.system);
-    CountOne(ex.exercises);
+    CountOne(ex.row.exercises[ex.level]);
     ex.attempt = 0;
     CountAttempt(ex);
     TellQuestionPut();
     ChooseTwoSolution(ex.system);
-    ex.pupil[0] = InequalityLine{1, 1, 0};
-    ex.pupil[1] = InequalityLine{1, 1, 2};
+    ex.pair.lines[0] = PupilLine{1, 1, 0};
+    ex.pair.lines[1] = PupilLine{1, 1, 2};
     if (!SteerFrontiers(ex)) break;
     ResetHatchState(ex.hatch);
     uint8_t lastKey = ' ';

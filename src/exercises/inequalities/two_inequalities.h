@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "exercises/common/steering.h"
 #include "exercises/inequalities/hatching.h"
+#include "results/scorebook.h"
 
 // One frontier of the system: y = (num/den) x + p, den >= 1.
 struct InequalityLine {
@@ -60,19 +62,18 @@ std::string SpokenTwoSystem(const TwoInequalitySystem& system, int level);
 // line, 3 none.
 void DrawInequalityBox(const TwoInequalitySystem& system, int level, int band);
 
-// A pupil's frontier is the system's: den not 0, the same intercept, the
+// A pupil's frontier is the system's: dx not 0, the same intercept, the
 // same slope as quotients (2/4 is 1/2, -2/-4 too).
-bool PupilFrontierRight(const InequalityLine& pupil, const InequalityLine& line);
+bool PupilFrontierRight(const PupilLine& pupil, const InequalityLine& line);
 
 // Both vertical, or the same intercept and the same slope quotient.
-bool PupilFrontiersCoincide(const InequalityLine& a, const InequalityLine& b);
+bool PupilFrontiersCoincide(const PupilLine& a, const PupilLine& b);
 
 // Every region but the solution hatched, the solution not.
 bool TwoInequalitiesJudge(const int* flags, int solution);
 
-// Plays systems until Esc, drawing first on `page` (its own copy), counting
-// into the inequalities row.
-void TwoInequalitiesExercise(int level, int16_t originX, int16_t originY, int16_t page,
-                             int16_t& exercises1, int16_t& exercises2, int16_t& attemptsTotal,
-                             int16_t& attempts1, int16_t& attempts2, int16_t& successesTotal,
-                             int16_t& successes1, int16_t& successes2);
+// Levels 1 and 2 of the inequalities family (RunInequalities): systems at
+// level index `level` (0 or 1) until Esc, on the plane of origin (ox, oy),
+// drawing first on `page` (its own copy), counting into `row`, the
+// inequalities row.
+void PlayTwoInequalities(int level, int ox, int oy, int16_t page, ScoreRow& row);

@@ -229,12 +229,13 @@ bool FindEquationAnswerRight(const FindEquationFigure& f, bool typedX, int mNum,
   return TypedAnswerRight(LineOf(f), PupilAnswer{typedX ? "x=" : "y=", mNum, mDen, pNum, pDen});
 }
 
-void FindEquationExercise(int16_t& page, int level, int originX, int originY, ScoreRow& row) {
-  int ox = originX, oy = originY;
+void RunFindEquation(ShellState& shell, ScoreBook& book) {
+  int16_t& page = shell.page;
+  const int level = shell.level;
+  ScoreRow& row = book.rows[kTopicFindEquation];
+  int ox = shell.originX, oy = shell.originY;
   Image box;  // the answer box with the last typed equation
   AnswerCells cells;
-  TypedAnswerCounters counters{row.exercises, row.attempts, row.attemptsTotal,
-                               row.successesTotal, row.successes};
   SetActivePage(page);
   SetExercisePalette();
   for (;;) {
@@ -256,7 +257,7 @@ void FindEquationExercise(int16_t& page, int level, int originX, int originY, Sc
       SetTextStyle(DefaultFont, HorizDir, 2);
     };
     tries.showWrong = [&](const PupilAnswer& a) { return ShowWrongAnswer(a, level, ox, oy, box); };
-    const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, counters);
+    const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, row);
     if (outcome.lastKey != kEsc) ShowOutcome(f, level, outcome.right, ox, oy, box);
 
     const uint8_t key = WaitPrompt();
@@ -264,9 +265,11 @@ void FindEquationExercise(int16_t& page, int level, int originX, int originY, Sc
     if (key == kEsc) break;
     SetActivePage(page);
   }
-  // Both working areas cleared, the shown page first.
+  // Both working areas cleared, the shown page first; then the drawing
+  // page shown.
   SetActivePage(1 - page);
   ClearWorkArea();
   SetActivePage(page);
   ClearWorkArea();
+  ShowPage(page);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "results/scorebook.h"
+#include "ui/state.h"
 
 // The expected line of one exercise: direction (dx, dy), dx >= 0, dx = 0 for
 // a vertical line; a point M = (xA, yA) on it. At the median level the
@@ -38,7 +39,10 @@ bool MedianTriangleInView(const FindEquationFigure& figure);
 bool FindEquationAnswerRight(const FindEquationFigure& f, bool typedX, int mNum, int mDen,
                              int pNum, int pDen);
 
-// The series of exercises at level index `level` (0..2) until Esc at the end
-// of an exercise. `page` names the drawing page on entry and the next page to
-// draw on at return; the counters go to `row`, the score book row of item 1.
-void FindEquationExercise(int16_t& page, int level, int originX, int originY, ScoreRow& row);
+// The family's entry (exercises/families.h): the series of exercises at
+// shell.level (0..2) until Esc at the end of an exercise, counted into the
+// score book row of item 1, on the plane of the shell's origin (left as it
+// is). Each exercise turns the drawing page; at the end both working areas
+// are cleared, the page the series would draw on next is shown and drawing
+// turns to the other one.
+void RunFindEquation(ShellState& shell, ScoreBook& book);

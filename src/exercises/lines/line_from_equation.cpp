@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "exercises/common/steering.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -22,8 +23,6 @@ const char* const kPrompt = "  Pressez une touche pour continuer.";
 // A key read in full: the character code, or the scan code of a key that
 // comes as 0 and a second code.
 using Key = platform::KeyStroke;
-
-bool IsScan(const Key& key, uint8_t scan) { return key.code == 0 && key.scan == scan; }
 
 // The last key as the shell keeps it: the character, or the second code of
 // an extended key.
@@ -136,47 +135,26 @@ void RebuildPages(LineExercise& ex, int16_t& page) {
   DescribeLineExercise(ex);
 }
 
-// Applies one steering key to the current line; false when the key changes
-// nothing.
-bool SteerLine(const Key& key, bool withTranslation, SteeredLine& line) {
-  if (key.code == '-') {
-    --line.p;
-  } else if (key.code == '+') {
-    ++line.p;
-  } else if (IsScan(key, kScanUp)) {
-    ++line.dy;
-  } else if (IsScan(key, kScanDown)) {
-    --line.dy;
-  } else if (IsScan(key, kScanRight)) {
-    ++line.dx;
-  } else if (IsScan(key, kScanLeft)) {
-    --line.dx;
-  } else if (withTranslation && IsScan(key, kScanCtrlLeft)) {
-    --line.h;
-  } else if (withTranslation && IsScan(key, kScanCtrlRight)) {
-    ++line.h;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 // The steering loop, until Enter or Esc. Keys typed while a step is drawn
 // are dropped, so a held key moves the line one step per redraw.
 Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
-  OfferKeys(ex.withTranslation ? kKeysSteer | kTakesCtrlArrows : kKeysSteer);
+  const SteeringKeys keys{false, ex.withTranslation};
+  OfferKeys(SteeringKeySet(keys));
   for (;;) {
     const Key key = ReadWholeKey();
-    SteeredLine next = ex.current;
-    if (SteerLine(key, ex.withTranslation, next)) {
+    const SteeringStep step = SteeringStepOf(key, keys);
+    if (step.action == SteeringAction::kMove) {
       EraseShownLine(ex);
-      ex.current = next;
+      ex.current.dx += step.dx;
+      ex.current.dy += step.dy;
+      ex.current.p += step.dp;
+      ex.current.h += step.dh;
       ShowCurrentLine(ex, page);
       // Said when the pupil pauses: the next move's words take its place.
       Announce(SpokenSteered(ex.current));
     }
     FlushKeys();
-    if (key.code == kEnter || key.code == kEsc) return key;
+    if (step.action == SteeringAction::kSubmit || step.action == SteeringAction::kLeave) return key;
   }
 }
 
@@ -399,7 +377,8 @@ int ChooseFreeCorner(const SteeredLine& line) {
   return corner;
 }
 
-void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book) {
+void RunLineFromEquation(ShellState& shell, ScoreBook& book) {
+  int16_t& page = shell.page;
   LineExercise ex;
   ex.topic = shell.topic;
   ex.level = shell.level;

@@ -53,8 +53,9 @@ bool InterceptMatches(const SteeredLine& line, const SteeredLine& target);
 // The vector must not be null.
 int ChooseFreeCorner(const SteeredLine& line);
 
-// The series of exercises of shell.topic (0 or 2) at shell.level until Esc.
-// `page` names the drawing page on entry and the next page to draw on at
-// return; reads the origin from `shell`, leaves the last key in
-// shell.lastKey and counts into the score book row of the topic.
-void LineFromEquationExercise(int16_t& page, ShellState& shell, ScoreBook& book);
+// The entry of both families (exercises/families.h): the series of
+// exercises of shell.topic (0 or 2) at shell.level until Esc. shell.page
+// names the drawing page on entry and the next page to draw on at return;
+// reads the origin from `shell`, leaves the last key in shell.lastKey and
+// counts into the score book row of the topic.
+void RunLineFromEquation(ShellState& shell, ScoreBook& book);

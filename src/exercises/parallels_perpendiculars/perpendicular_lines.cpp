@@ -25,7 +25,7 @@ bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 void DrawQuarterTurnFigure(const PerpendicularFigure& f, int ox, int oy) {
   DrawLineThrough(ExpectedLine{f.Q, -f.P, f.Bx, f.By}, 0, ox, oy);
   if (f.P != 0) DrawLineCrosses(f.Bx, f.By, -f.P, f.Q, ox, oy);
-  MarkPointA(f.Cx, f.Cy, ox, oy);
+  MarkPointA(f.centreX, f.centreY, ox, oy);
 }
 
 void DrawPerpendicularLines(const PerpendicularFigure& f, int level, int ox, int oy) {
@@ -47,7 +47,7 @@ std::string SpokenPerpendicularQuestion(const PerpendicularFigure& f, int level)
            ", " + SpokenPoint("B", f.Bx, f.By) + ", " + SpokenPoint("C", f.Cx, f.Cy) + '.';
   std::string said = std::string("Image de la droite d par le quart de tour ") +
                      (f.direct ? "direct" : "indirect") + " de centre A.\n" +
-                     SpokenPoint("A", f.Cx, f.Cy) + ".\n";
+                     SpokenPoint("A", f.centreX, f.centreY) + ".\n";
   if (f.P == 0)
     return said + "La droite d est verticale ; elle passe par " + SpokenPoint("", f.Bx, f.By) + '.';
   return said + "La droite d passe par les points marqués de coordonnées " + SpokenInteger(f.Bx) +
@@ -90,15 +90,15 @@ PerpendicularFigure DrawPerpendicularFigure(int level) {
       f.Q = Random(6) + 1;
       f.My = Random(10) - 5;
       f.Mx = Random(10) - 5;
-      f.Cx = Random(10) - 5;
-      f.Cy = Random(10) - 5;
+      f.centreX = Random(10) - 5;
+      f.centreY = Random(10) - 5;
       f.direct = Random(20) % 2 == 1;
       if (f.direct) {
-        f.Bx = f.Cx + f.My - f.Cy;
-        f.By = f.Cy + f.Cx - f.Mx;
+        f.Bx = f.centreX + f.My - f.centreY;
+        f.By = f.centreY + f.centreX - f.Mx;
       } else {
-        f.Bx = f.Cx - f.My + f.Cy;
-        f.By = f.Cy + f.Mx - f.Cx;
+        f.Bx = f.centreX - f.My + f.centreY;
+        f.By = f.centreY + f.Mx - f.centreX;
       }
     } while (!(Within(f.Bx, -7, 7) && Within(f.By, -7, 7)));
   }
@@ -124,27 +124,25 @@ std::string PerpendicularQuestion(const PerpendicularFigure& f, int level) {
            PointText(f.Bx, f.By) + " C" + PointText(f.Cx, f.Cy);
   return std::string("Image de d par le quart de tour ") + (f.direct ? "direct" : "indirect") +
          " de centre A ; d : " + ExpectedEquationText(ExpectedLine{f.Q, -f.P, f.Bx, f.By}) +
-         " ; A" + PointText(f.Cx, f.Cy);
+         " ; A" + PointText(f.centreX, f.centreY);
 }
 
-TypedAnswerExercise PerpendicularExercise(const PerpendicularFigure& f, int level) {
-  TypedAnswerExercise ex;
-  ex.level = level;
-  ex.line = ExpectedLine{f.P, f.Q, f.Mx, f.My};
-  ex.topic = kTopicPerpendiculars;
-  ex.question = PerpendicularQuestion(f, level);
-  ex.drawFigure = [f, level](int ox, int oy) { DrawPerpendicularLines(f, level, ox, oy); };
-  ex.writeTitle = [f, level] { WritePerpendicularTitle(f, level); };
-  ex.said = SpokenPerpendicularQuestion(f, level);
-  return ex;
+namespace {
+
+ExpectedLine PerpendicularLine(const PerpendicularFigure& f) {
+  return ExpectedLine{f.P, f.Q, f.Mx, f.My};
 }
 
-void PerpendicularLinesExercise(int level, int originX, int originY, int16_t& page,
-                                int16_t (&exercises)[kMaxLevels],
-                                int16_t (&attempts)[kMaxLevels], int16_t& attemptsTotal,
-                                int16_t& successesTotal, int16_t (&successes)[kMaxLevels]) {
-  TypedAnswerCounters counters{exercises, attempts, attemptsTotal, successesTotal, successes};
-  PlayTypedAnswerSeries(page, originX, originY, counters, [level] {
-    return PerpendicularExercise(DrawPerpendicularFigure(level), level);
-  });
+constexpr TypedAnswerFigures<PerpendicularFigure> kPerpendicularFigures{
+    kTopicPerpendiculars,  DrawPerpendicularFigure, PerpendicularLine,
+    PerpendicularQuestion, DrawPerpendicularLines,  WritePerpendicularTitle,
+    SpokenPerpendicularQuestion};
+
+}  // namespace
+
+void RunPerpendicularLines(ShellState& shell, ScoreBook& book) {
+  PlayTypedAnswerSeries(kPerpendicularFigures, shell, book);
+  // Drawing turns to the other page.
+  shell.page = static_cast<int16_t>(1 - shell.page);
+  SetActivePage(shell.page);
 }

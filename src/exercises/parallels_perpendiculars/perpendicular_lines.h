@@ -3,23 +3,26 @@
 // 1), of the altitude from A of a triangle ABC (level 2, a vertical line
 // when BC is horizontal), or of the image of a line d by a quarter turn of
 // centre A, direct or indirect (level 3). The screen, the three answers,
-// the outcome and the counting are those of the parallel lines exercise.
+// the outcome and the counting are those of the typed-answer series
+// (exercises/common/typed_answer.h), shared with the parallel lines exercise.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "exercises/parallels_perpendiculars/parallel_lines.h"
+#include "exercises/common/typed_answer.h"
 #include "results/scorebook.h"
+#include "ui/state.h"
 
 // One exercise: the expected line has slope P/Q (Q = 0: vertical, level
 // index 1 only) and passes through M. Level index 0: the segment [AB];
-// 1: the triangle ABC with A = M; 2: the centre C (shown as "A"), the point B
-// of d, whose image by the quarter turn is M, and its sense.
+// 1: the triangle ABC with A = M; 2: the centre of the quarter turn (the
+// point named A on the screen), the point B of d, whose image by the quarter
+// turn is M, and its sense.
 struct PerpendicularFigure {
   int P = 0, Q = 1;
   int Mx = 0, My = 0;
   int Ax = 0, Ay = 0, Bx = 0, By = 0, Cx = 0, Cy = 0;
+  int centreX = 0, centreY = 0;
   bool direct = false;
 };
 
@@ -31,16 +34,10 @@ PerpendicularFigure DrawPerpendicularFigure(int level);
 // [AB] ; A(1;2) B(3;-2)".
 std::string PerpendicularQuestion(const PerpendicularFigure& f, int level);
 
-// The expected line of a figure as the typed-answer series takes it.
-TypedAnswerExercise PerpendicularExercise(const PerpendicularFigure& f, int level);
-
 // The title line of the level at (50, 334), 8x8 font at size 1 in colour 0.
 // Leaves the font at size 2.
 void WritePerpendicularTitle(const PerpendicularFigure& f, int level);
 
-// The series at level index `level` (0..2) until Esc. `page` names the
-// drawing page on entry and the next page to draw on at return.
-void PerpendicularLinesExercise(int level, int originX, int originY, int16_t& page,
-                                int16_t (&exercises)[kMaxLevels],
-                                int16_t (&attempts)[kMaxLevels], int16_t& attemptsTotal,
-                                int16_t& successesTotal, int16_t (&successes)[kMaxLevels]);
+// The family's entry (exercises/families.h): the series of shell.level
+// until Esc, then drawing turned to the other page.
+void RunPerpendicularLines(ShellState& shell, ScoreBook& book);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "exercises/common/steering.h"
 #include "exercises/systems/number_entry.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
@@ -131,10 +132,8 @@ struct SystemExercise {
   int level;
   int ox, oy;
   EquationSystem system;
-  PupilLine lines[2];
-  PupilLine saved[2];  // the lines as the drawing page shows them
-  int steered = 0;     // 0 or 1
-  int attempt = 0;     // the tries of this system opened so far
+  SteeredPair pair;  // the pupil's lines
+  int attempt = 0;   // the tries of this system opened so far
 };
 
 // A new try of the system, counted as an attempt.
@@ -169,7 +168,7 @@ void TellWrongLines(const SystemExercise& ex) {
   };
   auto system = [](const SystemLine& l) { return ReducedEquationText(l.a, l.b, l.c, 1); };
   TellSystemAnswer(ex, platform::AnswerKind::kSteered, "Tracer les deux droites du système : ",
-                   lines(ex.lines[0], ex.lines[1]),
+                   lines(ex.pair.lines[0], ex.pair.lines[1]),
                    system(ex.system.lines[0]) + ";" + system(ex.system.lines[1]), false);
 }
 
@@ -194,15 +193,15 @@ std::string SpokenPupilLine(const PupilLine& l, int number) {
 }
 
 void AnnounceSteeredLine(const SystemExercise& ex) {
-  Announce(SpokenPupilLine(ex.lines[ex.steered], ex.steered + 1));
+  Announce(SpokenPupilLine(ex.pair.lines[ex.pair.steered], ex.pair.steered + 1));
 }
 
 // The system in words, and what part 1 asks.
 void DescribePartOne(const SystemExercise& ex) {
   Describe("Partie 1 : tracer les deux droites.\nRésoudre le système : " +
            SpokenSystemEquation(ex.system.lines[0]) + " ; et " +
-           SpokenSystemEquation(ex.system.lines[1]) + ".\n" + SpokenPupilLine(ex.lines[0], 1) +
-           '\n' + SpokenPupilLine(ex.lines[1], 2) +
+           SpokenSystemEquation(ex.system.lines[1]) + ".\n" + SpokenPupilLine(ex.pair.lines[0], 1) +
+           '\n' + SpokenPupilLine(ex.pair.lines[1], 2) +
            "\nFlèches : le vecteur de la droite choisie ; plus et moins : son point ; Espace : "
            "l'autre droite ; Entrée : valider. Esc : sortie.");
 }
@@ -215,7 +214,7 @@ void DrawSystemBox(const SystemExercise& ex, bool withBand) {
   Bar3D(10, 12, 200, 60, 0, true);
   if (withBand) {
     SetFillStyle(SolidFill, 15);
-    if (ex.steered == 0) {
+    if (ex.pair.steered == 0) {
       Bar(40, 30, 170, 40);
     } else {
       Bar(40, 40, 170, 50);
@@ -240,11 +239,8 @@ void DrawBottomBar(const char* instruction) {
   WriteEscHint();
 }
 
-// The lines with the current values, the box and the bottom bar over what
-// the drawing page holds, then shown.
-void DrawPartOneScreen(SystemExercise& ex) {
-  SetWriteMode(XorPut);
-  DrawPupilLines(ex.lines, ex.steered, ex.ox, ex.oy);
+// The box and the bottom bar over what the drawing page holds, then shown.
+void FinishPartOnePage(SystemExercise& ex) {
   DrawSystemBox(ex, true);
   DrawBottomBar("Partie 1:   Tracer les deux droites.");
   ShowPage(ex.page);
@@ -256,38 +252,32 @@ void RedrawBothPages(SystemExercise& ex) {
   for (int i = 0; i < 2; ++i) {
     DrawGrid(15, 20, 15);
     DrawAxes(ex.ox, ex.oy, 20, 15, 12);
-    DrawPartOneScreen(ex);
+    SetWriteMode(XorPut);
+    DrawPupilLines(ex.pair.lines, ex.pair.steered, ex.ox, ex.oy);
+    FinishPartOnePage(ex);
   }
-  ex.saved[0] = ex.lines[0];
-  ex.saved[1] = ex.lines[1];
+  PairDrawn(ex.pair);
   FlushKeys();
 }
 
-// The drawing page is one change behind the shown one: its lines are
-// removed with the saved values, the change is made, and the page is drawn
-// with the new values and shown.
-template <typename Change>
-void ChangeLines(SystemExercise& ex, Change change) {
-  SetWriteMode(XorPut);
-  DrawPupilLines(ex.saved, ex.steered, ex.ox, ex.oy);
-  ex.saved[0] = ex.lines[0];
-  ex.saved[1] = ex.lines[1];
-  change(ex.lines[ex.steered]);
-  DrawPartOneScreen(ex);
+// One step of the steered line on the drawing page, which is then shown.
+void ChangeLines(SystemExercise& ex, const SteeringStep& step) {
+  StepSteeredPair(ex.pair, step, DrawPupilLines, ex.ox, ex.oy);
+  FinishPartOnePage(ex);
   AnnounceSteeredLine(ex);
 }
 
 // Which of the pupil's lines a FAUX is about.
 std::string WrongLinesSaid(const SystemExercise& ex) {
-  const bool first = PupilLineRight(ex.lines[0], ex.system.lines[0]);
-  const bool second = PupilLineRight(ex.lines[1], ex.system.lines[1]);
+  const bool first = PupilLineRight(ex.pair.lines[0], ex.system.lines[0]);
+  const bool second = PupilLineRight(ex.pair.lines[1], ex.system.lines[1]);
   if (!first && !second) return "Aucune des deux droites n'est juste.";
   return first ? "La droite 2 n'est pas juste." : "La droite 1 n'est pas juste.";
 }
 
 bool BothLinesRight(const SystemExercise& ex) {
-  return PupilLineRight(ex.lines[0], ex.system.lines[0]) &&
-         PupilLineRight(ex.lines[1], ex.system.lines[1]);
+  return PupilLineRight(ex.pair.lines[0], ex.system.lines[0]) &&
+         PupilLineRight(ex.pair.lines[1], ex.system.lines[1]);
 }
 
 // The first part, "Partie 1": tries until both lines are right (true) or
@@ -295,39 +285,25 @@ bool BothLinesRight(const SystemExercise& ex) {
 bool SteerBothLines(SystemExercise& ex) {
   for (;;) {
     OpenTry(ex);
-    ex.steered = 0;
+    ex.pair.steered = 0;
     RedrawBothPages(ex);
     DescribePartOne(ex);
-    OfferKeys(kKeysSteer | kTakesSpace);
     for (;;) {
-      const Key key = ReadWholeKey();
-      FlushKeys();  // a held key does not pile up
-      if (key.code == 0) {
-        switch (key.scan) {
-          case kScanUp: ChangeLines(ex, [](PupilLine& l) { ++l.dy; }); break;
-          case kScanDown: ChangeLines(ex, [](PupilLine& l) { --l.dy; }); break;
-          case kScanRight: ChangeLines(ex, [](PupilLine& l) { ++l.dx; }); break;
-          case kScanLeft: ChangeLines(ex, [](PupilLine& l) { --l.dx; }); break;
-          default: break;
-        }
-        continue;
-      }
-      if (key.code == '+') {
-        ChangeLines(ex, [](PupilLine& l) { ++l.p; });
-      } else if (key.code == '-') {
-        ChangeLines(ex, [](PupilLine& l) { --l.p; });
-      } else if (key.code == kSpace) {
-        ex.steered = 1 - ex.steered;
+      const SteeringStep step = ReadSteeringStep(kPairKeys);
+      if (step.action == SteeringAction::kMove) {
+        ChangeLines(ex, step);
+      } else if (step.action == SteeringAction::kOtherLine) {
+        ex.pair.steered = 1 - ex.pair.steered;
         RedrawBothPages(ex);
         AnnounceSteeredLine(ex);
-      } else if (key.code == kEsc) {
+      } else if (step.action == SteeringAction::kLeave) {
         ex.shell.lastKey = kEsc;
         return false;
-      } else if (key.code == kEnter) {
+      } else if (step.action == SteeringAction::kSubmit) {
         if (BothLinesRight(ex)) return true;  // no verdict: the second part
         TellWrongLines(ex);
         // Both pages brought to the current picture, the verdict added.
-        ChangeLines(ex, [](PupilLine&) {});
+        ChangeLines(ex, SteeringStep{});
         ShowVerdict(kVerdictWrong, kWrongText, 403, 1,
                     WrongLinesSaid(ex));
         ShowPage(ex.page);
@@ -561,15 +537,7 @@ bool PupilLineRight(const PupilLine& pupil, const SystemLine& line) {
 }
 
 void DrawPupilLines(const PupilLine lines[2], int steered, int ox, int oy) {
-  const bool together = PupilLinesCoincide(lines[0], lines[1]);
-  for (int k = 0; k < 2; ++k) {
-    const PupilLine& l = lines[k];
-    if (k == steered) {
-      DrawVectorAndLine(l.dy, l.dx, l.p, 0, 7, ox, oy);
-    } else if (!together) {
-      DrawSlopeLine(l.dy, l.dx, l.p, 7, ox, oy);
-    }
-  }
+  DrawSteeredPair(lines, steered, PupilLinesCoincide(lines[0], lines[1]), ox, oy);
 }
 
 bool SolutionRight(const EquationSystem& system, int level, double x, double y) {
@@ -581,17 +549,18 @@ bool SolutionRight(const EquationSystem& system, int level, double x, double y) 
   return std::fabs(x - wantX) < kSolutionTolerance && std::fabs(y - wantY) < kSolutionTolerance;
 }
 
-void EquationSystemExercise(int16_t& page, ShellState& shell, ScoreBook& book) {
+void RunEquationSystems(ShellState& shell, ScoreBook& book) {
+  int16_t& page = shell.page;
   const int level = shell.level == 0 ? 0 : 1;
   SystemExercise ex{page, shell, book.rows[kTopicEquationSystems], level,
-                    shell.originX, shell.originY, {}, {}, {}, 0, 0};
+                    shell.originX, shell.originY, {}, {}, 0};
   for (;;) {
     ex.system = DrawEquationSystem(level);
     CountExercise(ex.row, level);
     ex.attempt = 0;
     TellQuestionPut();
-    ex.lines[0] = PupilLine{1, 1, 0};
-    ex.lines[1] = PupilLine{1, 1, 2};
+    ex.pair.lines[0] = PupilLine{1, 1, 0};
+    ex.pair.lines[1] = PupilLine{1, 1, 2};
     SetActivePage(1 - page);
     ClearWorkArea();
     SetActivePage(page);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "exercises/common/steering.h"
 #include "results/scorebook.h"
 #include "ui/state.h"
 
@@ -32,13 +33,6 @@ struct EquationSystem {
   int xNum = 0, yNum = 0, den = 1;
 };
 
-// A line the pupil steers: through (0, p) with direction (dx, dy).
-struct PupilLine {
-  int dy = 1;
-  int dx = 1;
-  int p = 0;
-};
-
 // A new system for the level index (0 or 1), drawn with Random in the
 // exercise's order of draws.
 EquationSystem DrawEquationSystem(int level);
@@ -59,7 +53,9 @@ void DrawPupilLines(const PupilLine lines[2], int steered, int ox, int oy);
 // Whether (x, y) is the solution of a one-solution system, within 0.000001.
 bool SolutionRight(const EquationSystem& system, int level, double x, double y);
 
-// Plays systems until Esc. Reads the level and the origin from `shell`,
-// leaves the last key in shell.lastKey and counts into the systems row of
-// `book`. `page` names the drawing page on entry and on return.
-void EquationSystemExercise(int16_t& page, ShellState& shell, ScoreBook& book);
+// The family's entry (exercises/families.h): plays systems until Esc, then
+// clears both working areas and draws on shell.page. Reads the level and the
+// origin from `shell`, leaves the last key in shell.lastKey and counts into
+// the systems row of `book`. shell.page names the drawing page on entry and
+// on return.
+void RunEquationSystems(ShellState& shell, ScoreBook& book);

@@ -113,8 +113,6 @@ struct TriesRun {
 TriesRun PlayTries(const std::string& keys, uint8_t keyAtWrong = ' ') {
   TriesRun r;
   TestPlatform t(SeededKeys(1, keys));
-  TypedAnswerCounters counters{r.row.exercises, r.row.attempts, r.row.attemptsTotal,
-                               r.row.successesTotal, r.row.successes};
   TypedAnswerTries tries;
   tries.line = ExpectedLine{2, 3, 3, -3};
   tries.level = 2;
@@ -130,7 +128,7 @@ TriesRun PlayTries(const std::string& keys, uint8_t keyAtWrong = ' ') {
   };
   AnswerCells cells;
   Image box;
-  r.status = t.RunUntilExit([&] { r.outcome = PlayTypedAnswerTries(tries, cells, box, counters); });
+  r.status = t.RunUntilExit([&] { r.outcome = PlayTypedAnswerTries(tries, cells, box, r.row); });
   // The box as typed: the answer box's size, with ink of colour 1.
   EXPECT_EQ(box.width, kAnswerBoxRight - kAnswerBoxLeft + 1);
   EXPECT_EQ(box.height, kAnswerBoxBottom - kAnswerBoxTop + 1);

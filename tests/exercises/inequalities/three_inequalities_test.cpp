@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercises/inequalities/inequalities.h"
 #include "exercises/inequalities/two_inequalities.h"
 #include "platform/bgi.h"
 #include "support/seeds.h"
@@ -24,6 +25,16 @@ std::string TextsFrom(const TestPlatform& t, size_t from) {
     all += line.substr(line.find(": ") + 2) + "|";
   }
   return all;
+}
+
+// Level 3 of the inequalities family through its entry, begun on page 1,
+// counting into `book`.
+int PlayLevelThree(TestPlatform& t, ScoreBook& book) {
+  ShellState shell;
+  shell.topic = kTopicInequalities;
+  shell.level = 2;
+  shell.page = 1;
+  return t.RunUntilExit([&] { RunInequalities(shell, book); });
 }
 
 bool Through(const Frontier& f, int x, int y) {
@@ -219,7 +230,8 @@ TEST(ThreeInequalitiesExercise, ASeriesByClicksCountsAndColoursTheSolution) {
   script += solutionClick + "click 450 337\n" + solutionClick + "click 450 337\n";
   script += "key a\nkey Esc\n";
   TestPlatform t(script);
-  int16_t ex = 0, attemptsTotal = 0, attempts = 0, successesTotal = 0, successes = 0;
+  ScoreBook book;
+  const ScoreRow& row = book.rows[kTopicInequalities];
   platform::Rgb atJuste{};
   int solutionColour = -1;  // at JUSTE: the number of pixels in colour 9
   t.platform().SetWaitObserver([&] {
@@ -230,16 +242,14 @@ TEST(ThreeInequalitiesExercise, ASeriesByClicksCountsAndColoursTheSolution) {
     const uint8_t* shown = t.graphics().Page(t.graphics().VisualPage());
     for (int i = 0; i < platform::Graphics::kPageSize; ++i) solutionColour += shown[i] == 9;
   });
-  const int status = t.RunUntilExit([&] {
-    ThreeInequalitiesExercise(0, 0, 1, ex, attemptsTotal, attempts, successesTotal, successes);
-  });
+  const int status = PlayLevelThree(t, book);
   // Then
   EXPECT_EQ(status, -1);
-  EXPECT_EQ(ex, 2);
-  EXPECT_EQ(attempts, 3);  // each system's start and one FAUX
-  EXPECT_EQ(attemptsTotal, attempts);
-  EXPECT_EQ(successes, 1);
-  EXPECT_EQ(successesTotal, successes);
+  EXPECT_EQ(row.exercises[2], 2);
+  EXPECT_EQ(row.attempts[2], 3);  // each system's start and one FAUX
+  EXPECT_EQ(row.attemptsTotal, row.attempts[2]);
+  EXPECT_EQ(row.successes[2], 1);
+  EXPECT_EQ(row.successesTotal, row.successes[2]);
   EXPECT_EQ(atJuste.r, 40);
   EXPECT_EQ(atJuste.b, 50);
   EXPECT_GT(solutionColour, 500);
@@ -285,12 +295,10 @@ TEST(ThreeInequalitiesExercise, WithoutAMouseEveryTriangleCanBeSolved) {
     settings.noMouse = true;
     settings.script = script;
     TestPlatform t(settings);
-    int16_t ex = 0, attemptsTotal = 0, attempts = 0, successesTotal = 0, successes = 0;
-    t.RunUntilExit([&] {
-      ThreeInequalitiesExercise(0, 0, 1, ex, attemptsTotal, attempts, successesTotal, successes);
-    });
-    EXPECT_EQ(successes, 1);
-    EXPECT_EQ(attempts, 1);
+    ScoreBook book;
+    PlayLevelThree(t, book);
+    EXPECT_EQ(book.rows[kTopicInequalities].successes[2], 1);
+    EXPECT_EQ(book.rows[kTopicInequalities].attempts[2], 1);
   }
 }
 

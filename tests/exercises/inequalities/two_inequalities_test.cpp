@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/inequalities/inequalities.h"
 #include "platform/bgi.h"
 #include "support/test_platform.h"
 
@@ -170,10 +171,15 @@ std::string SteerKeys(InequalityLine from, const InequalityLine& to) {
   return keys;
 }
 
-struct Counters {
-  int16_t ex1 = 0, ex2 = 0, attemptsTotal = 0, at1 = 0, at2 = 0, successesTotal = 0, su1 = 0,
-          su2 = 0;
-};
+// The inequalities family at `level` (0 or 1) through its entry, begun on
+// page 1, counting into `book`.
+int PlayInequalities(TestPlatform& t, int level, ScoreBook& book) {
+  ShellState shell;
+  shell.topic = kTopicInequalities;
+  shell.level = static_cast<int16_t>(level);
+  shell.page = 1;
+  return t.RunUntilExit([&] { RunInequalities(shell, book); });
+}
 
 TEST(TwoInequalitiesExercise, ASeriesCountsEveryJudgementAndSwappedFrontiersAreWrong) {
   for (int level = 0; level < 2; ++level) {
@@ -206,22 +212,17 @@ TEST(TwoInequalitiesExercise, ASeriesCountsEveryJudgementAndSwappedFrontiersAreW
     script += "click " + std::to_string(sp.x) + " " + std::to_string(sp.y) + "\n";
     script += "click 450 337\nkey a\nkey Esc\n";
     TestPlatform t(script);
-    Counters c;
-    const int status = t.RunUntilExit([&] {
-      TwoInequalitiesExercise(level, 320, 180, 1, c.ex1, c.ex2, c.attemptsTotal, c.at1, c.at2,
-                              c.successesTotal, c.su1, c.su2);
-    });
+    ScoreBook book;
+    const int status = PlayInequalities(t, level, book);
     // Then the series ended on Esc with two systems given, one solved
     EXPECT_EQ(status, -1) << "level " << level;
-    const int16_t ex = level == 0 ? c.ex1 : c.ex2;
-    const int16_t at = level == 0 ? c.at1 : c.at2;
-    const int16_t su = level == 0 ? c.su1 : c.su2;
-    EXPECT_EQ(ex, 2);
-    EXPECT_EQ(at, 2 + 1 + 1);  // one per system, a wrong part 1, a wrong part 2
-    EXPECT_EQ(su, 1);
-    EXPECT_EQ(c.attemptsTotal, c.at1 + c.at2);
-    EXPECT_EQ(c.successesTotal, c.su1 + c.su2);
-    EXPECT_EQ((level == 0 ? c.ex2 : c.ex1), 0);
+    const ScoreRow& row = book.rows[kTopicInequalities];
+    EXPECT_EQ(row.exercises[level], 2);
+    EXPECT_EQ(row.attempts[level], 2 + 1 + 1);  // one per system, a wrong part 1, a wrong part 2
+    EXPECT_EQ(row.successes[level], 1);
+    EXPECT_EQ(row.attemptsTotal, row.attempts[0] + row.attempts[1]);
+    EXPECT_EQ(row.successesTotal, row.successes[0] + row.successes[1]);
+    EXPECT_EQ(row.exercises[1 - level], 0);
     int faux = 0;
     for (const std::string& line : t.texts())
       if (line.find("at 400 334 font 0 size 1 colour 1:    FAUX") != std::string::npos) ++faux;
@@ -244,11 +245,8 @@ TEST(TwoInequalitiesExercise, APupilLineSteeredOntoTheOtherStaysDrawn) {
       column.push_back(PixelOn(t.graphics(), t.graphics().VisualPage(), 408, py));
     columns.push_back(column);
   });
-  Counters c;
-  const int status = t.RunUntilExit([&] {
-    TwoInequalitiesExercise(0, 320, 180, 1, c.ex1, c.ex2, c.attemptsTotal, c.at1, c.at2,
-                            c.successesTotal, c.su1, c.su2);
-  });
+  ScoreBook book;
+  const int status = PlayInequalities(t, 0, book);
   ASSERT_EQ(status, 3);
   // Then the shown page still carries the one line y = x (through
   // (4.4, 4.4), pixel 408, 114), in black over the grey
@@ -262,16 +260,14 @@ TEST(TwoInequalitiesExercise, APupilLineSteeredOntoTheOtherStaysDrawn) {
 
 TEST(TwoInequalitiesExercise, EscInPartOneCountsTheOneAttemptOfTheSystem) {
   TestPlatform t("key Up\nkey Esc\n");
-  Counters c;
-  const int status = t.RunUntilExit([&] {
-    TwoInequalitiesExercise(0, 320, 180, 1, c.ex1, c.ex2, c.attemptsTotal, c.at1, c.at2,
-                            c.successesTotal, c.su1, c.su2);
-  });
+  ScoreBook book;
+  const int status = PlayInequalities(t, 0, book);
   EXPECT_EQ(status, -1);
-  EXPECT_EQ(c.ex1, 1);
-  EXPECT_EQ(c.at1, 1);
-  EXPECT_EQ(c.attemptsTotal, 1);
-  EXPECT_EQ(c.su1 + c.successesTotal, 0);
+  const ScoreRow& row = book.rows[kTopicInequalities];
+  EXPECT_EQ(row.exercises[0], 1);
+  EXPECT_EQ(row.attempts[0], 1);
+  EXPECT_EQ(row.attemptsTotal, 1);
+  EXPECT_EQ(row.successes[0] + row.successesTotal, 0);
 }
 
 }  // namespace

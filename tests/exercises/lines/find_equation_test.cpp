@@ -31,6 +31,21 @@ uint32_t SeedWith(int level, Want want) {
   return FirstSeedWith(FigureFor, level, want);
 }
 
+// A series of item 1 at `level` through the family's entry, begun on page 1
+// at the standard origin, counting into `book`; `shell` as the entry leaves
+// it.
+int PlayFindEquation(TestPlatform& t, int level, ScoreBook& book, ShellState& shell) {
+  shell.topic = kTopicFindEquation;
+  shell.level = static_cast<int16_t>(level);
+  shell.page = 1;
+  return t.RunUntilExit([&] { RunFindEquation(shell, book); });
+}
+
+int PlayFindEquation(TestPlatform& t, int level, ScoreBook& book) {
+  ShellState shell;
+  return PlayFindEquation(t, level, book, shell);
+}
+
 // Every form of the right answer the editor can take: reduced, as drawn
 // (unreduced), and with both fractions doubled.
 std::vector<std::string> RightAnswers(const FindEquationFigure& f) {
@@ -197,9 +212,9 @@ TEST(FindEquationExercise, GivenEveryFormOfTheRightAnswerThenJusteAndOneSuccess)
       for (const std::string& answer : RightAnswers(f)) {
         SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed << ": " << answer);
         TestPlatform t(SeededKeys(seed, answer + "!~"));
-        ScoreRow row;
-        int16_t page = 1;
-        EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, level, 320, 180, row); }), -1);
+        ScoreBook book;
+        const ScoreRow& row = book.rows[kTopicFindEquation];
+        EXPECT_EQ(PlayFindEquation(t, level, book), -1);
         EXPECT_EQ(Count(t.texts(), kJuste), 1);
         EXPECT_EQ(Count(t.texts(), kFaux), 0);
         EXPECT_EQ(Count(t.texts(), kPromptLine), 1);
@@ -223,9 +238,9 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseWithOneBeepAndThreeA
     SCOPED_TRACE(level);
     TestPlatform t(SeededKeys(7, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " +
                                  kWrongVertical + "!  "));
-    ScoreRow row;
-    int16_t page = 1;
-    EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, level, 320, 180, row); }), 3);
+    ScoreBook book;
+    const ScoreRow& row = book.rows[kTopicFindEquation];
+    EXPECT_EQ(PlayFindEquation(t, level, book), 3);
     EXPECT_EQ(Count(t.texts(), kFaux), 3);
     EXPECT_EQ(Count(t.texts(), kJuste), 0);
     EXPECT_EQ(Count(t.texts(), kReponse), 1);
@@ -251,9 +266,8 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenTheBoxShowsTheReducedEquati
   const FindEquationFigure v = FigureFor(0, verticalSeed);
   {
     TestPlatform t(SeededKeys(verticalSeed, "x9! x9! x9! "));
-    ScoreRow row;
-    int16_t page = 1;
-    t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
+    ScoreBook book;
+    PlayFindEquation(t, 0, book);
     EXPECT_TRUE(t.DrewText("x = " + std::to_string(v.xA), 55, 30));
   }
   // A slanted line drawn with an unreduced integer slope: y = 2x+3 for
@@ -263,9 +277,8 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenTheBoxShowsTheReducedEquati
   });
   const FindEquationFigure f = FigureFor(0, seed);
   TestPlatform t(SeededKeys(seed, "x9! x9! x9! "));
-  ScoreRow row;
-  int16_t page = 1;
-  t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
+  ScoreBook book;
+  PlayFindEquation(t, 0, book);
   const std::string want = "y = " + std::to_string(f.dy / f.dx) + "x" +
                            (f.yA > 0 ? "+" : "") + std::to_string(f.yA);
   EXPECT_TRUE(t.DrewText(want, 25, 30)) << want;
@@ -275,9 +288,9 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenTheBoxShowsTheReducedEquati
 TEST(FindEquationExercise, GivenAWrongThenARightAnswerThenTwoAttemptsAndOneSuccess) {
   const FindEquationFigure f = FigureFor(1, 3);
   TestPlatform t(SeededKeys(3, std::string(kWrongVertical) + "! " + RightAnswers(f)[0] + "!~"));
-  ScoreRow row;
-  int16_t page = 1;
-  EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), -1);
+  ScoreBook book;
+  const ScoreRow& row = book.rows[kTopicFindEquation];
+  EXPECT_EQ(PlayFindEquation(t, 1, book), -1);
   EXPECT_EQ(Count(t.texts(), kFaux), 1);
   EXPECT_EQ(Count(t.texts(), kJuste), 1);
   EXPECT_EQ(Count(t.texts(), kReponse), 0);
@@ -300,8 +313,9 @@ struct Stop {
 Stop RunTo(uint32_t seed, int level, const std::string& keys) {
   TestPlatform t(SeededKeys(seed, keys));
   Stop s;
-  int16_t page = 1;
-  s.status = t.RunUntilExit([&] { FindEquationExercise(page, level, 320, 180, s.row); });
+  ScoreBook book;
+  s.status = PlayFindEquation(t, level, book);
+  s.row = book.rows[kTopicFindEquation];
   s.texts = t.texts();
   const int shown = t.graphics().VisualPage();
   s.shown = PageOf(t.graphics(), shown);
@@ -381,9 +395,10 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseOnCyanOverTheFigureA
 TEST(FindEquationExercise, GivenEscInTheEditorThenOneAttemptThePromptAndANewExerciseOnTheOtherPage) {
   // Esc in the editor, Space at the prompt; Esc in the editor, Esc at the prompt.
   TestPlatform t(SeededKeys(5, "y2~ ~~"));
-  ScoreRow row;
-  int16_t page = 1;
-  EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); }), -1);
+  ScoreBook book;
+  const ScoreRow& row = book.rows[kTopicFindEquation];
+  ShellState shell;
+  EXPECT_EQ(PlayFindEquation(t, 0, book, shell), -1);
   EXPECT_EQ(row.attempts[0], 2);
   EXPECT_EQ(row.attemptsTotal, 2);
   EXPECT_EQ(row.successes[0], 0);
@@ -395,10 +410,11 @@ TEST(FindEquationExercise, GivenEscInTheEditorThenOneAttemptThePromptAndANewExer
   const std::string title = " at 50 334 font 0 size 1 colour 0:   Equation de la droite tracée.";
   EXPECT_EQ(Count(t.texts(), "page 1" + title), 1);
   EXPECT_EQ(Count(t.texts(), "page 0" + title), 1);
-  // Back to where it started: page 1 is drawn on next, and both working
-  // areas are cleared.
-  EXPECT_EQ(page, 1);
-  EXPECT_EQ(t.graphics().ActivePage(), 1);
+  // Back to where it started: page 1 would be drawn on next; it is shown
+  // and drawing turns to page 0. Both working areas are cleared.
+  EXPECT_EQ(t.graphics().VisualPage(), 1);
+  EXPECT_EQ(shell.page, 0);
+  EXPECT_EQ(t.graphics().ActivePage(), 0);
   for (int p = 0; p < 2; ++p) {
     EXPECT_EQ(PixelOn(t.graphics(), p, 320, 100), 7);  // the y axis is gone
     EXPECT_EQ(PixelOn(t.graphics(), p, 100, 30), 7);   // and the answer box
@@ -408,9 +424,9 @@ TEST(FindEquationExercise, GivenEscInTheEditorThenOneAttemptThePromptAndANewExer
 
 TEST(FindEquationExercise, GivenEscAtTheWrongVerdictThenNoAnswerIsShownAndThePromptComes) {
   TestPlatform t(SeededKeys(11, std::string(kWrongSlanted) + "!~"));
-  ScoreRow row;
-  int16_t page = 1;
-  EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); }), 3);
+  ScoreBook book;
+  const ScoreRow& row = book.rows[kTopicFindEquation];
+  EXPECT_EQ(PlayFindEquation(t, 2, book), 3);
   EXPECT_EQ(Count(t.texts(), kFaux), 1);
   EXPECT_EQ(Count(t.texts(), kReponse), 0);
   EXPECT_EQ(Count(t.texts(), kPromptLine), 1);
@@ -431,9 +447,9 @@ TEST(FindEquationExercise, GivenExtendedKeysAtTheWaitsThenEachEndsItsWaitWhole) 
              KeyScript(std::string(kWrongVertical) + "!") + "key Scan+13\n" +
              KeyScript(RightAnswers(f)[0] + "!") + "key Scan+27\n";
   TestPlatform t(s);
-  ScoreRow row;
-  int16_t page = 1;
-  EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
+  ScoreBook book;
+  const ScoreRow& row = book.rows[kTopicFindEquation];
+  EXPECT_EQ(PlayFindEquation(t, 1, book), 3);
   EXPECT_EQ(Count(t.texts(), kFaux), 2);
   EXPECT_EQ(Count(t.texts(), kJuste), 1);
   EXPECT_EQ(Count(t.texts(), kPromptLine), 1);
@@ -453,17 +469,15 @@ TEST(FindEquationExercise, GivenAWrongAnswerThenItsLineShowsUntilAKeyAndLeavesTh
     std::vector<int> before, during, after;
     {
       TestPlatform t(SeededKeys(21, ""));
-      ScoreRow row;
-      int16_t page = 1;
-      EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
+      ScoreBook book;
+      EXPECT_EQ(PlayFindEquation(t, 1, book), 3);
       EXPECT_EQ(t.graphics().VisualPage(), 1);
       before = PageOf(t.graphics(), 1);
     }
     {
       TestPlatform t(SeededKeys(21, std::string(wrong) + "!"));
-      ScoreRow row;
-      int16_t page = 1;
-      EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
+      ScoreBook book;
+      EXPECT_EQ(PlayFindEquation(t, 1, book), 3);
       during = PageOf(t.graphics(), 1);
       if (wrong == kWrongVertical) {
         // Colour 2 in XOR over the white grid line x = 9.
@@ -476,9 +490,8 @@ TEST(FindEquationExercise, GivenAWrongAnswerThenItsLineShowsUntilAKeyAndLeavesTh
     }
     {
       TestPlatform t(SeededKeys(21, std::string(wrong) + "! "));
-      ScoreRow row;
-      int16_t page = 1;
-      EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 1, 320, 180, row); }), 3);
+      ScoreBook book;
+      EXPECT_EQ(PlayFindEquation(t, 1, book), 3);
       after = PageOf(t.graphics(), 1);
     }
     EXPECT_NE(during, before);
@@ -494,9 +507,8 @@ TEST(FindEquationExercise, GivenASlantedLineThenCrossesStandAlongTheUnreducedVec
   });
   const FindEquationFigure f = FigureFor(0, seed);
   TestPlatform t(SeededKeys(seed, ""));
-  ScoreRow row;
-  int16_t page = 1;
-  t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
+  ScoreBook book;
+  PlayFindEquation(t, 0, book);
   const platform::Graphics& g = t.graphics();
   int seen = 0;
   for (int k : {-2, -1, 0, 1, 2}) {
@@ -525,9 +537,8 @@ TEST(FindEquationExercise, GivenAVerticalOrHorizontalLineThenNoCrosses) {
     });
     const FindEquationFigure f = FigureFor(0, seed);
     TestPlatform t(SeededKeys(seed, ""));
-    ScoreRow row;
-    int16_t page = 1;
-    t.RunUntilExit([&] { FindEquationExercise(page, 0, 320, 180, row); });
+    ScoreBook book;
+    PlayFindEquation(t, 0, book);
     // Where the crosses would stand: one step of (dx, dy) off the point.
     const int px = 320 + 20 * (f.xA + (vertical ? 0 : f.dx)), py = 180 - 15 * (f.yA + f.dy);
     EXPECT_NE(PixelOn(t.graphics(), 1, px + 3, py), 12);
@@ -544,9 +555,8 @@ TEST(FindEquationExercise, GivenTheMedianLevelThenTheTriangleAndTheMedianInColou
     const FindEquationFigure f = FigureFor(2, 9);
     const std::string answers = right ? RightAnswers(f)[0] + "!" : "x9! x9! x9! ";
     TestPlatform t(SeededKeys(9, answers));
-    ScoreRow row;
-    int16_t page = 1;
-    EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); }), 3);
+    ScoreBook book;
+    EXPECT_EQ(PlayFindEquation(t, 2, book), 3);
     const int ax = 320 + 20 * (f.xA - f.dx), ay = 180 - 15 * (f.yA - f.dy);
     const int bx = 320 + 20 * (f.xA + f.vx), by = 180 - 15 * (f.yA + f.vy);
     EXPECT_TRUE(t.DrewText("A", ax - 10, ay - 8));
@@ -561,9 +571,8 @@ TEST(FindEquationExercise, GivenTheMedianLevelThenTheTriangleAndTheMedianInColou
   // Before the end the median is not drawn.
   const FindEquationFigure f = FigureFor(2, 9);
   TestPlatform t(SeededKeys(9, "x9!"));
-  ScoreRow row;
-  int16_t page = 1;
-  t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); });
+  ScoreBook book;
+  PlayFindEquation(t, 2, book);
   EXPECT_FALSE(ColourNear(t.graphics(), 1, 320 + 20 * f.xA, 180 - 15 * f.yA, 5));
 }
 
@@ -604,9 +613,8 @@ TEST(FindEquationExercise, GivenTheMedianLevelThenEveryVertexAndNameIsInView) {
     SCOPED_TRACE(seed);
     const FindEquationFigure f = FigureFor(2, seed);
     TestPlatform t(SeededKeys(seed, ""));
-    ScoreRow row;
-    int16_t page = 1;
-    EXPECT_EQ(t.RunUntilExit([&] { FindEquationExercise(page, 2, 320, 180, row); }), 3);
+    ScoreBook book;
+    EXPECT_EQ(PlayFindEquation(t, 2, book), 3);
     const int shown = t.graphics().VisualPage();
     TriangleLabel labels[3];
     TriangleLabels(vertexX(f, 0), vertexY(f, 0), vertexX(f, 1), vertexY(f, 1), vertexX(f, 2),

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/contract.h"
+#include "exercises/families.h"
 #include "plane/equations.h"
 #include "support/test_platform.h"
 
@@ -38,7 +38,7 @@ struct Series {
     SetActivePage(1);
     SetVisualPage(0);
     ZeroScoreBook(book);
-    status = t.RunUntilExit([&] { LineFromEquationExercise(shell.page, shell, book); });
+    status = t.RunUntilExit([&] { RunLineFromEquation(shell, book); });
   }
 
   const ScoreRow& row() const { return book.rows[shell.topic]; }
@@ -596,7 +596,7 @@ TEST(LineFromEquationContract, GivenItemsZeroAndTwoWhenTheShellRunsThemThenEachC
     shell.page = 1;
     ScoreBook book;
     ZeroScoreBook(book);
-    EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), kReturned);
+    EXPECT_EQ(t.RunUntilExit([&] { kExerciseFamilies[topic].run(shell, book); }), kReturned);
     for (int r = 0; r < kExerciseTopicCount; ++r)
       EXPECT_EQ(book.rows[r].exercises[1], r == topic ? 1 : 0) << "topic " << topic;
     EXPECT_EQ(shell.lastKey, 27);

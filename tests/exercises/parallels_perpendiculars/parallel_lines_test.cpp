@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/contract.h"
+#include "exercises/families.h"
 #include "exercises/parallels_perpendiculars/parallels_test_support.h"
 #include "support/seeds.h"
 #include "support/test_platform.h"
@@ -39,21 +39,7 @@ std::vector<std::string> RightAnswers(const ParallelFigure& f) {
   return RightKeys(f.P, f.Q, f.Tx, f.Ty);
 }
 
-// A series run on a fresh row, entered on page 1 at the standard origin.
-struct SeriesRun {
-  ScoreRow row;
-  int16_t page = 1;
-  int status = 0;
-};
-
-SeriesRun Play(TestPlatform& t, int level) {
-  SeriesRun r;
-  r.status = t.RunUntilExit([&] {
-    ParallelLinesExercise(level, 320, 180, r.page, r.row.exercises, r.row.attempts,
-                          r.row.attemptsTotal, r.row.successesTotal, r.row.successes);
-  });
-  return r;
-}
+SeriesRun Play(TestPlatform& t, int level) { return PlaySeries(t, kTopicParallels, level); }
 
 // The totals are the sums of their levels, and no level has more successes
 // than attempts.
@@ -123,31 +109,31 @@ TEST(ParallelDraws, GivenEachLevelThenThePointOfDIsWhereTheTaskPutsIt) {
     if (b.uy == 0) ++zeroComponent[1];
     // Level 3: B and T symmetric about C, B within -6..6.
     const ParallelFigure c = FigureFor(2, seed);
-    EXPECT_EQ(c.Bx + c.Tx, 2 * c.Cx);
-    EXPECT_EQ(c.By + c.Ty, 2 * c.Cy);
-    EXPECT_GE(c.Cx, -6);
-    EXPECT_LE(c.Cx, 5);
-    EXPECT_GE(c.Cy, -6);
-    EXPECT_LE(c.Cy, 5);
+    EXPECT_EQ(c.Bx + c.Tx, 2 * c.centreX);
+    EXPECT_EQ(c.By + c.Ty, 2 * c.centreY);
+    EXPECT_GE(c.centreX, -6);
+    EXPECT_LE(c.centreX, 5);
+    EXPECT_GE(c.centreY, -6);
+    EXPECT_LE(c.centreY, 5);
     for (int v : {c.Bx, c.By}) {
       EXPECT_GE(v, -6);
       EXPECT_LE(v, 6);
     }
     // Level 4: C, B, T on one horizontal, T = C + k (B - C), k reduced.
     const ParallelFigure h = FigureFor(3, seed);
-    EXPECT_EQ(h.Cy, h.Ty);
+    EXPECT_EQ(h.centreY, h.Ty);
     EXPECT_EQ(h.By, h.Ty);
-    EXPECT_NE(h.Cx, h.Tx);
-    EXPECT_NE(h.Bx, h.Cx);
+    EXPECT_NE(h.centreX, h.Tx);
+    EXPECT_NE(h.Bx, h.centreX);
     EXPECT_NE(h.Bx, h.Tx);
-    EXPECT_GE(h.Cx, -5);
-    EXPECT_LE(h.Cx, 4);
+    EXPECT_GE(h.centreX, -5);
+    EXPECT_LE(h.centreX, 4);
     EXPECT_GE(h.Bx, -7);
     EXPECT_LE(h.Bx, 6);
-    EXPECT_GT(h.kDen, 0);
-    EXPECT_EQ(h.kNum * (h.Bx - h.Cx), h.kDen * (h.Tx - h.Cx));
-    EXPECT_EQ(std::gcd(std::abs(h.kNum), h.kDen), 1);
-    if (h.kDen == 1) ++integerRatio;
+    EXPECT_GT(h.ratioDen, 0);
+    EXPECT_EQ(h.ratioNum * (h.Bx - h.centreX), h.ratioDen * (h.Tx - h.centreX));
+    EXPECT_EQ(std::gcd(std::abs(h.ratioNum), h.ratioDen), 1);
+    if (h.ratioDen == 1) ++integerRatio;
   }
   EXPECT_GT(onD, 0);
   EXPECT_GT(zeroComponent[0], 0);
@@ -188,7 +174,7 @@ TEST(WriteParallelTitle, GivenTheVectorThenTermsOfFourCharactersWithAnArrowOverE
 
 TEST(WriteParallelTitle, GivenTheOtherLevelsThenTheirTitleAndTheRatioAfterIt) {
   struct Case {
-    int level, kNum, kDen;
+    int level, ratioNum, ratioDen;
     const char* text;
   } cases[] = {
       {0, 1, 1, "Equation de la parallèle passant par A"},
@@ -200,8 +186,8 @@ TEST(WriteParallelTitle, GivenTheOtherLevelsThenTheirTitleAndTheRatioAfterIt) {
   for (const Case& c : cases) {
     TestPlatform t;
     ParallelFigure f;
-    f.kNum = c.kNum;
-    f.kDen = c.kDen;
+    f.ratioNum = c.ratioNum;
+    f.ratioDen = c.ratioDen;
     WriteParallelTitle(f, c.level);
     EXPECT_EQ(t.texts(), std::vector<std::string>{
                              std::string("page 0 at 50 334 font 0 size 1 colour 0: ") + c.text});
@@ -228,7 +214,7 @@ TEST(ParallelLinesExercise, GivenEachLevelThenTheFigureOnBothPagesWithThePointsT
       EXPECT_EQ(PixelOn(t.graphics(), 0, bx + 3, by), 12);
     }
     // "A" at T (level 1), at C (levels 3 and 4), nowhere at level 2.
-    const int ax = level == 0 ? f.Tx : f.Cx, ay = level == 0 ? f.Ty : f.Cy;
+    const int ax = level == 0 ? f.Tx : f.centreX, ay = level == 0 ? f.Ty : f.centreY;
     const std::string label = "A";
     const int labels = Count(t.texts(), "font 0 size 1 colour 0: A");
     if (level == 1) {
@@ -331,7 +317,7 @@ TEST(ParallelLinesExercise, GivenAWrongThenARightAnswerThenTwoAttemptsOneSuccess
   t.Shot("parallel_juste");
 }
 
-TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpThroughTheReferences) {
+TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpInTheBooksRow) {
   // Right; three wrong and the answer; right at the second try; Esc in the
   // editor.
   const std::vector<ParallelFigure> f = FiguresFor(2, 9, 3);
@@ -348,15 +334,18 @@ TEST(ParallelLinesExercise, GivenASeriesThenTheCountersAddUpThroughTheReferences
   EXPECT_EQ(Count(t.texts(), kFaux), 4);
   ExpectConsistent(r.row);
   // Counting adds to what the row held.
-  ScoreRow row;
+  ScoreBook book;
+  ScoreRow& row = book.rows[kTopicParallels];
   row.attempts[2] = 10;
   row.attemptsTotal = 10;
   row.exercises[2] = 4;
   TestPlatform again(SeededKeys(9, RightAnswers(f[0])[0] + "!~"));
   again.RunUntilExit([&] {
-    int16_t page = 1;
-    ParallelLinesExercise(2, 320, 180, page, row.exercises, row.attempts, row.attemptsTotal,
-                          row.successesTotal, row.successes);
+    ShellState shell;
+    shell.topic = kTopicParallels;
+    shell.level = 2;
+    shell.page = 1;
+    RunParallelLines(shell, book);
   });
   EXPECT_EQ(row.attempts[2], 11);
   EXPECT_EQ(row.attemptsTotal, 11);
@@ -377,10 +366,11 @@ TEST(ParallelLinesExercise, GivenEscInTheEditorThenOneAttemptNoVerdictAndBothWor
   EXPECT_EQ(Count(t.texts(), "FAUX"), 0);
   EXPECT_EQ(Count(t.texts(), "JUSTE"), 0);
   EXPECT_EQ(Count(t.texts(), "REPONSE"), 0);
-  // Entered on page 1: the next page to draw on is 1 again, after a toggle
-  // at the end of the exercise and one more on leaving.
-  EXPECT_EQ(r.page, 1);
-  EXPECT_EQ(t.graphics().ActivePage(), 1);
+  // Entered on page 1: the series leaves page 1 to draw on again, after a
+  // toggle at the end of the exercise and one more on leaving; the entry
+  // then turns drawing to page 0.
+  EXPECT_EQ(r.page, 0);
+  EXPECT_EQ(t.graphics().ActivePage(), 0);
   for (int p = 0; p < 2; ++p) {
     SCOPED_TRACE(p);
     EXPECT_EQ(PixelOn(t.graphics(), p, 320, 100), 7);  // the y axis is gone
@@ -465,7 +455,7 @@ TEST(ParallelLinesExercise, GivenTheShellRunsItem3ThenTheRowIsCountedAndDrawingT
   shell.level = 2;
   shell.page = 1;
   ScoreBook book;
-  EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), -1);
+  EXPECT_EQ(t.RunUntilExit([&] { kExerciseFamilies[shell.topic].run(shell, book); }), -1);
   EXPECT_EQ(book.rows[kTopicParallels].attempts[2], 1);
   EXPECT_EQ(book.rows[kTopicParallels].exercises[2], 1);
   EXPECT_EQ(book.rows[kTopicPerpendiculars].attemptsTotal, 0);

@@ -1,6 +1,6 @@
 // Helpers shared by the tests of the parallel and perpendicular lines
-// exercises: the keys of an equation, counts of drawn texts and whole pages
-// of pixels.
+// exercises: a series run through the family's entry, the keys of an
+// equation, counts of drawn texts and whole pages of pixels.
 #pragma once
 
 #include <cstdlib>
@@ -8,12 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "exercises/families.h"
 #include "support/answer_keys.h"
 #include "support/test_platform.h"
 
 namespace parallels_test {
 
 using namespace answer_keys;
+
+// A series of the family of `topic` at `level`, run through its entry on a
+// fresh book, entered on page 1 at the standard origin: the family's row
+// and the shell's page as the entry leaves them.
+struct SeriesRun {
+  ScoreRow row;
+  int16_t page = 1;
+  int status = 0;
+};
+
+inline SeriesRun PlaySeries(TestPlatform& t, int topic, int level) {
+  SeriesRun r;
+  ShellState shell;
+  shell.topic = static_cast<int16_t>(topic);
+  shell.level = static_cast<int16_t>(level);
+  shell.page = r.page;
+  ScoreBook book;
+  r.status = t.RunUntilExit([&] { kExerciseFamilies[topic].run(shell, book); });
+  r.row = book.rows[topic];
+  r.page = shell.page;
+  return r;
+}
 
 inline int Count(const std::vector<std::string>& texts, const std::string& line) {
   int n = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/contract.h"
+#include "exercises/families.h"
 #include "exercises/parallels_perpendiculars/parallels_test_support.h"
 #include "support/seeds.h"
 #include "support/test_platform.h"
@@ -32,20 +32,7 @@ std::vector<std::string> RightAnswers(const PerpendicularFigure& f) {
   return RightKeys(f.P, f.Q, f.Mx, f.My);
 }
 
-struct SeriesRun {
-  ScoreRow row;
-  int16_t page = 1;
-  int status = 0;
-};
-
-SeriesRun Play(TestPlatform& t, int level) {
-  SeriesRun r;
-  r.status = t.RunUntilExit([&] {
-    PerpendicularLinesExercise(level, 320, 180, r.page, r.row.exercises, r.row.attempts,
-                               r.row.attemptsTotal, r.row.successesTotal, r.row.successes);
-  });
-  return r;
-}
+SeriesRun Play(TestPlatform& t, int level) { return PlaySeries(t, kTopicPerpendiculars, level); }
 
 bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -109,17 +96,17 @@ TEST(PerpendicularDraws, GivenLevelThreeThenMIsTheImageOfBByTheQuarterTurnBothWa
     const PerpendicularFigure f = FigureFor(2, seed);
     SCOPED_TRACE(seed);
     EXPECT_TRUE(Within(f.Bx, -7, 7) && Within(f.By, -7, 7));
-    EXPECT_TRUE(Within(f.Cx, -5, 4) && Within(f.Cy, -5, 4));
+    EXPECT_TRUE(Within(f.centreX, -5, 4) && Within(f.centreY, -5, 4));
     EXPECT_TRUE(Within(f.Mx, -5, 4) && Within(f.My, -5, 4));
     EXPECT_TRUE(Within(f.Q, 1, 6));
-    // M - C is B - C turned by a quarter, counter-clockwise when direct.
-    const int rx = f.Bx - f.Cx, ry = f.By - f.Cy;
+    // M - C is B - C turned by a quarter (C the centre), counter-clockwise when direct.
+    const int rx = f.Bx - f.centreX, ry = f.By - f.centreY;
     if (f.direct) {
-      EXPECT_EQ(f.Mx - f.Cx, -ry);
-      EXPECT_EQ(f.My - f.Cy, rx);
+      EXPECT_EQ(f.Mx - f.centreX, -ry);
+      EXPECT_EQ(f.My - f.centreY, rx);
     } else {
-      EXPECT_EQ(f.Mx - f.Cx, ry);
-      EXPECT_EQ(f.My - f.Cy, -rx);
+      EXPECT_EQ(f.Mx - f.centreX, ry);
+      EXPECT_EQ(f.My - f.centreY, -rx);
     }
     ++sense[f.direct];
     if (f.P == 0) ++verticalD;
@@ -233,7 +220,8 @@ TEST(PerpendicularLinesExercise, GivenEscInTheEditorOrAtFauxThenTheSeriesEndsAnd
     EXPECT_EQ(r.row.exercises[0], 1);
     EXPECT_EQ(r.row.successesTotal, 0);
     EXPECT_EQ(Count(t.texts(), "REPONSE"), 0);
-    EXPECT_EQ(r.page, 1);
+    // The series leaves page 1 to draw on; the entry turns to page 0.
+    EXPECT_EQ(r.page, 0);
     for (int p = 0; p < 2; ++p) EXPECT_EQ(PixelOn(t.graphics(), p, 320, 100), 7);
   }
 }
@@ -269,7 +257,7 @@ TEST(PerpendicularLinesExercise, GivenEachLevelThenItsFigureAndTitleOnBothPages)
       EXPECT_EQ(Count(t.texts(), "font 0 size 1 colour 4: C"), 2);
     } else {
       // The centre is the one named A; a cross of colour 12 at B on d.
-      EXPECT_TRUE(t.DrewText("A", 320 + 20 * f.Cx + 3, 180 - 15 * f.Cy + 3));
+      EXPECT_TRUE(t.DrewText("A", 320 + 20 * f.centreX + 3, 180 - 15 * f.centreY + 3));
       EXPECT_EQ(PixelOn(t.graphics(), 0, 320 + 20 * f.Bx + 3, 180 - 15 * f.By), 12);
     }
     t.Shot(c.shot);
@@ -278,7 +266,7 @@ TEST(PerpendicularLinesExercise, GivenEachLevelThenItsFigureAndTitleOnBothPages)
 
 TEST(PerpendicularLinesExercise, GivenAQuarterTurnOfAVerticalLineThenNoCrossesOnIt) {
   const uint32_t seed = SeedWith(2, [](const PerpendicularFigure& f) {
-    return f.P == 0 && f.By > -9 && f.By < 9 && f.By != f.Cy;
+    return f.P == 0 && f.By > -9 && f.By < 9 && f.By != f.centreY;
   });
   const PerpendicularFigure f = FigureFor(2, seed);
   TestPlatform t(SeededKeys(seed, ""));
@@ -298,7 +286,7 @@ TEST(PerpendicularLinesExercise, GivenTheShellRunsItem4ThenTheRowIsCountedAndDra
   shell.level = 1;
   shell.page = 1;
   ScoreBook book;
-  EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), -1);
+  EXPECT_EQ(t.RunUntilExit([&] { kExerciseFamilies[shell.topic].run(shell, book); }), -1);
   EXPECT_EQ(book.rows[kTopicPerpendiculars].attempts[1], 1);
   EXPECT_EQ(book.rows[kTopicPerpendiculars].exercises[1], 1);
   EXPECT_EQ(book.rows[kTopicParallels].attemptsTotal, 0);

@@ -12,7 +12,7 @@
 #include <numeric>
 #include <vector>
 
-#include "exercises/contract.h"
+#include "exercises/families.h"
 #include "exercises/systems/number_entry.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
@@ -108,7 +108,7 @@ ExerciseRun RunExerciseOn(TestPlatform& t, int level) {
   run.shell.page = 0;
   SetVisualPage(1);
   SetActivePage(0);
-  run.status = t.RunUntilExit([&] { EquationSystemExercise(run.shell.page, run.shell, run.book); });
+  run.status = t.RunUntilExit([&] { RunEquationSystems(run.shell, run.book); });
   return run;
 }
 
@@ -803,7 +803,7 @@ TEST(EquationSystemExercise, EscClearsBothPagesAndTheShellDrawsOnPage) {
   shell.page = 1;
   SetVisualPage(0);
   SetActivePage(1);
-  EXPECT_EQ(t.RunUntilExit([&] { RunExercise(shell, book); }), -1);
+  EXPECT_EQ(t.RunUntilExit([&] { kExerciseFamilies[shell.topic].run(shell, book); }), -1);
   EXPECT_EQ(t.graphics().ActivePage(), shell.page);
   for (int page = 0; page < 2; ++page) {
     EXPECT_EQ(PixelOn(t.graphics(), page, 100, 100), 7);
