@@ -89,6 +89,7 @@ using platform::keys::kScanRight;
 using platform::keys::kScanCtrlLeft;
 using platform::keys::kScanCtrlRight;
 // The keys a wait takes.
+using platform::keys::KeySet;
 using platform::keys::kTakesEnter;
 using platform::keys::kTakesEsc;
 using platform::keys::kTakesSpace;
