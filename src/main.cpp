@@ -24,8 +24,7 @@ using namespace platform;
 // printer.
 std::unique_ptr<PrinterDevice> DesktopPrinter(const Options& options, std::string& error,
                                               std::string& warning) {
-  if (options.printerPath.empty())
-    return options.headless ? nullptr : CreateQueuePrinter("");
+  if (options.printerPath.empty()) return options.headless ? nullptr : CreateQueuePrinter("");
   return CreateOptionPrinter(options.printerPath, error, warning);
 }
 

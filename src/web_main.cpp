@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/backends/web/web_backend.h"
-#include "platform/run_setup.h"
 #include "platform/devices/results/scorm_results.h"
+#include "platform/run_setup.h"
 #include "shell/program.h"
 
 int main() {

@@ -118,13 +118,14 @@ void CourseIntroPage() {
 
   DrawPageItems(kIntroItems);
   DrawBar(kCourseIntroBar, 0);
-  Describe("Rappels de cours\nLes pages qui suivent ne constituent pas un cours sur les sujets "
-           "abordés. Elles rappellent seulement quelques résultats fondamentaux. Les couleurs "
-           "employées permettent de faire le lien entre certains paramètres et leurs "
-           "représentations graphiques.\nToutes les coordonnées sont relatives à un repère "
-           "(O ; vecteur i ; vecteur j) orthonormal. Sur les graphiques, le repère est de couleur "
-           "rouge, il n'est pas nommé pour ne pas surcharger les figures.\n" +
-           SpokenKeys(kCourseIntroBar));
+  Describe(
+      "Rappels de cours\nLes pages qui suivent ne constituent pas un cours sur les sujets "
+      "abordés. Elles rappellent seulement quelques résultats fondamentaux. Les couleurs "
+      "employées permettent de faire le lien entre certains paramètres et leurs "
+      "représentations graphiques.\nToutes les coordonnées sont relatives à un repère "
+      "(O ; vecteur i ; vecteur j) orthonormal. Sur les graphiques, le repère est de couleur "
+      "rouge, il n'est pas nommé pour ne pas surcharger les figures.\n" +
+      SpokenKeys(kCourseIntroBar));
 }
 
 void CourseReminders(int topic, int16_t& page) {

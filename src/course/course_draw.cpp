@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "plane/spoken.h"
-
 #include "platform/bgi.h"
 #include "ui/bar.h"
 #include "ui/screen.h"
@@ -101,9 +100,12 @@ std::string SpokenRow(const std::vector<const PageItem*>& row) {
     for (size_t i = 0; i < text.size() && at < cells.size(); ++at) {
       size_t n = 1;
       const unsigned char c = static_cast<unsigned char>(text[i]);
-      if (c >= 0xF0) n = 4;
-      else if (c >= 0xE0) n = 3;
-      else if (c >= 0xC0) n = 2;
+      if (c >= 0xF0)
+        n = 4;
+      else if (c >= 0xE0)
+        n = 3;
+      else if (c >= 0xC0)
+        n = 2;
       const std::string ch = text.substr(i, n);
       i += n;
       if (ch != " ") cells[at] = ch;

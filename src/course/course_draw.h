@@ -10,16 +10,16 @@
 
 // What one row of a page's table draws.
 enum class ItemKind : uint8_t {
-  kText,        // text: 8x8 font, size 1
-  kTitle,       // text: Triplex, size 1
-  kSmall,       // text: Small font, size 3
-  kDeltaX,      // the Δ sign with the letter x
-  kDeltaY,      // the Δ sign with the letter y
-  kVector,      // text is the letter, with the vector mark at the standard offsets
-  kVectorMark,  // the marks alone: "__" at (x, y), ">" at (x2, y2)
-  kNotEqual,    // the overstruck sign
-  kFraction,    // text over text2, with a plain bar
-  kNegFraction, // text over text2, with the minus sign before the bar
+  kText,         // text: 8x8 font, size 1
+  kTitle,        // text: Triplex, size 1
+  kSmall,        // text: Small font, size 3
+  kDeltaX,       // the Δ sign with the letter x
+  kDeltaY,       // the Δ sign with the letter y
+  kVector,       // text is the letter, with the vector mark at the standard offsets
+  kVectorMark,   // the marks alone: "__" at (x, y), ">" at (x2, y2)
+  kNotEqual,     // the overstruck sign
+  kFraction,     // text over text2, with a plain bar
+  kNegFraction,  // text over text2, with the minus sign before the bar
 };
 
 // One row of a page's table: drawn at (x, y) in `colour`.
@@ -34,8 +34,7 @@ struct PageItem {
 
 // Draws the items of a table whose row y is in yFrom..yTo (inclusive), in
 // table order. Leaves the 8x8 font at size 1.
-void DrawPageItems(const PageItem* items, size_t count, int yFrom = -32768,
-                   int yTo = 32767);
+void DrawPageItems(const PageItem* items, size_t count, int yFrom = -32768, int yTo = 32767);
 
 template <size_t N>
 void DrawPageItems(const PageItem (&items)[N], int yFrom = -32768, int yTo = 32767) {

@@ -33,7 +33,8 @@ void Arrow(int x1, int y1, int x2, int y2, int ax, int ay, int bx, int by) {
 // (yellow) and ordinate (blue); example 1 with A(-3; 3) and B(3; -1).
 static const PageItem kPage1[] = {
     {6, 210, 4, ItemKind::kTitle, "Equation réduite."},
-    {37, 20, 0, ItemKind::kText, " Soient A(x ;y ) et B(x ;y ) deux points distincts telsque x    x ."},
+    {37, 20, 0, ItemKind::kText,
+     " Soient A(x ;y ) et B(x ;y ) deux points distincts telsque x    x ."},
     {37, 510, 0, ItemKind::kNotEqual},
     // Each subscript on its own, one pixel into the blank after its x or y:
     // written as one text with blanks between them they would drift right,
@@ -44,13 +45,15 @@ static const PageItem kPage1[] = {
     {39, 229, 0, ItemKind::kSmall, "B"},
     {39, 501, 0, ItemKind::kSmall, "A"},
     {39, 541, 0, ItemKind::kSmall, "B"},
-    {52, 20, 0, ItemKind::kText, " Notons    la variation d'abscisse entre A et B :                  ."},
+    {52, 20, 0, ItemKind::kText,
+     " Notons    la variation d'abscisse entre A et B :                  ."},
     {52, 90, 14, ItemKind::kDeltaX},
     {52, 435, 14, ItemKind::kDeltaX},
     {52, 460, 14, ItemKind::kText, "= x  -  x"},
     {54, 485, 14, ItemKind::kSmall, "B"},
     {54, 533, 14, ItemKind::kSmall, "A"},
-    {67, 20, 0, ItemKind::kText, "     et    la variation d'ordonnée entre A et B :                  ."},
+    {67, 20, 0, ItemKind::kText,
+     "     et    la variation d'ordonnée entre A et B :                  ."},
     {67, 90, 1, ItemKind::kDeltaY},
     {67, 435, 1, ItemKind::kDeltaY},
     {67, 460, 1, ItemKind::kText, "= y  -  y"},
@@ -60,13 +63,15 @@ static const PageItem kPage1[] = {
     {87, 20, 0, ItemKind::kText, "* Le                       de la droite (AB) est le rapport  __"},
     {87, 60, 4, ItemKind::kText, "coefficient directeur"},
     {97, 515, 14, ItemKind::kDeltaX},
-    {107, 20, 0, ItemKind::kText, "* Le vecteur      +    j  est un                   de la droite (AB)"},
+    {107, 20, 0, ItemKind::kText,
+     "* Le vecteur      +    j  est un                   de la droite (AB)"},
     {107, 132, 14, ItemKind::kDeltaX},
     {107, 148, 14, ItemKind::kVector, "i"},
     {107, 188, 1, ItemKind::kDeltaY},
     {107, 204, 1, ItemKind::kVector, "j"},
     {107, 284, 4, ItemKind::kText, "vecteur directeur"},
-    {127, 20, 0, ItemKind::kText, "* L'                      de la droite (AB) est l'ordonnée du point de (AB)"},
+    {127, 20, 0, ItemKind::kText,
+     "* L'                      de la droite (AB) est l'ordonnée du point de (AB)"},
     {127, 52, 4, ItemKind::kText, "ordonnée à l'origine"},
     {142, 20, 0, ItemKind::kText, "  qui a pour abscisse 0 ."},
     {162, 20, 0, ItemKind::kText, "* Si c est l'ordonnée à l'origine de la droite (AB) alors l'"},
@@ -139,9 +144,11 @@ static const PageItem kPage2[] = {
 // -x+4y-5 = 0. The circumflex of "meme" is a separate "^".
 static const PageItem kPage3[] = {
     {6, 210, 4, ItemKind::kTitle, "Equation cartésienne."},
-    {45, 20, 0, ItemKind::kText, "   Si             est une                      d'une droite (D) alors:"},
+    {45, 20, 0, ItemKind::kText,
+     "   Si             est une                      d'une droite (D) alors:"},
     {45, 52, 4, ItemKind::kText, "  ax+by+c = 0         équation cartésienne "},
-    {65, 30, 0, ItemKind::kText, "* Le vecteur          est un                   de la droite (D), "},
+    {65, 30, 0, ItemKind::kText,
+     "* Le vecteur          est un                   de la droite (D), "},
     {65, 134, 14, ItemKind::kText, "b"},
     {65, 144, 14, ItemKind::kVector, "i"},
     {65, 154, 1, ItemKind::kText, "  a"},
@@ -160,7 +167,8 @@ static const PageItem kPage3[] = {
     {105, 30, 0, ItemKind::kText, "* Si b = 0 le                       de la droite (D) est    ."},
     {105, 80, 0, ItemKind::kNotEqual},
     {111, 490, 14, ItemKind::kText, " b"},
-    {125, 30, 0, ItemKind::kText, "* Si b = 0, alors      est un vecteur directeur de la droite (D)."},
+    {125, 30, 0, ItemKind::kText,
+     "* Si b = 0, alors      est un vecteur directeur de la droite (D)."},
     {125, 184, 1, ItemKind::kVector, "j"},
     {180, 290, 0, ItemKind::kText, "(D) a pour équation cartésienne : "},
     {180, 290, 4, ItemKind::kText, "           équation cartésienne  "},
@@ -213,11 +221,14 @@ static const PageItem kPage4[] = {
 // vertical lines; example 2, (AB) and (CD) with equal slopes.
 static const PageItem kPage5[] = {
     {3, 190, 4, ItemKind::kTitle, "Droites parallèles."},
-    {33, 20, 0, ItemKind::kText, "* Une condition nécessaire et suffisante pour que deux droites soient"},
+    {33, 20, 0, ItemKind::kText,
+     "* Une condition nécessaire et suffisante pour que deux droites soient"},
     {48, 20, 4, ItemKind::kText, "                                           ^"},
     {39, 540, 4, ItemKind::kVectorMark, nullptr, nullptr, 549, 43},  // over the letter at (544, 50)
-    {51, 20, 0, ItemKind::kText, "  parallèles est que ces droites aient le meme vecteur directeur  "},
-    {51, 20, 4, ItemKind::kText, "                                          meme vecteur directeur "},
+    {51, 20, 0, ItemKind::kText,
+     "  parallèles est que ces droites aient le meme vecteur directeur  "},
+    {51, 20, 4, ItemKind::kText,
+     "                                          meme vecteur directeur "},
     {51, 544, 4, ItemKind::kText, "j"},
     {66, 20, 4, ItemKind::kText, "                        ^"},
     {69, 20, 0, ItemKind::kText, "  ou qu'elles aient le meme coefficient directeur."},
@@ -270,9 +281,11 @@ static const PageItem kPage5[] = {
 // Page 6: parallel lines from cartesian equations, ab' - ba' = 0; example 3.
 static const PageItem kPage6[] = {
     {10, 160, 4, ItemKind::kTitle, "Droites parallèles. (Suite)"},
-    {56, 20, 0, ItemKind::kText, "* Deux droites D et D' d'équations cartésiennes ax + by + c = 0  et"},
+    {56, 20, 0, ItemKind::kText,
+     "* Deux droites D et D' d'équations cartésiennes ax + by + c = 0  et"},
     {56, 20, 4, ItemKind::kText, "               D et D'"},
-    {74, 20, 0, ItemKind::kText, "  a'x + b'y + c'= 0  sont parallèles si et seulement si leurs vecteurs  "},
+    {74, 20, 0, ItemKind::kText,
+     "  a'x + b'y + c'= 0  sont parallèles si et seulement si leurs vecteurs  "},
     {74, 20, 4, ItemKind::kText, "                     sont parallèles"},
     {80, 146, 0, ItemKind::kVectorMark, nullptr, nullptr, 155, 84},  // over the letter at (150, 91)
     {80, 192, 0, ItemKind::kVectorMark, nullptr, nullptr, 201, 84},  // over the letter at (196, 91)
@@ -306,11 +319,15 @@ static const PageItem kPage6[] = {
 static const PageItem kPage7[] = {
     {10, 160, 4, ItemKind::kTitle, "Droites perpendiculaires."},
     {43, 20, 0, ItemKind::kText, "  Si le repère est orthonormal :"},
-    {63, 20, 0, ItemKind::kText, "* Deux droites D et D' ( non parallèles à l'axe des ordonnées du repère )"},
+    {63, 20, 0, ItemKind::kText,
+     "* Deux droites D et D' ( non parallèles à l'axe des ordonnées du repère )"},
     {63, 20, 4, ItemKind::kText, "               D et D'"},
-    {81, 20, 0, ItemKind::kText, "  d'équations    y = m x + p    et   y = m'x + p'  sont perpendiculaires "},
-    {81, 20, 4, ItemKind::kText, "                                                   sont perpendiculaires"},
-    {99, 20, 0, ItemKind::kText, "  si et seulement si  le produit  m.m' de leurs coefficients directeurs est "},
+    {81, 20, 0, ItemKind::kText,
+     "  d'équations    y = m x + p    et   y = m'x + p'  sont perpendiculaires "},
+    {81, 20, 4, ItemKind::kText,
+     "                                                   sont perpendiculaires"},
+    {99, 20, 0, ItemKind::kText,
+     "  si et seulement si  le produit  m.m' de leurs coefficients directeurs est "},
     {99, 20, 4, ItemKind::kText, "  si et seulement si    "},
     {117, 20, 0, ItemKind::kText, "  égal à -1. "},
     {142, 20, 4, ItemKind::kText, "                          m.m' = -1 "},
@@ -343,9 +360,11 @@ static const PageItem kPage7[] = {
 static const PageItem kPage8[] = {
     {10, 160, 4, ItemKind::kTitle, "Droites perpendiculaires. (Suite)"},
     {43, 20, 0, ItemKind::kText, "  Si le repère est orthonormal :"},
-    {63, 20, 0, ItemKind::kText, "* Deux droites D et D' d'équations cartésiennes ax + by + c = 0  et"},
+    {63, 20, 0, ItemKind::kText,
+     "* Deux droites D et D' d'équations cartésiennes ax + by + c = 0  et"},
     {63, 20, 4, ItemKind::kText, "               D et D'"},
-    {81, 20, 0, ItemKind::kText, "  a'x + b'y + c'= 0  sont perpendiculaires si et seulement si leurs vecteurs  "},
+    {81, 20, 0, ItemKind::kText,
+     "  a'x + b'y + c'= 0  sont perpendiculaires si et seulement si leurs vecteurs  "},
     {81, 20, 4, ItemKind::kText, "                     sont perpendiculaires"},
     {87, 146, 0, ItemKind::kVectorMark, nullptr, nullptr, 155, 91},  // over the letter at (150, 98)
     {87, 192, 0, ItemKind::kVectorMark, nullptr, nullptr, 201, 91},  // over the letter at (196, 98)
@@ -387,7 +406,7 @@ void CoursePage1() {
   Line(100, 214, 250, 288);  // (AB): y = -(2/3)x + 1
   SetColor(14);              // Δx from A to (3, 3)
   Arrow(131, 229, 220, 229, 215, 226, 215, 232);
-  SetColor(1);               // Δy down to B, heads first
+  SetColor(1);  // Δy down to B, heads first
   Line(217, 270, 220, 273);
   Line(223, 270, 220, 273);
   Line(220, 229, 220, 273);
@@ -410,11 +429,11 @@ void CoursePage2() {
   Line(100, 139, 250, 205);  // (AB)
   SetColor(14);              // Δx from A
   Arrow(130, 152, 205, 152, 201, 150, 201, 154);
-  SetColor(1);               // Δy down to B
+  SetColor(1);  // Δy down to B
   Arrow(205, 152, 205, 185, 202, 182, 208, 182);
-  SetColor(9);               // Δy' down to C
+  SetColor(9);  // Δy' down to C
   Arrow(175, 152, 175, 172, 172, 169, 178, 169);
-  SetColor(5);               // Δx' from A to the axis
+  SetColor(5);  // Δx' from A to the axis
   Arrow(130, 141, 175, 141, 172, 139, 172, 143);
   DrawPageItems(kPage2, 125, 270);
 
@@ -433,7 +452,7 @@ void CoursePage3() {
   Line(100, 225, 250, 198);  // (D): -x+4y-5 = 0
   SetColor(14);              // 4 i from A
   Arrow(161, 214, 220, 214, 217, 211, 217, 217);
-  SetColor(1);               // then j
+  SetColor(1);  // then j
   Arrow(220, 214, 220, 203, 217, 206, 223, 206);
   DrawMiniPlaneUnitVectors(170);
   DrawPageItems(kPage3, 165, 285);
@@ -494,13 +513,13 @@ void CoursePage5() {
   Line(100, 244, 250, 317);  // (CD)
   SetColor(14);              // Δx from A
   Arrow(175, 222, 220, 222, 217, 218, 217, 225);
-  SetColor(1);               // Δy down to B
+  SetColor(1);  // Δy down to B
   Arrow(220, 222, 220, 244, 217, 241, 223, 241);
-  SetColor(5);               // Δx' from C leftwards, heads drawn from the point
+  SetColor(5);  // Δx' from C leftwards, heads drawn from the point
   Line(235, 310, 145, 310);
   Line(145, 310, 148, 307);
   Line(145, 310, 148, 313);
-  SetColor(11);              // Δy' up to D
+  SetColor(11);  // Δy' up to D
   Arrow(145, 310, 145, 266, 142, 269, 148, 269);
   DrawMiniPlaneUnitVectors(211);
   DrawPageItems(kPage5, 206, 326);
@@ -590,14 +609,23 @@ void CoursePage8() {
 
 std::string SpokenLinesPage(int index) {
   switch (index) {
-    case 0: return SpokenPageItems(kPage1);
-    case 1: return SpokenPageItems(kPage2);
-    case 2: return SpokenPageItems(kPage3);
-    case 3: return SpokenPageItems(kPage4);
-    case 4: return SpokenPageItems(kPage5);
-    case 5: return SpokenPageItems(kPage6);
-    case 6: return SpokenPageItems(kPage7);
-    case 7: return SpokenPageItems(kPage8);
-    default: return "";
+    case 0:
+      return SpokenPageItems(kPage1);
+    case 1:
+      return SpokenPageItems(kPage2);
+    case 2:
+      return SpokenPageItems(kPage3);
+    case 3:
+      return SpokenPageItems(kPage4);
+    case 4:
+      return SpokenPageItems(kPage5);
+    case 5:
+      return SpokenPageItems(kPage6);
+    case 6:
+      return SpokenPageItems(kPage7);
+    case 7:
+      return SpokenPageItems(kPage8);
+    default:
+      return "";
   }
 }

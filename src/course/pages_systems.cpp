@@ -70,23 +70,36 @@ static const PageItem kPage9[] = {
     {56, 400, 0, ItemKind::kText, " a x + b y  =  c    [1] "},
     {65, 20, 0, ItemKind::kText, "  Notons (S) le système d'équations suivant :"},
     {74, 400, 0, ItemKind::kText, " a'x + b'y  =  c'   [2]  "},
-    {92, 20, 0, ItemKind::kText, " Les équations [1] et [2] peuvent être considèrées comme des équations  "},
+    {92, 20, 0, ItemKind::kText,
+     " Les équations [1] et [2] peuvent être considèrées comme des équations  "},
     {110, 20, 0, ItemKind::kText, " cartésiennes de deux droites (D) et (D').   "},
-    {133, 20, 0, ItemKind::kText, " * Si a.b'- b.a' = 0  alors les droites (D) et (D') sont parallèles;"},
-    {133, 20, 1, ItemKind::kText, " *    a.b'- b.a' = 0                                     parallèles;"},
+    {133, 20, 0, ItemKind::kText,
+     " * Si a.b'- b.a' = 0  alors les droites (D) et (D') sont parallèles;"},
+    {133, 20, 1, ItemKind::kText,
+     " *    a.b'- b.a' = 0                                     parallèles;"},
     {151, 20, 0, ItemKind::kText, "          dans ce cas il y a deux possibilités:"},
-    {169, 20, 0, ItemKind::kText, "          1° Si les équations [1] et [2] sont équivalentes, (D) et (D') "},
-    {187, 20, 0, ItemKind::kText, "             sont confondues et (S) admet une infinité de solutions."},
-    {187, 20, 1, ItemKind::kText, "                  confondues              une infinité de solutions"},
-    {205, 20, 0, ItemKind::kText, "          2° Si les équations [1] et [2] ne sont pas équivalentes, (D) et"},
-    {223, 20, 0, ItemKind::kText, "             (D') sont disjointes et  (S) n'admet aucune solution."},
-    {223, 20, 9, ItemKind::kText, "                       disjointes                 aucune solution"},
-    {246, 20, 0, ItemKind::kText, " * Si a.b'- b.a' = 0  alors les droites (D) et (D') sont sécantes;"},
-    {246, 20, 14, ItemKind::kText, " *    a.b'- b.a' = 0                                     sécantes"},
+    {169, 20, 0, ItemKind::kText,
+     "          1° Si les équations [1] et [2] sont équivalentes, (D) et (D') "},
+    {187, 20, 0, ItemKind::kText,
+     "             sont confondues et (S) admet une infinité de solutions."},
+    {187, 20, 1, ItemKind::kText,
+     "                  confondues              une infinité de solutions"},
+    {205, 20, 0, ItemKind::kText,
+     "          2° Si les équations [1] et [2] ne sont pas équivalentes, (D) et"},
+    {223, 20, 0, ItemKind::kText,
+     "             (D') sont disjointes et  (S) n'admet aucune solution."},
+    {223, 20, 9, ItemKind::kText,
+     "                       disjointes                 aucune solution"},
+    {246, 20, 0, ItemKind::kText,
+     " * Si a.b'- b.a' = 0  alors les droites (D) et (D') sont sécantes;"},
+    {246, 20, 14, ItemKind::kText,
+     " *    a.b'- b.a' = 0                                     sécantes"},
     {246, 20, 14, ItemKind::kText, "                 /"},
-    {264, 20, 0, ItemKind::kText, "           dans ce cas il n'y a qu'un seul couple solution du système (S),"},
+    {264, 20, 0, ItemKind::kText,
+     "           dans ce cas il n'y a qu'un seul couple solution du système (S),"},
     {264, 20, 14, ItemKind::kText, "                                   un seul couple solution "},
-    {282, 20, 0, ItemKind::kText, "           c'est le couple de coordonnées du point d'intersection de (D)"},
+    {282, 20, 0, ItemKind::kText,
+     "           c'est le couple de coordonnées du point d'intersection de (D)"},
     {300, 20, 0, ItemKind::kText, "           et (D')."},
 };
 
@@ -160,26 +173,33 @@ static const PageItem kPage11[] = {
 
 static const PageItem kPage12[] = {
     {10, 160, 4, ItemKind::kTitle, "Inéquations à deux inconnues."},
-    {60, 20, 0, ItemKind::kText, "  Si (D) est la droite d'équation y = mx+p alors (D) partage le plan en :"},
+    {60, 20, 0, ItemKind::kText,
+     "  Si (D) est la droite d'équation y = mx+p alors (D) partage le plan en :"},
     {83, 20, 0, ItemKind::kText, "  "},
     {83, 20, 0, ItemKind::kText, "  deux demi-plans ouverts (frontière non comprise):"},
     {83, 20, 8, ItemKind::kText, "                          (frontière non comprise):"},
-    {101, 20, 0, ItemKind::kText, "      1° Le demi-plan P1 (au dessus de (D)) est l'ensemble des points"},
+    {101, 20, 0, ItemKind::kText,
+     "      1° Le demi-plan P1 (au dessus de (D)) est l'ensemble des points"},
     {101, 20, 1, ItemKind::kText, "                          au dessus de (D)"},
-    {119, 20, 0, ItemKind::kText, "         dont les coordonnées correspondent aux solutions de l'inéquation "},
+    {119, 20, 0, ItemKind::kText,
+     "         dont les coordonnées correspondent aux solutions de l'inéquation "},
     {137, 20, 0, ItemKind::kText, "         y > mx+p ."},
     {137, 20, 1, ItemKind::kText, "         y > mx+p "},
-    {155, 20, 0, ItemKind::kText, "      2° Le demi-plan P2 (au dessous de (D)) est l'ensemble des points"},
+    {155, 20, 0, ItemKind::kText,
+     "      2° Le demi-plan P2 (au dessous de (D)) est l'ensemble des points"},
     {155, 20, 9, ItemKind::kText, "                          au dessous de (D)"},
-    {173, 20, 0, ItemKind::kText, "         dont les coordonnées correspondent aux solutions de l'inéquation "},
+    {173, 20, 0, ItemKind::kText,
+     "         dont les coordonnées correspondent aux solutions de l'inéquation "},
     {191, 20, 0, ItemKind::kText, "         y < mx+p ."},
     {191, 20, 9, ItemKind::kText, "         y < mx+p "},
-    {212, 20, 0, ItemKind::kText, "  ou deux demi-plans fermés (frontière comprise) Q1 et Q2 correspondant:"},
+    {212, 20, 0, ItemKind::kText,
+     "  ou deux demi-plans fermés (frontière comprise) Q1 et Q2 correspondant:"},
     {212, 20, 8, ItemKind::kText, "                            (frontière comprise) "},
     {230, 20, 0, ItemKind::kText, "  aux inéquations  y > mx+p   et   y < mx+p  ."},
     {230, 20, 1, ItemKind::kText, "                   y > mx+p  "},
     {230, 20, 9, ItemKind::kText, "                                   y < mx+p  "},
-    {310, 20, 0, ItemKind::kText, "                                                    Exemples page suivante :"},
+    {310, 20, 0, ItemKind::kText,
+     "                                                    Exemples page suivante :"},
 };
 
 static const PageItem kPage13[] = {
@@ -202,16 +222,21 @@ static const PageItem kPage13[] = {
 
 static const PageItem kPage14[] = {
     {10, 130, 4, ItemKind::kTitle, "Inéquations à deux inconnues. (Suite)"},
-    {43, 20, 0, ItemKind::kText, "  Si (D) est la droite d'équation ax+by+c = 0 alors (D) partage le plan en "},
+    {43, 20, 0, ItemKind::kText,
+     "  Si (D) est la droite d'équation ax+by+c = 0 alors (D) partage le plan en "},
     {63, 20, 0, ItemKind::kText, "  "},
     {63, 20, 0, ItemKind::kText, "  deux demi-plans ouverts (respectivement fermés) P1  et P2 :"},
     {63, 20, 8, ItemKind::kText, "                          (respectivement fermés) "},
-    {81, 20, 0, ItemKind::kText, "      1° Le demi-plan P1  est l'ensemble des points dont les coordonnées "},
-    {99, 20, 0, ItemKind::kText, "         correspondent aux solutions de l'inéquation  ax+by+c < 0"},
+    {81, 20, 0, ItemKind::kText,
+     "      1° Le demi-plan P1  est l'ensemble des points dont les coordonnées "},
+    {99, 20, 0, ItemKind::kText,
+     "         correspondent aux solutions de l'inéquation  ax+by+c < 0"},
     {117, 20, 0, ItemKind::kText, "                                      ."},
     {117, 20, 8, ItemKind::kText, "         (respectivement ax+by+c < 0 ) "},
-    {135, 20, 0, ItemKind::kText, "      2° Le demi-plan P2  est l'ensemble des points dont les coordonnées "},
-    {153, 20, 0, ItemKind::kText, "         correspondent aux solutions de l'inéquation  ax+by+c > 0"},
+    {135, 20, 0, ItemKind::kText,
+     "      2° Le demi-plan P2  est l'ensemble des points dont les coordonnées "},
+    {153, 20, 0, ItemKind::kText,
+     "         correspondent aux solutions de l'inéquation  ax+by+c > 0"},
     {171, 20, 0, ItemKind::kText, "         (respectivement ax+by+c > 0 ) ."},
     {171, 20, 8, ItemKind::kText, "         (respectivement ax+by+c > 0 ) "},
     {205, 200, 0, ItemKind::kText, "(D)"},
@@ -264,7 +289,7 @@ void CoursePage10() {
   Line(200, 55, 100, 165);  // (D)
   Line(155, 165, 250, 60);  // (D')
   DrawPageItems(kPage10, 50, 170);
-  DrawBlackBrace(361, 77, 11, 4);  // (S)
+  DrawBlackBrace(361, 77, 11, 4);   // (S)
   DrawBlackBrace(355, 130, 11, 4);  // (S')
 
   DrawBox(195, 315, 2);
@@ -414,13 +439,21 @@ void CoursePage15() {
 
 std::string SpokenSystemsPage(int index) {
   switch (index) {
-    case 8: return SpokenPageItems(kPage9);
-    case 9: return SpokenPageItems(kPage10);
-    case 10: return SpokenPageItems(kPage11);
-    case 11: return SpokenPageItems(kPage12);
-    case 12: return SpokenPageItems(kPage13);
-    case 13: return SpokenPageItems(kPage14);
-    case 14: return SpokenPageItems(kPage15);
-    default: return "";
+    case 8:
+      return SpokenPageItems(kPage9);
+    case 9:
+      return SpokenPageItems(kPage10);
+    case 10:
+      return SpokenPageItems(kPage11);
+    case 11:
+      return SpokenPageItems(kPage12);
+    case 12:
+      return SpokenPageItems(kPage13);
+    case 13:
+      return SpokenPageItems(kPage14);
+    case 14:
+      return SpokenPageItems(kPage15);
+    default:
+      return "";
   }
 }

@@ -18,6 +18,5 @@ const ExerciseFamily kExerciseFamilies[kExerciseTopicCount] = {
     {" Droites perpendiculaires. ", LevelCount(kTopicPerpendiculars), RunPerpendicularLines},
     {" Systèmes de deux équations à deux inconnues.", LevelCount(kTopicEquationSystems),
      RunEquationSystems},
-    {" Systèmes d'inéquations à deux inconnues. ", LevelCount(kTopicInequalities),
-     RunInequalities},
+    {" Systèmes d'inéquations à deux inconnues. ", LevelCount(kTopicInequalities), RunInequalities},
 };

@@ -22,7 +22,6 @@ constexpr int kPageLines = 42;
 // Only these lines of the document are read: a huge file costs no more.
 constexpr size_t kDocumentLines = kDocumentPages * kPageLines;
 
-
 // ---- message boxes ----
 
 enum Box { kPrinterProblemBox, kPrintingBox, kCannotPrintBox, kCannotShowBox, kCutShortBox };
@@ -120,8 +119,7 @@ void DrawMainScreen() {
 
 // Page `number` of the document, its 42 lines read from `doc`. A read error
 // puts the cut-short box on the page, sets `message` and the key to Esc.
-void DrawDocumentPage(platform::TextFile& doc, int number, int page, uint8_t& key,
-                      bool& message) {
+void DrawDocumentPage(platform::TextFile& doc, int number, int page, uint8_t& key, bool& message) {
   SetFillStyle(SolidFill, 7);
   Bar(0, 0, 639, 349);
   SetColor(0);
@@ -270,8 +268,7 @@ Printing PrintOnce(platform::TextFile& doc, int page, uint8_t& key, bool& messag
 
 // I on the main screen: the document printed behind its title page. The
 // boxes go on `page`, which is shown.
-void PrintDocument(int page, const std::vector<std::string>& folders, uint8_t& key,
-                   bool& message) {
+void PrintDocument(int page, const std::vector<std::string>& folders, uint8_t& key, bool& message) {
   const std::string path = platform::FindFile(kDocumentName, folders);
   platform::TextFile doc;
   if (path.empty() || !doc.Open(path, kDocumentLines)) {

@@ -155,14 +155,13 @@ AnswerStep StepIntercept(AnswerDraft d, uint8_t k) {
                   Piece::kIntercept);
       if (k != kBackspace) break;
       c.interceptNum = twoDigits ? c.interceptNum.substr(0, 1) : " ";
-      return To(d, twoDigits ? Stage::kOneDigit : Stage::kSign, Change::kErased,
-                Piece::kIntercept);
+      return To(d, twoDigits ? Stage::kOneDigit : Stage::kSign, Change::kErased, Piece::kIntercept);
     case Stage::kBarOne:
     case Stage::kBarTwo:
       if (IsNonZeroDigit(k)) {
         c.interceptDen = static_cast<char>(k);
-        return To(d, twoDigits ? Stage::kFracTwo : Stage::kFracOne,
-                  Change::kDenominatorWritten, Piece::kIntercept);
+        return To(d, twoDigits ? Stage::kFracTwo : Stage::kFracOne, Change::kDenominatorWritten,
+                  Piece::kIntercept);
       }
       if (k != kBackspace) break;
       return To(d, twoDigits ? Stage::kTwoDigits : Stage::kOneDigit, Change::kBarErased,
@@ -181,8 +180,8 @@ AnswerStep StepIntercept(AnswerDraft d, uint8_t k) {
 
 // ---- the drawing of a change ----
 
-constexpr int kCell = 20;         // one typed position
-constexpr int kRaise = 12;        // a numerator above the line, a denominator below
+constexpr int kCell = 20;   // one typed position
+constexpr int kRaise = 12;  // a numerator above the line, a denominator below
 constexpr int kInk = 1;
 constexpr int kEraseColour = 14;  // the answer box
 
@@ -256,8 +255,8 @@ void DrawChange(const AnswerDraft& before, const AnswerStep& step, int x, int y)
   const AnswerCells& after = step.draft.cells;
   const Piece piece = step.piece;
   const int left = x + kCell * Column(after, piece);
-  const std::string numerator = piece == Piece::kSlope ? std::string(1, after.slopeNum)
-                                                       : after.interceptNum;
+  const std::string numerator =
+      piece == Piece::kSlope ? std::string(1, after.slopeNum) : after.interceptNum;
   const int n = static_cast<int>(numerator.size());
   const int width = n == 1 ? 1 : 3;
   const int denX = left + (n == 2 ? kCell / 2 : 0);

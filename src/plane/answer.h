@@ -37,24 +37,24 @@ void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y);
 // The piece of the equation the editor stands at.
 enum class AnswerStage : uint8_t {
   kStart,
-  kXEq,           // x=
-  kXMinus,        // x=-
-  kXDigit,        // x=d
-  kXMinusDigit,   // x=-d
-  kYEq,           // y=
-  kYSign,         // y= or y=- (back from a slope digit)
-  kZero,          // y=0
-  kSlope,         // y=d or y=-d
-  kSlopeBar,      // the slope numerator over its bar
+  kXEq,          // x=
+  kXMinus,       // x=-
+  kXDigit,       // x=d
+  kXMinusDigit,  // x=-d
+  kYEq,          // y=
+  kYSign,        // y= or y=- (back from a slope digit)
+  kZero,         // y=0
+  kSlope,        // y=d or y=-d
+  kSlopeBar,     // the slope numerator over its bar
   kSlopeFraction,
-  kAfterX,        // ...x
-  kSign,          // ...x+ or ...x-
-  kOneDigit,      // ...x+n
-  kTwoDigits,     // ...x+nn
-  kBarOne,        // n over a bar
-  kBarTwo,        // nn over a bar
-  kFracOne,       // n over d
-  kFracTwo,       // nn over d
+  kAfterX,     // ...x
+  kSign,       // ...x+ or ...x-
+  kOneDigit,   // ...x+n
+  kTwoDigits,  // ...x+nn
+  kBarOne,     // n over a bar
+  kBarTwo,     // nn over a bar
+  kFracOne,    // n over d
+  kFracTwo,    // nn over d
 };
 
 // The editor's record between two keys.
@@ -76,11 +76,11 @@ enum class AnswerPiece : uint8_t {
 
 // What one key changed.
 enum class AnswerChange : uint8_t {
-  kNothing,            // a key that does not fit where the editor stands
-  kWritten,            // the piece written on the line after the others
-  kErased,             // the piece, the last on the line, taken off
-  kBarDrawn,           // the numerator raised over a bar
-  kBarErased,          // the numerator back on the line, the bar gone
+  kNothing,    // a key that does not fit where the editor stands
+  kWritten,    // the piece written on the line after the others
+  kErased,     // the piece, the last on the line, taken off
+  kBarDrawn,   // the numerator raised over a bar
+  kBarErased,  // the numerator back on the line, the bar gone
   kDenominatorWritten,
   kDenominatorErased,
 };

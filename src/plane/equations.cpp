@@ -169,8 +169,7 @@ void WriteReducedEquation(int mNum, int mDen, int pNum, int pDen, int xVertical,
 void WriteSimpleReducedEquation(int mNum, int mDen, int p, int x, int y, int level) {
   if (WriteFlatOrIntegerSlope(mNum, mDen, p, 1, x, y)) return;
 
-  const bool decimal =
-      level == 1 && (mDen == 2 || mDen == 4 || mDen == 5) && mNum % mDen != 0;
+  const bool decimal = level == 1 && (mDen == 2 || mDen == 4 || mDen == 5) && mNum % mDen != 0;
   int c0;
   if (decimal) {
     // The decimals come from the remainder, which keeps the products small:
@@ -322,8 +321,8 @@ void WritePupilCartesianEquation(int dy, int dx, int p, int h, int bx, int by) {
   if (dx == 0) dy = 1;
   if (dy == 0) dx = -1;
   const int c = dx * p - dy * h;
-  const int length = static_cast<int>(Str(dy).size() + Str(std::abs(dx)).size() +
-                                      Str(std::abs(c)).size());
+  const int length =
+      static_cast<int>(Str(dy).size() + Str(std::abs(dx)).size() + Str(std::abs(c)).size());
   int startX;
   if (length < 5)
     startX = bx + 35;

@@ -5,11 +5,11 @@
 
 namespace {
 
-const char* const kNumerals[] = {"zéro", "un",   "deux", "trois", "quatre",
-                                 "cinq", "six",  "sept", "huit",  "neuf"};
+const char* const kNumerals[] = {"zéro", "un",  "deux", "trois", "quatre",
+                                 "cinq", "six", "sept", "huit",  "neuf"};
 // The names of the parts, singular, for denominators 2..10.
-const char* const kParts[] = {"", "", "demi", "tiers", "quart", "cinquième", "sixième",
-                              "septième", "huitième", "neuvième", "dixième"};
+const char* const kParts[] = {"",        "",         "demi",     "tiers",    "quart",  "cinquième",
+                              "sixième", "septième", "huitième", "neuvième", "dixième"};
 
 int Gcd(int a, int b) {
   a = std::abs(a);
@@ -77,9 +77,12 @@ std::string SpokenFraction(int num, int den) {
 std::string SpokenDecimal(const std::string& text) {
   std::string said;
   for (char c : text) {
-    if (c == '-') said += "moins ";
-    else if (c == ',') said += " virgule ";
-    else if (c != ' ') said += c;
+    if (c == '-')
+      said += "moins ";
+    else if (c == ',')
+      said += " virgule ";
+    else if (c != ' ')
+      said += c;
   }
   return said;
 }
@@ -103,14 +106,18 @@ std::string SpokenCartesianEquation(int a, int b, int c) {
   auto term = [&](int k, const char* letter) {
     if (k == 0) return;
     const std::string magnitude = Coefficient(std::abs(k), 1, letter);
-    if (said.empty()) said = (k < 0 ? "moins " : "") + magnitude;
-    else said += Then(k < 0, magnitude);
+    if (said.empty())
+      said = (k < 0 ? "moins " : "") + magnitude;
+    else
+      said += Then(k < 0, magnitude);
   };
   term(a, "x");
   term(b, "y");
   if (c != 0) {
-    if (said.empty()) said = SpokenInteger(c);
-    else said += Then(c < 0, std::to_string(std::abs(c)));
+    if (said.empty())
+      said = SpokenInteger(c);
+    else
+      said += Then(c < 0, std::to_string(std::abs(c)));
   }
   if (said.empty()) said = "0";
   return said + " égale 0";
@@ -118,8 +125,8 @@ std::string SpokenCartesianEquation(int a, int b, int c) {
 
 std::string SpokenSteeredLine(int dx, int dy, int h, int p) {
   if (dx == 0 && dy == 0) return "Le vecteur est nul : pas de droite.";
-  const std::string equation = dx == 0 ? SpokenVerticalEquation(h)
-                                       : SpokenReducedEquation(dy, dx, dx * p - dy * h, dx);
+  const std::string equation =
+      dx == 0 ? SpokenVerticalEquation(h) : SpokenReducedEquation(dy, dx, dx * p - dy * h, dx);
   return equation + ". Vecteur " + SpokenInteger(dx) + " ; " + SpokenInteger(dy) + ", depuis " +
          SpokenPoint("", h, p) + '.';
 }
@@ -134,8 +141,8 @@ std::string SpokenPoint(const std::string& name, int xNum, int xDen, int yNum, i
 }
 
 std::string SpokenVector(const std::string& name, int dx, int dy) {
-  return "le vecteur " + (name.empty() ? "" : name + ' ') + "de coordonnées " + SpokenInteger(dx) + " ; " +
-         SpokenInteger(dy);
+  return "le vecteur " + (name.empty() ? "" : name + ' ') + "de coordonnées " + SpokenInteger(dx) +
+         " ; " + SpokenInteger(dy);
 }
 
 std::string SpokenAnswer(const AnswerDraft& draft) {
@@ -160,8 +167,8 @@ std::string SpokenText(const std::string& line) {
   static const struct {
     const char* sign;
     const char* name;
-  } kArrows[] = {{"↑", "flèche haut"}, {"↓", "flèche bas"}, {"→", "flèche droite"},
-                 {"←", "flèche gauche"}};
+  } kArrows[] = {
+      {"↑", "flèche haut"}, {"↓", "flèche bas"}, {"→", "flèche droite"}, {"←", "flèche gauche"}};
   std::string text = line;
   for (const auto& a : kArrows) {
     for (size_t at = text.find(a.sign); at != std::string::npos; at = text.find(a.sign, at))

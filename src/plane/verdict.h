@@ -10,8 +10,8 @@
 
 inline constexpr const char* kRightText = "   JUSTE";
 inline constexpr const char* kWrongText = "   FAUX";
-inline constexpr const char* kAnswerText = "   REPONSE";       // lines, equations, systems
-inline constexpr const char* kShortAnswerText = "  REPONSE";   // parallels, perpendiculars
+inline constexpr const char* kAnswerText = "   REPONSE";      // lines, equations, systems
+inline constexpr const char* kShortAnswerText = "  REPONSE";  // parallels, perpendiculars
 inline constexpr const char* kEscText = "  Esc : Sortie";
 
 enum VerdictKind { kVerdictRight, kVerdictWrong, kVerdictAnswer };

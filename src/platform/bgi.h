@@ -81,29 +81,29 @@ void OfferKeys(platform::keys::KeySet set);
 using platform::keys::kBackspace;
 using platform::keys::kEnter;
 using platform::keys::kEsc;
-using platform::keys::kSpace;
-using platform::keys::kScanUp;
+using platform::keys::kScanCtrlLeft;
+using platform::keys::kScanCtrlRight;
 using platform::keys::kScanDown;
 using platform::keys::kScanLeft;
 using platform::keys::kScanRight;
-using platform::keys::kScanCtrlLeft;
-using platform::keys::kScanCtrlRight;
+using platform::keys::kScanUp;
+using platform::keys::kSpace;
 // The keys a wait takes.
 using platform::keys::KeySet;
-using platform::keys::kTakesEnter;
-using platform::keys::kTakesEsc;
-using platform::keys::kTakesSpace;
-using platform::keys::kTakesUpDown;
-using platform::keys::kTakesLeftRight;
-using platform::keys::kTakesCtrlArrows;
-using platform::keys::kTakesPrint;
-using platform::keys::kTakesCourse;
-using platform::keys::kKeysNone;
-using platform::keys::kKeysMenu;
 using platform::keys::kKeysAnswer;
+using platform::keys::kKeysContinue;
+using platform::keys::kKeysMenu;
+using platform::keys::kKeysNone;
 using platform::keys::kKeysNumber;
 using platform::keys::kKeysSteer;
-using platform::keys::kKeysContinue;
+using platform::keys::kTakesCourse;
+using platform::keys::kTakesCtrlArrows;
+using platform::keys::kTakesEnter;
+using platform::keys::kTakesEsc;
+using platform::keys::kTakesLeftRight;
+using platform::keys::kTakesPrint;
+using platform::keys::kTakesSpace;
+using platform::keys::kTakesUpDown;
 
 // A key read in full: a character with scan 0, or an extended key as code 0
 // and its scan code, so that a letter never passes for an arrow.

@@ -16,15 +16,15 @@ struct Options {
   bool noMouse = false;    // as on a machine without a mouse
   bool seedGiven = false;  // the random generator seeded from `seed`
   uint32_t seed = 0;
-  std::string scriptPath;  // events to play
-  std::string recordPath;  // where to write what the pupil does
-  std::string tracePath;   // where to write one line per text drawn
-  std::string printerPath; // printer file (appended, UTF-8)
-  bool speak = false;      // the screens' words said aloud (speech service)...
-  std::string speakPath;   // ...or written into this file (--speak file:PATH)
-  bool speechTrace = false; // the trace also gets the words
-  std::string resultsPath; // one line appended per judged answer
-  bool clockGiven = false; // the headless start clock, from "YYYY-MM-DD HH:MM"
+  std::string scriptPath;    // events to play
+  std::string recordPath;    // where to write what the pupil does
+  std::string tracePath;     // where to write one line per text drawn
+  std::string printerPath;   // printer file (appended, UTF-8)
+  bool speak = false;        // the screens' words said aloud (speech service)...
+  std::string speakPath;     // ...or written into this file (--speak file:PATH)
+  bool speechTrace = false;  // the trace also gets the words
+  std::string resultsPath;   // one line appended per judged answer
+  bool clockGiven = false;   // the headless start clock, from "YYYY-MM-DD HH:MM"
   LocalTime clock;
   bool help = false;
   bool version = false;

@@ -6,11 +6,11 @@
 #include <iostream>
 
 #include "platform/devices/png_image.h"
+#include "platform/devices/record_header.h"
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"
 #include "platform/gfx/cp437.h"
 #include "platform/gfx/fonts.h"
-#include "platform/devices/record_header.h"
 #include "platform/signals.h"
 
 namespace platform {
@@ -62,8 +62,7 @@ Platform::Platform(Backend& backend, PlatformConfig config)
     seed_ = config.seed;
   } else {
     const LocalTime t = backend_.Now();
-    seed_ = static_cast<uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 +
-                                  t.hundredths) ^
+    seed_ = static_cast<uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths) ^
             (backend_.NowMs() * 2654435761u);
   }
   Randomize();
@@ -123,7 +122,8 @@ void Platform::Describe(const std::string& text) {
     size_t start = 0;
     for (;;) {
       const size_t end = text.find('\n', start);
-      tracer_->Line("describe: " + text.substr(start, end == std::string::npos ? end : end - start));
+      tracer_->Line("describe: " +
+                    text.substr(start, end == std::string::npos ? end : end - start));
       if (end == std::string::npos) break;
       start = end + 1;
     }

@@ -19,9 +19,9 @@
 #include "platform/backends/backend.h"
 #include "platform/backends/keys.h"
 #include "platform/devices/printer.h"
+#include "platform/devices/results/results.h"
 #include "platform/devices/speech.h"
 #include "platform/gfx/graphics.h"
-#include "platform/devices/results/results.h"
 #include "platform/platform_config.h"
 
 namespace platform {

@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <iostream>
 
-#include "platform/devices/clock.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/devices/script.h"
-#include "platform/devices/textfile.h"
+#include "platform/devices/clock.h"
 #include "platform/devices/record_header.h"
 #include "platform/devices/results/results.h"
+#include "platform/devices/script.h"
+#include "platform/devices/textfile.h"
 
 namespace platform {
 
@@ -120,7 +120,8 @@ bool Preparation::ReadScript() {
   FileIdentity script;
   if (!ReadRegularFile(options_.scriptPath, kMaxScriptBytes, text, script, error))
     return Refuse(kRefusedCommandStatus, named + error);
-  if (!ParseScript(text, config_.script, error)) return Refuse(kRefusedCommandStatus, named + error);
+  if (!ParseScript(text, config_.script, error))
+    return Refuse(kRefusedCommandStatus, named + error);
   inUse_.push_back(script);
   return TakeRecordHeader(named, ReadRecordHeader(text));
 }
@@ -132,9 +133,10 @@ bool Preparation::ReadScript() {
 bool Preparation::TakeRecordHeader(const std::string& named, const RecordHeader& header) {
   if (header.kind == RecordHeader::kAltered && !(options_.seedGiven && options_.clockGiven))
     return Refuse(kRefusedCommandStatus,
-                  named + "ligne 1 : cet en-tête d'enregistrement n'est pas celui que le "
-                          "programme a écrit (graine ou horloge modifiée ?) ; --seed N et "
-                          "--clock \"AAAA-MM-JJ HH:MM\" le rejouent quand même");
+                  named +
+                      "ligne 1 : cet en-tête d'enregistrement n'est pas celui que le "
+                      "programme a écrit (graine ou horloge modifiée ?) ; --seed N et "
+                      "--clock \"AAAA-MM-JJ HH:MM\" le rejouent quand même");
   const bool seeded = header.kind == RecordHeader::kOwn || header.kind == RecordHeader::kFormer;
   if (seeded && !options_.seedGiven) {
     options_.seedGiven = true;
@@ -155,8 +157,8 @@ bool Preparation::ChoosePrinter() {
   return true;
 }
 
-bool Preparation::OpenOutput(const std::string& option, const std::string& path,
-                             const char* what, std::unique_ptr<LineFile>& file, bool append) {
+bool Preparation::OpenOutput(const std::string& option, const std::string& path, const char* what,
+                             std::unique_ptr<LineFile>& file, bool append) {
   if (path.empty()) return true;
   std::string error;
   file = LineFile::Create(path, what, inUse_, error, append);
@@ -187,8 +189,7 @@ bool Preparation::CheckPrinterFile() {
   if (options_.printerPath.empty()) return true;
   const PrinterTarget target = ParsePrinterTarget(options_.printerPath);
   if (!target.file) return true;
-  if (std::find(inUse_.begin(), inUse_.end(), IdentityOf(target.name)) == inUse_.end())
-    return true;
+  if (std::find(inUse_.begin(), inUse_.end(), IdentityOf(target.name)) == inUse_.end()) return true;
   return Refuse(kRefusedCommandStatus,
                 "--printer " + options_.printerPath +
                     " : ce fichier sert déjà à ce lancement (script, enregistrement, "
@@ -211,8 +212,10 @@ bool Preparation::StartOutputs() {
       (speechFile_ && !speechFile_->Start(error))) {
     return Refuse(kRefusedCommandStatus, error);
   }
-  if (speechFile_) config_.speech = CreateFileSpeech(std::move(speechFile_));
-  else ChooseVoice();
+  if (speechFile_)
+    config_.speech = CreateFileSpeech(std::move(speechFile_));
+  else
+    ChooseVoice();
   return true;
 }
 
@@ -221,16 +224,16 @@ bool Preparation::StartOutputs() {
 void Preparation::ChooseVoice() {
   if (!options_.speak) return;
   std::string warning;
-  if (devices_.speech) config_.speech = devices_.speech(warning);
-  else warning = "--speak : ce programme ne sait pas parler ici ; il continue sans voix";
+  if (devices_.speech)
+    config_.speech = devices_.speech(warning);
+  else
+    warning = "--speak : ce programme ne sait pas parler ici ; il continue sans voix";
   if (!config_.speech && !warning.empty()) TellUser(warning);
 }
 
 }  // namespace
 
-void TellUser(const std::string& message) {
-  std::cerr << "vuridi-rezuruz: " << message << "\n";
-}
+void TellUser(const std::string& message) { std::cerr << "vuridi-rezuruz: " << message << "\n"; }
 
 PreparedRun PrepareRun(const std::vector<std::string>& args, const RunDevices& devices) {
   PreparedRun run;

@@ -1,7 +1,7 @@
 // The preparation of a run, the same for the desktop program and the
 // browser's: the standard descriptors made sure of (one closed is opened on
-// /dev/null, so that no file the run opens takes its number), the options read, the start clock and the script checked, the
-// printer chosen, the record, the trace and the results file opened (no
+// /dev/null, so that no file the run opens takes its number), the options read, the start clock and
+// the script checked, the printer chosen, the record, the trace and the results file opened (no
 // file serving twice) and the backend made, in that order; the platform's
 // configuration built from them. A run that cannot start is refused with its
 // exit status and one message, "vuridi-rezuruz: ...", on the error output;
@@ -22,7 +22,7 @@
 namespace platform {
 
 // The exit statuses of a run that does not start.
-constexpr int kCannotStartStatus = 1;      // no window, no screen
+constexpr int kCannotStartStatus = 1;     // no window, no screen
 constexpr int kRefusedCommandStatus = 2;  // the command line is refused
 
 // Tells the user `message` on the error output, as "vuridi-rezuruz: MESSAGE".

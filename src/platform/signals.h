@@ -39,9 +39,11 @@ class Signals {
 
  private:
   bool trapInstalled_ = false;
-  struct sigaction oldInt_ {}, oldQuit_ {};
+  struct sigaction oldInt_ {
+  }, oldQuit_{};
   bool stopsNoted_ = false;
-  struct sigaction oldTerm_ {}, oldHup_ {}, oldSigInt_ {};
+  struct sigaction oldTerm_ {
+  }, oldHup_{}, oldSigInt_{};
   bool pipeIgnored_ = false;
   struct sigaction oldPipe_ {};
   bool fileSizeIgnored_ = false;

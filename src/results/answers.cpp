@@ -34,8 +34,18 @@ void TellQuestionPut() { MarkQuestion(); }
 void TellJudgedAnswer(const JudgedAnswer& a) {
   if (!KeepsResults()) return;
   // The date and the time taken are the platform's.
-  TellAnswer({FamilyKey(a.topic), FamilyName(a.topic), a.level + 1, a.exercise, a.attempt, a.kind,
-                a.question, a.answer, a.expected, a.right, {}, 0});
+  TellAnswer({FamilyKey(a.topic),
+              FamilyName(a.topic),
+              a.level + 1,
+              a.exercise,
+              a.attempt,
+              a.kind,
+              a.question,
+              a.answer,
+              a.expected,
+              a.right,
+              {},
+              0});
 }
 
 platform::ResultsSummary SummaryOf(const ScoreBook& book) {

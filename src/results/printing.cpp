@@ -17,9 +17,8 @@ std::string RightAligned(int value, int width) {
 }
 
 const char* const kRowLabels[kExerciseTopicCount] = {
-    "║ Equation réduite  1      ║", "║ Equation réduite  2      ║",
-    "║ Equation cartésienne     ║", "║ Droites parallèles       ║",
-    "║ Droites perpendiculaires ║", "║ Sytèmes d'équations      ║",
+    "║ Equation réduite  1      ║", "║ Equation réduite  2      ║", "║ Equation cartésienne     ║",
+    "║ Droites parallèles       ║", "║ Droites perpendiculaires ║", "║ Sytèmes d'équations      ║",
     "║ Sytèmes d'inéquations    ║",
 };
 

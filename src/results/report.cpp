@@ -12,9 +12,9 @@ namespace {
 
 // The row labels of the screen, in the order of the score book.
 const char* const kScreenLabels[kExerciseTopicCount] = {
-    "Equation réduite  1         ", "Equation réduite   2        ",
-    "Equation cartésienne        ", "Droites parallèles          ",
-    "Droites perpendiculaires    ", "Sytèmes d'équations         ",
+    "Equation réduite  1         ",   "Equation réduite   2        ",
+    "Equation cartésienne        ",   "Droites parallèles          ",
+    "Droites perpendiculaires    ",   "Sytèmes d'équations         ",
     "Sytèmes d'inéquations         ",
 };
 
@@ -54,7 +54,7 @@ void DrawReport(const ScoreBook& book) {
   Bar(0, 0, 640, 350);
   SetColor(0);
   SetFillStyle(SolidFill, 11);
-  Bar3D(4, 65, 635, 285, 0, false);   // the table
+  Bar3D(4, 65, 635, 285, 0, false);     // the table
   Bar3D(395, 303, 625, 323, 0, false);  // the global rate
 
   // The title: a box with a black shadow and the word in yellow.
@@ -72,8 +72,7 @@ void DrawReport(const ScoreBook& book) {
 
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(0);
-  OutTextXY(10, 75,
-            "                           nombre d'exercices   taux de réussite   réussite ");
+  OutTextXY(10, 75, "                           nombre d'exercices   taux de réussite   réussite ");
   for (int topic = 0; topic < kExerciseTopicCount; ++topic) DrawRow(topic, book.rows[topic]);
 
   OutTextXY(400, 310, "Taux global :");
@@ -142,8 +141,9 @@ void DrawPrinterProblemBox() {
   OutTextXY(170, 210, "Entrée pour poursuivre l'impression ou");
   OutTextXY(170, 230, "Esc pour abandonner l'impression.");
   DrawBar(kPrinterProblemBar);
-  Announce("Problème d'imprimante : réglez le problème et pressez la touche Entrée pour "
-           "poursuivre l'impression ou Esc pour abandonner l'impression.");
+  Announce(
+      "Problème d'imprimante : réglez le problème et pressez la touche Entrée pour "
+      "poursuivre l'impression ou Esc pour abandonner l'impression.");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ struct IntroPage {
 };
 
 // Line from its reduced equation.
+// clang-format off
 const IntroPage kTopic0[] = {
     {&kLayoutA,
      215, "EQUATION REDUITE   y = m x + p   Niveau 1",
@@ -80,8 +81,10 @@ const IntroPage kTopic0[] = {
            "  permettent de translater la droite horizontalement. "},
      true},
 };
+// clang-format on
 
 // Reduced equation of a drawn line.
+// clang-format off
 const IntroPage kTopic1[] = {
     {&kLayoutB,
      173, "RECHERCHE DE L'EQUATION REDUITE D'UNE DROITE  Niveau 1",
@@ -124,8 +127,10 @@ const IntroPage kTopic1[] = {
            "* La touche / pour les barres de fraction. "},
      false},
 };
+// clang-format on
 
 // Line from a cartesian equation.
+// clang-format off
 const IntroPage kTopic2[] = {
     {&kLayoutA,
      225, "EQUATION CARTESIENNE  ax+by+c = 0  Niveau 1",
@@ -153,8 +158,10 @@ const IntroPage kTopic2[] = {
            "  permettent de translater la droite horizontalement. "},
      true},
 };
+// clang-format on
 
 // Parallel lines. Level 1 leaves the first notions line empty.
+// clang-format off
 const IntroPage kTopic3[] = {
     {&kLayoutC,
      198, "         DROITES  PARALLELES       Niveau 1.",
@@ -213,8 +220,10 @@ const IntroPage kTopic3[] = {
            "* La touche  Esc  pour revenir au menu. "},
      false},
 };
+// clang-format on
 
 // Perpendicular lines.
+// clang-format off
 const IntroPage kTopic4[] = {
     {&kLayoutC,
      198, "      DROITES  PERPENDICULAIRES.   Niveau 1",
@@ -259,8 +268,10 @@ const IntroPage kTopic4[] = {
            "* La touche  Esc  pour revenir au menu. "},
      false},
 };
+// clang-format on
 
 // Systems of two equations.
+// clang-format off
 const IntroPage kTopic5[] = {
     {&kLayoutD,
      198, "        SYSTEMES D'EQUATIONS.     Niveau 1",
@@ -291,8 +302,10 @@ const IntroPage kTopic5[] = {
            "* La touche Esc pour sortir et la touche ENTREE pour valider. "},
      false},
 };
+// clang-format on
 
 // Systems of inequalities.
+// clang-format off
 const IntroPage kTopic6[] = {
     {&kLayoutD,
      198, "        SYSTEMES D'INEQUATIONS.     Niveau 1",
@@ -337,6 +350,7 @@ const IntroPage kTopic6[] = {
            "* La touche Esc pour sortir et la touche ENTREE pour valider. "},
      false},
 };
+// clang-format on
 
 struct TopicPages {
   const IntroPage* pages;
@@ -394,7 +408,8 @@ std::string SpokenBlock(const char* heading, const char* const lines[4], const i
     if (line.empty()) continue;
     const bool goesOn = lines[i][0] == ' ' && line.rfind("et en plus", 0) != 0;
     // A word cut at the end of a line ("nom-", "bre") is said whole.
-    const bool cut = goesOn && said.size() > 1 && said.back() == '-' && said[said.size() - 2] != ' ';
+    const bool cut =
+        goesOn && said.size() > 1 && said.back() == '-' && said[said.size() - 2] != ' ';
     if (cut) said.pop_back();
     said += (cut ? "" : goesOn ? " " : "\n") + line;
   }

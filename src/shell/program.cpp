@@ -13,9 +13,9 @@
 #include "results/scorebook.h"
 #include "shell/intro.h"
 #include "shell/menu.h"
+#include "shell/title.h"
 #include "ui/screen.h"
 #include "ui/state.h"
-#include "shell/title.h"
 
 namespace {
 
@@ -78,8 +78,7 @@ int RunProgram(ShellState& shell, ScoreBook& book) {
   if (RegisterFont(TriplexFont) < 0) return RegistrationFailure("Triplex");
   const platform::LocalTime now = ClockNow();
   shell.startDate = ClockDate{static_cast<int16_t>(now.year), static_cast<int16_t>(now.month),
-                              static_cast<int16_t>(now.day),
-                              static_cast<int16_t>(now.dayOfWeek)};
+                              static_cast<int16_t>(now.day), static_cast<int16_t>(now.dayOfWeek)};
   shell.startTime = ClockTime{static_cast<int16_t>(now.hour), static_cast<int16_t>(now.minute)};
   shell.menuTitleFirst = true;
   ZeroScoreBook(book);

@@ -50,12 +50,15 @@ constexpr BarButton NotTaken(BarButton b) {
 // ---- the main menu ----
 
 constexpr BarButton kMenuButtons[] = {
-    {{5, 331, 25, 344}, BarCap::kButton, "↑", kUpKey, kTakesUpDown,
+    {{5, 331, 25, 344},
+     BarCap::kButton,
+     "↑",
+     kUpKey,
+     kTakesUpDown,
      "Flèche haut et flèche bas : sélectionner."},
     {{45, 331, 65, 344}, BarCap::kButton, "↓", kDownKey, kTakesUpDown, nullptr},
     {{422, 331, 485, 344}, BarCap::kButton, "ENTREE", kEnterKey, kTakesEnter, "Entrée : valider."},
-    {{190, 331, 225, 344}, BarCap::kButton, "Esc", kEscKey, kTakesEsc,
-     "Esc : revenir aux sujets."},
+    {{190, 331, 225, 344}, BarCap::kButton, "Esc", kEscKey, kTakesEsc, "Esc : revenir aux sujets."},
 };
 constexpr BarText kMenuTexts[] = {
     {13, 334, "↑ et ↓ : sélectionner. Esc : sortir d'un sous-menu.", BarTextKind::kFixed},
@@ -64,18 +67,26 @@ constexpr BarText kMenuTexts[] = {
 constexpr BottomBar kMenuBar = MakeBar(BarFrame::kFrame, 4, 189, 421, kMenuButtons, kMenuTexts);
 
 // In the topic list the Esc button is drawn but does nothing.
-constexpr BarButton kTopicListButtons[] = {
-    kMenuButtons[0], kMenuButtons[1], WithWords(kMenuButtons[2], "Entrée : valider un choix."),
-    NotTaken(kMenuButtons[3])};
+constexpr BarButton kTopicListButtons[] = {kMenuButtons[0], kMenuButtons[1],
+                                           WithWords(kMenuButtons[2], "Entrée : valider un choix."),
+                                           NotTaken(kMenuButtons[3])};
 constexpr BottomBar kTopicListBar =
     MakeBar(BarFrame::kFrame, 4, 189, 421, kTopicListButtons, kMenuTexts);
 
 // ---- the presentation screens ----
 
 constexpr BarButton kIntroButtons[] = {
-    {{5, 331, 68, 344}, BarCap::kButton, "ENTREE", kEnterKey, kTakesEnter,
+    {{5, 331, 68, 344},
+     BarCap::kButton,
+     "ENTREE",
+     kEnterKey,
+     kTakesEnter,
      "ENTREE : Faire l'exercice."},
-    {{243, 331, 300, 344}, BarCap::kButton, "COURS", kCourseKey, kTakesCourse,
+    {{243, 331, 300, 344},
+     BarCap::kButton,
+     "COURS",
+     kCourseKey,
+     kTakesCourse,
      "COURS : Rappels de cours."},
     {{469, 331, 506, 344}, BarCap::kButton, "Esc", kEscKey, kTakesEsc, "Esc : Quitter."},
 };
@@ -114,9 +125,17 @@ constexpr BottomBar kPrinterProblemBar =
 
 constexpr BarButton kInfoButtons[] = {
     {{5, 331, 45, 344}, BarCap::kButton, "I", kPrintKey, kTakesPrint, "I : Imprimer."},
-    {{150, 331, 185, 344}, BarCap::kButton, "Esc", kEscKey, kTakesEsc,
+    {{150, 331, 185, 344},
+     BarCap::kButton,
+     "Esc",
+     kEscKey,
+     kTakesEsc,
      "Esc : Quitter les informations."},
-    {{422, 331, 485, 344}, BarCap::kButton, "ENTREE", kEnterKey, kTakesEnter,
+    {{422, 331, 485, 344},
+     BarCap::kButton,
+     "ENTREE",
+     kEnterKey,
+     kTakesEnter,
      "ENTREE : Pages suivantes."},
 };
 constexpr BarText kInfoTexts[] = {
@@ -139,9 +158,17 @@ constexpr BottomBar kInfoPageBar =
 // ---- the course reminders ----
 
 constexpr BarButton kCourseIntroButtons[] = {
-    {{301, 331, 364, 344}, BarCap::kButton, "ENTREE", kEnterKey, kTakesEnter,
+    {{301, 331, 364, 344},
+     BarCap::kButton,
+     "ENTREE",
+     kEnterKey,
+     kTakesEnter,
      "ENTREE : Pages suivantes."},
-    {{5, 331, 45, 344}, BarCap::kButton, "Esc", kEscKey, kTakesEsc,
+    {{5, 331, 45, 344},
+     BarCap::kButton,
+     "Esc",
+     kEscKey,
+     kTakesEsc,
      "Esc : Quitter les rappels de cours."},
 };
 constexpr BarText kCourseIntroTexts[] = {
@@ -153,11 +180,23 @@ constexpr BottomBar kCourseIntroBar =
     MakeBar(BarFrame::kOutline, 300, 540, 0, kCourseIntroButtons, kCourseIntroTexts);
 
 constexpr BarButton kCoursePageButtons[] = {
-    {{213, 331, 233, 344}, BarCap::kKeyCap, "↑", kUpKey, kTakesUpDown,
+    {{213, 331, 233, 344},
+     BarCap::kKeyCap,
+     "↑",
+     kUpKey,
+     kTakesUpDown,
      "Flèche haut : page précédente."},
-    {{5, 331, 25, 344}, BarCap::kKeyCap, "↓", kDownKey, kTakesUpDown,
+    {{5, 331, 25, 344},
+     BarCap::kKeyCap,
+     "↓",
+     kDownKey,
+     kTakesUpDown,
      "Flèche bas : page suivante."},
-    {{431, 331, 470, 344}, BarCap::kKeyCap, "Esc", kEscKey, kTakesEsc,
+    {{431, 331, 470, 344},
+     BarCap::kKeyCap,
+     "Esc",
+     kEscKey,
+     kTakesEsc,
      "Esc : quitter les rappels de cours."},
 };
 constexpr BarText kCoursePageTexts[] = {

@@ -46,8 +46,8 @@ struct BarButton {
 // screen gives (a page number).
 enum class BarTextKind : uint8_t {
   kFixed,
-  kNumberAfter,    // the text, then the number
-  kNumberEndingAt, // the number alone, its last figure in the cell at x
+  kNumberAfter,     // the text, then the number
+  kNumberEndingAt,  // the number alone, its last figure in the cell at x
 };
 
 struct BarText {

@@ -79,8 +79,8 @@ void FilledQuad(Point a, Point b, Point c, Point d, int colour) {
 
 }  // namespace
 
-void DrawButton(int x1, int y1, int x2, int y2, int w, int face, int top, int left,
-                int bottom, int right) {
+void DrawButton(int x1, int y1, int x2, int y2, int w, int face, int top, int left, int bottom,
+                int right) {
   SetFillStyle(SolidFill, face);
   Bar(x1, y1, x2, y2);
   FilledQuad({x1, y1}, {x2, y1}, {x2 - w, y1 + w}, {x1 + w, y1 + w}, top);

@@ -29,8 +29,8 @@ void DrawFrame(int a, int b, int c);
 // A sunken panel: dark top and left edges, light bottom and right edges.
 void DrawPanel(int x1, int y1, int x2, int y2, int face, int edge);
 // A raised button of bevel width w. Leaves fill and colour the right colour.
-void DrawButton(int x1, int y1, int x2, int y2, int w, int face, int top, int left,
-                int bottom, int right);
+void DrawButton(int x1, int y1, int x2, int y2, int w, int face, int top, int left, int bottom,
+                int right);
 // The button of the program's own screens (w 2, face 3, top 14, left 5,
 // bottom 1, right 2).
 void DrawBarButton(int x1, int y1, int x2, int y2);

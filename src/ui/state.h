@@ -8,9 +8,9 @@
 // The eleven items of the main menu, in menu order. Topics 0 to 6 are the
 // exercise families and index the rows of the score book.
 enum ExerciseTopic : int16_t {
-  kTopicReducedLine = 0,      // draw a line from its reduced equation
-  kTopicFindEquation = 1,     // find the reduced equation of a drawn line
-  kTopicCartesianLine = 2,    // draw a line from a cartesian equation
+  kTopicReducedLine = 0,    // draw a line from its reduced equation
+  kTopicFindEquation = 1,   // find the reduced equation of a drawn line
+  kTopicCartesianLine = 2,  // draw a line from a cartesian equation
   kTopicParallels = 3,
   kTopicPerpendiculars = 4,
   kTopicEquationSystems = 5,
@@ -38,16 +38,16 @@ struct ClockTime {
 };
 
 struct ShellState {
-  int16_t topic = 0;       // the topic chosen in the main menu
-  int16_t level = 0;       // 0-based level chosen in the level menu
-  int16_t page = 1;        // the page being drawn on; the other is shown
-  int16_t originX = 320;   // the plane origin given to the exercises
+  int16_t topic = 0;      // the topic chosen in the main menu
+  int16_t level = 0;      // 0-based level chosen in the level menu
+  int16_t page = 1;       // the page being drawn on; the other is shown
+  int16_t originX = 320;  // the plane origin given to the exercises
   int16_t originY = 180;
-  uint8_t lastKey = ' ';   // the key left by the last wait
+  uint8_t lastKey = ' ';  // the key left by the last wait
   ClockDate startDate;
   ClockTime startTime;
-  ClockTime endTime;       // set at each printing of the report
-  bool menuTitleFirst = true;            // the menu title is not yet drawn and saved
-  platform::Image menuTitleImage;        // the saved menu title, kept to the end
-  bool reopenLevelMenu = false;          // the next menu opens the level box at once
+  ClockTime endTime;               // set at each printing of the report
+  bool menuTitleFirst = true;      // the menu title is not yet drawn and saved
+  platform::Image menuTitleImage;  // the saved menu title, kept to the end
+  bool reopenLevelMenu = false;    // the next menu opens the level box at once
 };

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/screen.h"
 #include "support/test_platform.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -124,14 +124,14 @@ TEST(CourseReminders, EscShowsTheCurrentPageOnceMoreAndLeaves) {
 TEST(CourseReminders, IntroductionPageComesFirstFromTheMenu) {
   struct Case {
     const char* script;
-    int result;               // -1 left, 3 still waiting
+    int result;  // -1 left, 3 still waiting
     std::vector<int> numbers;
   };
   const Case cases[] = {
-      {"key Esc\n", -1, {0}},                  // leaves at once: no page
-      {"click 20 337\n", -1, {0}},             // the Esc button
-      {"key Enter\n", 3, {0, 1}},              // goes on to page 1
-      {"click 330 337\n", 3, {0, 1}},          // the ENTREE button
+      {"key Esc\n", -1, {0}},                                // leaves at once: no page
+      {"click 20 337\n", -1, {0}},                           // the Esc button
+      {"key Enter\n", 3, {0, 1}},                            // goes on to page 1
+      {"click 330 337\n", 3, {0, 1}},                        // the ENTREE button
       {"key Down\nkey Up\nkey C\nclick 200 200\n", 3, {0}},  // ignored
   };
   for (const Case& c : cases) {
@@ -272,7 +272,8 @@ TEST(CoursePages, EachPageHasItsTitleAndItsNumberInTheFooter) {
     bool titled = false;
     for (const std::string& line : t.texts()) {
       const std::string tail = std::string("font 1 size 1 colour 4: ") + titles[i];
-      if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+      if (line.size() >= tail.size() &&
+          line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
         titled = true;
     }
     EXPECT_TRUE(titled) << "page " << number;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "course/course_pages.h"
@@ -61,7 +61,8 @@ bool DrewSmall(const TestPlatform& t, const std::string& text, int x, int y, int
   const std::string tail = " at " + std::to_string(x) + " " + std::to_string(y) +
                            " font 2 size 3 colour " + std::to_string(colour) + ": " + text;
   for (const std::string& line : t.texts())
-    if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+    if (line.size() > tail.size() &&
+        line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
       return true;
   return false;
 }
@@ -202,7 +203,8 @@ TEST(CourseLinesPages, EachSubscriptOfPageOneSitsInTheBlankAfterItsLetter) {
     // Then its ink lies in one cell of its row that every 8x8 text of the
     // row leaves blank, and that cell follows an x or a y
     const int cell = ink.left >= 20 ? (ink.left - 20) / 8 : -1;
-    EXPECT_EQ(ink.right >= 20 ? (ink.right - 20) / 8 : -1, cell) << "ink from " << ink.left << " to " << ink.right;
+    EXPECT_EQ(ink.right >= 20 ? (ink.right - 20) / 8 : -1, cell)
+        << "ink from " << ink.left << " to " << ink.right;
     bool afterLetter = false;
     for (const Written& w : texts) {
       if (w.y != y - 2) continue;

@@ -9,8 +9,8 @@
 
 #include "course/course_pages.h"
 #include "platform/bgi.h"
-#include "ui/screen.h"
 #include "support/test_platform.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -149,9 +149,11 @@ struct TextCase {
 TEST(CourseSystemsPages, WhenDrawnKeyWordsAndSignsAreInTheirColours) {
   const TextCase cases[] = {
       // page 9: the "/" of "≠" in yellow over the black "=" of the sécantes row
-      {CoursePage9, 20, 246, 0, " * Si a.b'- b.a' = 0  alors les droites (D) et (D') sont sécantes;"},
+      {CoursePage9, 20, 246, 0,
+       " * Si a.b'- b.a' = 0  alors les droites (D) et (D') sont sécantes;"},
       {CoursePage9, 20, 246, 14, "                 /"},
-      {CoursePage9, 20, 223, 9, "                       disjointes                 aucune solution"},
+      {CoursePage9, 20, 223, 9,
+       "                       disjointes                 aucune solution"},
       {CoursePage9, 400, 74, 0, " a'x + b'y  =  c'   [2]  "},
       {CoursePage10, 290, 148, 9, " (S) n'admet aucune solution."},
       {CoursePage10, 290, 293, 1, "(S) admet une infinité de solutions."},

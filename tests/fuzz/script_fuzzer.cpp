@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string line = platform::ScriptLine(ev);
     std::vector<platform::ScriptEvent> again;
     if (!platform::ParseScript(line + "\n", again, error)) Fail("a written line is refused", line);
-    if (again.size() != 1 || !SameEvent(again[0], ev)) Fail("a written line reads back otherwise", line);
+    if (again.size() != 1 || !SameEvent(again[0], ev))
+      Fail("a written line reads back otherwise", line);
   }
   return 0;
 }

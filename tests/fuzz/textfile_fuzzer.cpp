@@ -4,16 +4,16 @@
 // clean.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "platform/gfx/cp437.h"
 #include "platform/devices/textfile.h"
+#include "platform/gfx/cp437.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string line;
   size_t lines = 0;
   while (doc.ReadLine(line)) {
-    if (plain && (lines >= want.size() || want[lines] != line)) Fail("plain text reads otherwise", line);
+    if (plain && (lines >= want.size() || want[lines] != line))
+      Fail("plain text reads otherwise", line);
     ++lines;
     if (!platform::IsValidUtf8(line)) Fail("a line is not UTF-8", line);
     const std::string cp = platform::Utf8ToCp437(line);

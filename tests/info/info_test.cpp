@@ -10,12 +10,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/gfx/cp437.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/platform.h"
 #include "platform/devices/textfile.h"
-#include "support/test_platform.h"
+#include "platform/gfx/cp437.h"
+#include "platform/platform.h"
 #include "support/files.h"
+#include "support/test_platform.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ fs::path Folder(const std::string& name) { return FreshOutputFolder(fs::path("in
 // A document of `count` lines "ligne N", the fifth one 120 characters long.
 std::string Document(int count) {
   std::string text;
-  for (int n = 1; n <= count; ++n) text += (n == 5 ? kLongLine : "ligne " + std::to_string(n)) + "\n";
+  for (int n = 1; n <= count; ++n)
+    text += (n == 5 ? kLongLine : "ligne " + std::to_string(n)) + "\n";
   return text;
 }
 
@@ -125,7 +126,7 @@ TEST(InformationScreen, GivenAHundredLinesWhenViewedThenThreePagesOfTextAndFourt
   EXPECT_TRUE(t.DrewText(kLongLine.substr(0, 80), 10, 7 * 5 + 10));
   EXPECT_TRUE(t.DrewText("ligne 6", 10, 7 * 6 + 10));
   EXPECT_TRUE(t.DrewText("ligne 42", 10, 304));
-  EXPECT_TRUE(t.DrewText("ligne 43", 10, 17));   // page 2
+  EXPECT_TRUE(t.DrewText("ligne 43", 10, 17));    // page 2
   EXPECT_TRUE(t.DrewText("ligne 100", 10, 122));  // the 16th line of page 3
   // After page 17 the main screen comes back; Esc there leaves it.
   EXPECT_EQ(MainScreens(t), 2);
@@ -170,9 +171,9 @@ TEST(InformationScreen, MainScreenHasTitleAdviceAndButtons) {
 // screen, where Esc leaves.
 struct FailureCase {
   const char* name;
-  const char* key;        // the key on the main screen
-  bool present;           // whether there is a document
-  bool unreadable;        // whether it fails to read once opened
+  const char* key;  // the key on the main screen
+  bool present;     // whether there is a document
+  bool unreadable;  // whether it fails to read once opened
   const char* boxTitle;
   int face;
 };
@@ -189,7 +190,8 @@ TEST(InformationScreen, EachFailureShowsItsBoxAndTheWayBack) {
     const fs::path dir = !c.present     ? Folder(c.name)
                          : c.unreadable ? FolderWithUnreadableDocument(c.name)
                                         : FolderWithDocument(c.name, Document(10));
-    const std::string shot = (fs::path(VR_TEST_OUTPUT) / ("info_" + std::string(c.name) + ".png")).string();
+    const std::string shot =
+        (fs::path(VR_TEST_OUTPUT) / ("info_" + std::string(c.name) + ".png")).string();
     TestPlatform::Settings s;
     s.printer = true;
     s.script = std::string("key ") + c.key + "\nshot " + shot + "\nkey Enter\nkey Esc\n";
@@ -203,7 +205,8 @@ TEST(InformationScreen, EachFailureShowsItsBoxAndTheWayBack) {
     EXPECT_EQ(t.graphics().VisualPage(), 1 - page);
     // Nothing but the title page went to the printer.
     const size_t printed = Lines(t.printer()->Text()).size();
-    EXPECT_EQ(printed, c.unreadable && std::string(c.key) == "i" ? InformationTitlePage().size() : 0u);
+    EXPECT_EQ(printed,
+              c.unreadable && std::string(c.key) == "i" ? InformationTitlePage().size() : 0u);
   }
 }
 
@@ -282,7 +285,8 @@ TEST(InformationScreen, GivenThePrinterOfflineWhenReadyAndEnterThenThePrintingFi
   int16_t page = 0;
   EXPECT_EQ(RunScreen(t, page, dir.string()), -1);
   int problems = 0;
-  for (const std::string& s : TextsAt(t, 170, 165)) problems += s == "        Problème d'imprimante:";
+  for (const std::string& s : TextsAt(t, 170, 165))
+    problems += s == "        Problème d'imprimante:";
   EXPECT_EQ(problems, 2);  // Enter while still offline showed the box again
   ASSERT_NE(t.printer(), nullptr);
   EXPECT_EQ(t.printer()->Printings(), 1);
@@ -319,8 +323,8 @@ TEST(InformationScreen, PrintedTextIsTheTitlePageThenTheDocumentWithoutFormFeed)
   EXPECT_EQ(lines[25], " ");
   // The framed credit: a double-ruled box of three lines of equal width.
   const std::string top = platform::Utf8ToCp437(lines[55]);
-  EXPECT_NE(top.find("\xC9\xCD"), std::string::npos);                   // ╔═
-  EXPECT_NE(platform::Utf8ToCp437(lines[56]).find('\xBA'), std::string::npos);  // ║
+  EXPECT_NE(top.find("\xC9\xCD"), std::string::npos);                               // ╔═
+  EXPECT_NE(platform::Utf8ToCp437(lines[56]).find('\xBA'), std::string::npos);      // ║
   EXPECT_NE(platform::Utf8ToCp437(lines[57]).find("\xC8\xCD"), std::string::npos);  // ╚═
   EXPECT_EQ(platform::Utf8ToCp437(lines[56]).size(), top.size());
   EXPECT_EQ(lines[63], "ligne 1");
@@ -504,7 +508,8 @@ TEST(InformationDocument, TheRealDocumentFitsThePagesAndCodePage437) {
   std::vector<std::string> all;
   while (std::getline(again, line)) all.push_back(line);
   for (size_t first = 42; first + 1 < all.size(); first += 42) {
-    EXPECT_EQ(all[first + 1].rfind("  ==", 0), 0u) << "line " << first + 2 << ": " << all[first + 1];
+    EXPECT_EQ(all[first + 1].rfind("  ==", 0), 0u)
+        << "line " << first + 2 << ": " << all[first + 1];
     EXPECT_EQ(all[first - 1].find_first_not_of(' '), std::string::npos) << "line " << first;
   }
   EXPECT_NE(text.find("A. V. Hershey"), std::string::npos);

@@ -68,28 +68,28 @@ TEST(EditAnswer, GivenTypedSequencesWhenEnteredThenCellsAndReadIntegersFollow) {
       {"y-x!", "y=", {-1, 1, 0, 1}},
       {"y4!", "y=", {0, 1, 4, 1}},
       {"y0!", "y=", {0, 1, 0, 1}},
-      {"y0x!", "y=", {0, 1, 0, 1}},              // zero takes no x
+      {"y0x!", "y=", {0, 1, 0, 1}},  // zero takes no x
       {"y0<x+3!", "y=", {1, 1, 3, 1}},
       {"yx+12/5!", "y=", {1, 1, 12, 5}},
       {"y-2/4x+6/4!", "y=", {-2, 4, 6, 4}},
       {"y-7x-14/4!", "y=", {-7, 1, -14, 4}},
       {"y-x+35!", "y=", {-1, 1, 35, 1}},
       {"y3/7x!", "y=", {3, 7, 0, 1}},
-      {"y-3/2!", "y=", {0, 1, -3, 2}},           // a horizontal line y = -3/2
+      {"y-3/2!", "y=", {0, 1, -3, 2}},  // a horizontal line y = -3/2
       {"y5/1!", "y=", {0, 1, 5, 1}},
-      {"Y3X+2!", "y=", {3, 1, 2, 1}},            // upper case
-      {"y+--03x!", "y=", {-3, 1, 0, 1}},         // + first, a second - and -0 ignored
-      {"y2x+05!", "y=", {2, 1, 5, 1}},           // no 0 in first place
-      {"y2/05x!", "y=", {2, 5, 0, 1}},           // no 0 denominator
-      {"y2/3/x+1/0/2!", "y=", {2, 3, 1, 2}},     // one bar each
-      {"y2x+123!", "y=", {2, 1, 12, 1}},         // two digits at most
-      {"yx-9/4x5!", "y=", {1, 1, -9, 4}},        // nothing after a denominator
+      {"Y3X+2!", "y=", {3, 1, 2, 1}},         // upper case
+      {"y+--03x!", "y=", {-3, 1, 0, 1}},      // + first, a second - and -0 ignored
+      {"y2x+05!", "y=", {2, 1, 5, 1}},        // no 0 in first place
+      {"y2/05x!", "y=", {2, 5, 0, 1}},        // no 0 denominator
+      {"y2/3/x+1/0/2!", "y=", {2, 3, 1, 2}},  // one bar each
+      {"y2x+123!", "y=", {2, 1, 12, 1}},      // two digits at most
+      {"yx-9/4x5!", "y=", {1, 1, -9, 4}},     // nothing after a denominator
       {"y2xx-1!", "y=", {2, 1, -1, 1}},
       {"x-3!", "x=", {-3, 1, 99, 1}},
       {"X7!", "x=", {7, 1, 99, 1}},
       {"x0!", "x=", {0, 1, 99, 1}},
       {"xx/y-4!", "x=", {-4, 1, 99, 1}},
-      {"y<x5!", "x=", {5, 1, 99, 1}},            // y= erased, x chosen instead
+      {"y<x5!", "x=", {5, 1, 99, 1}},  // y= erased, x chosen instead
       {"x3<<y-1/2x+10/3!", "y=", {-1, 2, 10, 3}},
   };
   for (const Case& c : cases) {
@@ -143,7 +143,7 @@ TEST(EditAnswer, GivenAnIncompleteEquationWhenEnterThenRefusedAndEscStillEnds) {
 TEST(EditAnswer, GivenAWholeEquationInAnyStateWhenEnterThenDoneAndEscGivesUp) {
   // xDigit, xMinusDigit, zero, slope, slopeFraction, afterX, oneDigit,
   // twoDigits, fracOne, fracTwo.
-  const char* accepted[] = {"x4",   "x-4",   "y0",      "y3",      "y3/4",
+  const char* accepted[] = {"x4",  "x-4",  "y0",     "y3",      "y3/4",
                             "y3x", "yx+5", "y-x-15", "y2x+5/3", "y2x+15/7"};
   for (const char* keys : accepted) {
     SCOPED_TRACE(keys);
@@ -176,15 +176,11 @@ TEST(EditAnswer, GivenAFractionTypedThenItIsRaisedOverItsBarAtItsCells) {
   uint8_t lastKey = 0;
   EditAnswer(cells, lastKey, 20, 30);
   const std::vector<std::string> want = {
-      "page 0 at 40 30 font 0 size 2 colour 1: y=",
-      "page 0 at 80 30 font 0 size 2 colour 1: 2",
+      "page 0 at 40 30 font 0 size 2 colour 1: y=", "page 0 at 80 30 font 0 size 2 colour 1: 2",
       "page 0 at 80 30 font 0 size 2 colour 14: █",  // the digit leaves the line
-      "page 0 at 80 18 font 0 size 2 colour 1: 2",
-      "page 0 at 80 30 font 0 size 2 colour 1: ─",
-      "page 0 at 80 42 font 0 size 2 colour 1: 3",
-      "page 0 at 100 30 font 0 size 2 colour 1: x",
-      "page 0 at 120 30 font 0 size 2 colour 1: -",
-      "page 0 at 140 30 font 0 size 2 colour 1: 5",
+      "page 0 at 80 18 font 0 size 2 colour 1: 2",  "page 0 at 80 30 font 0 size 2 colour 1: ─",
+      "page 0 at 80 42 font 0 size 2 colour 1: 3",  "page 0 at 100 30 font 0 size 2 colour 1: x",
+      "page 0 at 120 30 font 0 size 2 colour 1: -", "page 0 at 140 30 font 0 size 2 colour 1: 5",
   };
   EXPECT_EQ(t.texts(), want);
   t.Shot("answer_slope_fraction");
@@ -228,12 +224,10 @@ TEST(EditAnswer, GivenAnyKeyThenBackspaceGivesBackTheSameBoxAndCells) {
     const char* prefix;
     char key;
   } steps[] = {
-      {"", 'y'},         {"", 'x'},        {"x", '-'},       {"x", '3'},
-      {"x-", '3'},       {"y", '0'},       {"y", '-'},       {"y", '4'},
-      {"y", 'x'},        {"y-", '4'},      {"y-", 'x'},      {"y4", '/'},
-      {"y4/", '5'},      {"y4", 'x'},      {"y4/5", 'x'},    {"y-4/5", 'x'},
-      {"y-4/5x", '+'},   {"yx", '-'},      {"yx-", '3'},     {"yx-3", '/'},
-      {"yx-3/", '7'},    {"yx-3", '0'},    {"yx-30", '/'},   {"yx-12/", '7'},
+      {"", 'y'},    {"", 'x'},     {"x", '-'},     {"x", '3'},     {"x-", '3'},     {"y", '0'},
+      {"y", '-'},   {"y", '4'},    {"y", 'x'},     {"y-", '4'},    {"y-", 'x'},     {"y4", '/'},
+      {"y4/", '5'}, {"y4", 'x'},   {"y4/5", 'x'},  {"y-4/5", 'x'}, {"y-4/5x", '+'}, {"yx", '-'},
+      {"yx-", '3'}, {"yx-3", '/'}, {"yx-3/", '7'}, {"yx-3", '0'},  {"yx-30", '/'},  {"yx-12/", '7'},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string(s.prefix) + s.key);
@@ -271,8 +265,9 @@ TEST(EditAnswer, GivenTheLongestAnswerWhenErasedToTheStartThenTheBoxIsEmptyAndXC
 
 TEST(EditAnswer, GivenKeysThatDoNotFitThenNothingIsDrawn) {
   // Keys of no state, extended keys and keys refused where they stand.
-  TestPlatform t("key a\nkey Left\nkey Ctrl+Right\nkey F1\nkey 5\nkey /\nkey y\nkey +\n"
-                 "key /\nkey 0\nkey Up\nkey Esc\n");
+  TestPlatform t(
+      "key a\nkey Left\nkey Ctrl+Right\nkey F1\nkey 5\nkey /\nkey y\nkey +\n"
+      "key /\nkey 0\nkey Up\nkey Esc\n");
   DrawBox();
   AnswerCells cells;
   uint8_t lastKey = 0;
@@ -287,8 +282,9 @@ TEST(EditAnswer, GivenExtendedKeysWhoseScanCodesAreEditorKeysThenEachIsIgnoredWh
   // Given extended keys with the scan codes of y, -, Enter and Esc, at the
   // start and after "y=": when they are read, then neither part of them is
   // taken as a key, and only the plain keys draw and end the entry.
-  TestPlatform t("key Scan+121\nkey Scan+45\nkey Scan+13\nkey Scan+27\nkey y\n"
-                 "key Scan+52\nkey Scan+27\nkey Scan+13\nkey 4\nkey Enter\n");
+  TestPlatform t(
+      "key Scan+121\nkey Scan+45\nkey Scan+13\nkey Scan+27\nkey y\n"
+      "key Scan+52\nkey Scan+27\nkey Scan+13\nkey 4\nkey Enter\n");
   DrawBox();
   AnswerCells cells;
   uint8_t lastKey = 0;
@@ -332,32 +328,32 @@ TEST(TypeAnswerKey, GivenKeySequencesThenTheCellsHoldWhatFitsAndEnterWaitsForAWh
       {"y", "y=| | | | | | | ", false},
       {"Y", "y=| | | | | | | ", false},
       {"x-7", "x=|-|7| | | | | ", true},
-      {"x7-", "x=| |7| | | | | ", true},               // nothing after the number
-      {"x--3", "x=|-|3| | | | | ", true},              // one minus
+      {"x7-", "x=| |7| | | | | ", true},   // nothing after the number
+      {"x--3", "x=|-|3| | | | | ", true},  // one minus
       {"xx/y-4", "x=|-|4| | | | | ", true},
-      {"y<x3", "x=| |3| | | | | ", true},              // y= erased, x chosen instead
+      {"y<x3", "x=| |3| | | | | ", true},  // y= erased, x chosen instead
       {"y-2/3x+12/5", "y=|-|2|3|x|+|12|5", true},
-      {"yX-7", "y=| | | |x|-|7| ", true},              // the x kept in lower case
-      {"y0x", "y=| |0| | | | | ", true},               // zero takes no x
-      {"y-0", "y=|-| | | | | | ", false},              // no -0
-      {"y0/", "y=| |0| | | | | ", true},               // zero takes no bar
-      {"y2/0", "y=| |2| | | | | ", false},             // over its bar, no 0 under it
+      {"yX-7", "y=| | | |x|-|7| ", true},   // the x kept in lower case
+      {"y0x", "y=| |0| | | | | ", true},    // zero takes no x
+      {"y-0", "y=|-| | | | | | ", false},   // no -0
+      {"y0/", "y=| |0| | | | | ", true},    // zero takes no bar
+      {"y2/0", "y=| |2| | | | | ", false},  // over its bar, no 0 under it
       {"y2/", "y=| |2| | | | | ", false},
-      {"y2/3/", "y=| |2|3| | | | ", true},             // one bar
+      {"y2/3/", "y=| |2|3| | | | ", true},  // one bar
       {"yx+", "y=| | | |x|+| | ", false},
-      {"yx+05", "y=| | | |x|+|5| ", true},             // no 0 in first place
-      {"yx+123", "y=| | | |x|+|12| ", true},           // two digits at most
+      {"yx+05", "y=| | | |x|+|5| ", true},    // no 0 in first place
+      {"yx+123", "y=| | | |x|+|12| ", true},  // two digits at most
       {"yx+12/", "y=| | | |x|+|12| ", false},
-      {"yx-9/4x5", "y=| | | |x|-|9|4", true},          // nothing after a denominator
-      {"y3<-4x", "y=|-|4| |x| | | ", true},            // the minus again once the digit is gone
-      {"y2/3x<x", "y=| |2|3|x| | | ", true},           // the x again after the fraction
-      {"y2/3x<<", "y=| |2| | | | | ", false},          // back over the bar
-      {"y2/3x<<<", "y=| |2| | | | | ", true},          // the bar gone
+      {"yx-9/4x5", "y=| | | |x|-|9|4", true},  // nothing after a denominator
+      {"y3<-4x", "y=|-|4| |x| | | ", true},    // the minus again once the digit is gone
+      {"y2/3x<x", "y=| |2|3|x| | | ", true},   // the x again after the fraction
+      {"y2/3x<<", "y=| |2| | | | | ", false},  // back over the bar
+      {"y2/3x<<<", "y=| |2| | | | | ", true},  // the bar gone
       {"yx+12<", "y=| | | |x|+|1| ", true},
-      {"yx+12/<3", "y=| | | |x|+|12| ", true},           // back on the line, still full
+      {"yx+12/<3", "y=| | | |x|+|12| ", true},  // back on the line, still full
       {"y-4/5x+12/7<<<<", "y=|-|4|5|x|+| | ", false},
       {"y-4/5x+12/7<<<<<<<<<<<", " | | | | | | | ", false},
-      {"y!2!", "y=| |2| | | | | ", true},              // Enter is the caller's
+      {"y!2!", "y=| |2| | | | | ", true},  // Enter is the caller's
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -450,7 +446,8 @@ TEST(SameRational, GivenPairsOfFractionsThenEqualOnlyForTheSameValue) {
       {2147483647LL, 65536, 2147483646LL, 65536, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.aNum << "/" << c.aDen << " vs " << c.bNum << "/" << c.bDen);
+    SCOPED_TRACE(testing::Message()
+                 << c.aNum << "/" << c.aDen << " vs " << c.bNum << "/" << c.bDen);
     EXPECT_EQ(SameRational(c.aNum, c.aDen, c.bNum, c.bDen), c.same);
     EXPECT_EQ(SameRational(c.bNum, c.bDen, c.aNum, c.aDen), c.same);
   }
@@ -469,7 +466,7 @@ TEST(AnswerCellsText, GivenTypedKeysThenTheEquationAsTypedWithoutBlanks) {
       {"y-x+12", "y=-x+12"},
       {"x-4", "x=-4"},
       {"x7", "x=7"},
-      {"y3x+1<<", "y=3x"},            // what Backspace took off is not there
+      {"y3x+1<<", "y=3x"},  // what Backspace took off is not there
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(AnswerCellsText(Typed(c.keys).cells), c.text) << c.keys;

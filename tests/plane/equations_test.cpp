@@ -85,14 +85,14 @@ TEST(ReduceFraction, DividesByTheGreatestCommonDivisorKeepingTheSigns) {
       {-6, 6, -1, 1},
       {-9, 12, -3, 4},
       {36, 48, 3, 4},
-      {9, 6, 3, 2},       // a correction's 9/6 is 3/2
-      {-22, 11, -2, 1},   // and -22/11 is -2
-      {9, 27, 1, 3},      // a factor met twice
+      {9, 6, 3, 2},      // a correction's 9/6 is 3/2
+      {-22, 11, -2, 1},  // and -22/11 is -2
+      {9, 27, 1, 3},     // a factor met twice
       {27, 81, 1, 3},
       {-49, 98, -1, 2},
       {-12, -18, -2, -3},
       {6, -4, 3, -2},
-      {23, 23, 1, 1},     // a factor above every small divisor
+      {23, 23, 1, 1},  // a factor above every small divisor
       {-105, 17, -105, 17},
       {391, 45, 391, 45},
       // Nothing happens with a zero: a zero slope keeps its vector's length.
@@ -120,6 +120,7 @@ void ExpectPlaced(const TestPlatform& t, const std::vector<Piece>& want, const s
 }
 
 TEST(WriteReducedEquation, GivenSlopeAndInterceptWhenWrittenThenEachPieceStandsInItsCell) {
+  // clang-format off
   const ReducedCase cases[] = {
       // Integer slopes: no "1" in front of x, the intercept in the same text.
       {1, 1, 3, 1, {{"y = x+3", X + 5, Y + 16}}},
@@ -172,6 +173,7 @@ TEST(WriteReducedEquation, GivenSlopeAndInterceptWhenWrittenThenEachPieceStandsI
         {"3", X + 88, Y + 28}, {"x", X + 105, Y + 16}, {"─", X + 123, Y + 16},
         {"──", X + 144, Y + 16}, {"11", X + 146, Y + 8}, {"2", X + 152, Y + 28}}},
   };
+  // clang-format on
   for (const ReducedCase& c : cases) {
     TestPlatform t;
     EquationFont();
@@ -205,6 +207,7 @@ struct SimpleCase {
 };
 
 TEST(WriteSimpleReducedEquation, GivenSlopeInterceptAndLevelWhenWrittenThenPiecesInTheirCells) {
+  // clang-format off
   const SimpleCase cases[] = {
       {1, 1, 0, 0, {{"y = x", X + 5, Y + 16}}},
       {-1, 1, -3, 0, {{"y = -x-3", X + 5, Y + 16}}},
@@ -252,6 +255,7 @@ TEST(WriteSimpleReducedEquation, GivenSlopeInterceptAndLevelWhenWrittenThenPiece
        {{"y ", X + 5, Y + 16}, {"=", X + 24, Y + 16}, {"250", X + 60, Y + 16}, {",", X + 72, Y + 16},
         {"25", X + 84, Y + 16}, {"x", X + 123, Y + 16}}},
   };
+  // clang-format on
   for (const SimpleCase& c : cases) {
     TestPlatform t;
     EquationFont();
@@ -264,14 +268,17 @@ TEST(WriteSimpleReducedEquation, GivenSlopeInterceptAndLevelWhenWrittenThenPiece
 
 TEST(WriteWideReducedEquation, GivenNumbersOfOneToThreeDigitsWhenWrittenThenPiecesInTheirCells) {
   const int bx = 440, by = 12;  // a pupil's box
-  const int c0 = bx + 85;        // after a positive stacked slope
+  const int c0 = bx + 85;       // after a positive stacked slope
   auto slope23 = [&](std::vector<Piece> tail) {
-    std::vector<Piece> v = {{"y ", bx + 5, by + 16},  {"=", bx + 22, by + 16},
-                            {"2", bx + 60, by + 8},   {"_", bx + 60, by + 10},
+    std::vector<Piece> v = {{"y ", bx + 5, by + 16},
+                            {"=", bx + 22, by + 16},
+                            {"2", bx + 60, by + 8},
+                            {"_", bx + 60, by + 10},
                             {"3", bx + 60, by + 28}};
     v.insert(v.end(), tail.begin(), tail.end());
     return v;
   };
+  // clang-format off
   const ReducedCase cases[] = {
       // Integer slope with an integer intercept: "y", "=" and the rest.
       {3, 1, 5, 1, {{"y", bx + 5, by + 16}, {"=", bx + 22, by + 16}, {"3x+5", bx + 40, by + 16}}},
@@ -330,6 +337,7 @@ TEST(WriteWideReducedEquation, GivenNumbersOfOneToThreeDigitsWhenWrittenThenPiec
        slope23({{"x", c0, by + 16}, {"─", c0 + 18, by + 16}, {"───", c0 + 39, by + 16},
                 {"135", c0 + 41, by + 8}, {"14", c0 + 51, by + 28}})},
   };
+  // clang-format on
   for (const ReducedCase& c : cases) {
     TestPlatform t;
     EquationFont();
@@ -377,19 +385,19 @@ TEST(WriteGivenCartesianEquation, GivenTheTargetAndSignWhenWrittenThenRowAndStar
   } cases[] = {
       {0, 1, 0, 0, false, "-y=0", 56},
       {0, 1, 0, 0, true, "y=0", 56},
-      {2, 3, 1, 0, false, "2x-3y+3=0", 36},      // |c| < 10
+      {2, 3, 1, 0, false, "2x-3y+3=0", 36},  // |c| < 10
       {2, 3, 1, 0, true, "-2x+3y-3=0", 36},
-      {0, 2, 6, 0, false, "-2y+12=0", 36},       // a = 0
-      {2, 3, 0, -5, false, "2x-3y+10=0", 36},    // p = 0
-      {1, 4, 5, 0, false, "x-4y+20=0", 36},      // a = 1
-      {3, 1, 12, 0, false, "3x-y+12=0", 36},     // b = -1
-      {3, 1, 12, 0, true, "-3x+y-12=0", 36},     // b = 1
-      {1, 2, 1, -3, false, "x-2y+5=0", 36},      // through (-3, 1)
-      {2, 3, 5, 0, false, "2x-3y+15=0", 26},     // a > 0
-      {-1, 3, 5, 0, false, "-x-3y+15=0", 26},    // a = -1
+      {0, 2, 6, 0, false, "-2y+12=0", 36},     // a = 0
+      {2, 3, 0, -5, false, "2x-3y+10=0", 36},  // p = 0
+      {1, 4, 5, 0, false, "x-4y+20=0", 36},    // a = 1
+      {3, 1, 12, 0, false, "3x-y+12=0", 36},   // b = -1
+      {3, 1, 12, 0, true, "-3x+y-12=0", 36},   // b = 1
+      {1, 2, 1, -3, false, "x-2y+5=0", 36},    // through (-3, 1)
+      {2, 3, 5, 0, false, "2x-3y+15=0", 26},   // a > 0
+      {-1, 3, 5, 0, false, "-x-3y+15=0", 26},  // a = -1
       {3, 2, 4, -3, false, "3x-2y+17=0", 26},
-      {2, 3, 5, 0, true, "-2x+3y-15=0", 16},     // none of these
-      {-6, 0, 2, 3, false, "-6x+18=0", 16},      // vertical x = 3
+      {2, 3, 5, 0, true, "-2x+3y-15=0", 16},  // none of these
+      {-6, 0, 2, 3, false, "-6x+18=0", 16},   // vertical x = 3
       // p = 0 with a large c: further left, to stay inside the box.
       {-5, 2, 0, -3, false, "-5x-2y-15=0", 16},
       {5, 2, 0, 3, true, "-5x+2y+15=0", 16},
@@ -611,8 +619,8 @@ TEST(EquationWriters, GivenAGreyScreenWhenSeveralEquationsAreDrawnThenBarsSpanTh
   // Bars under their numerators and over their denominators, the numbers
   // within the bar, a clear row between bar and digits.
   const auto& g = t.graphics();
-  ExpectStackedFraction(g, 73, {85, 100}, {85, 1}, {85, 1});      // 2 over 3
-  ExpectStackedFraction(g, 73, {153, 168}, {153, 1}, {153, 1});   // 7 over 3
+  ExpectStackedFraction(g, 73, {85, 100}, {85, 1}, {85, 1});     // 2 over 3
+  ExpectStackedFraction(g, 73, {153, 168}, {153, 1}, {153, 1});  // 7 over 3
   ExpectStackedFraction(g, 12, {289, 320}, {289, 2}, {299, 1});  // 15 over 4
   ExpectStackedFraction(g, 12, {361, 408}, {363, 3}, {373, 2});  // 135 over 14
   t.Shot("equations");

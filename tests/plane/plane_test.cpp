@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/screen.h"
 #include "support/test_platform.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ std::string FirstDifference(const Page& a, const Page& b) {
   for (int i = 0; i < platform::Graphics::kPageSize; ++i) {
     if (a[i] != b[i]) {
       return std::to_string(i % platform::Graphics::kWidth) + "," +
-             std::to_string(i / platform::Graphics::kWidth) + ": " + std::to_string(a[i]) +
-             " vs " + std::to_string(b[i]);
+             std::to_string(i / platform::Graphics::kWidth) + ": " + std::to_string(a[i]) + " vs " +
+             std::to_string(b[i]);
     }
   }
   return "";
@@ -55,9 +55,20 @@ TEST(PlaneFrame, RoundingTakesHalvesAwayFromZero) {
     double value;
     int rounded;
   } cases[] = {
-      {2.5, 3},   {-2.5, -3}, {-2.4, -2}, {2.4, 2},  {0.5, 1},      {-0.5, -1},
-      {2.6, 3},   {-2.6, -3}, {0.0, 0},   {-0.0, 0}, {179.5, 180},  {-7.5, -8},
-      {1e12, 1000000000}, {-1e12, -1000000000},
+      {2.5, 3},
+      {-2.5, -3},
+      {-2.4, -2},
+      {2.4, 2},
+      {0.5, 1},
+      {-0.5, -1},
+      {2.6, 3},
+      {-2.6, -3},
+      {0.0, 0},
+      {-0.0, 0},
+      {179.5, 180},
+      {-7.5, -8},
+      {1e12, 1000000000},
+      {-1e12, -1000000000},
       {std::numeric_limits<double>::infinity(), 1000000000},
       {std::numeric_limits<double>::quiet_NaN(), 0},
   };
@@ -69,12 +80,9 @@ TEST(PlaneFrame, GivenPlaneCoordinatesWhenMappedThenTheWholePixelCoordinateIsRou
     double x, y;
     int px, py;
   } cases[] = {
-      {0, 0, 320, 180},
-      {3, -2, 380, 210},
-      {-16, 12, 0, 0},
-      {16, -12, 640, 360},
-      {1.5, 0.5, 350, 173},     // 172.5 rounds up
-      {0, -0.5, 320, 188},      // 187.5 rounds up
+      {0, 0, 320, 180},        {3, -2, 380, 210},    {-16, 12, 0, 0},
+      {16, -12, 640, 360},     {1.5, 0.5, 350, 173},  // 172.5 rounds up
+      {0, -0.5, 320, 188},                            // 187.5 rounds up
       {-0.125, 0, 318, 180},    // 317.5: the pixel coordinate is rounded, not the offset
       {-16.025, 12.5, -1, -8},  // -0.5 and -7.5 off the screen round away from zero
   };
@@ -124,9 +132,9 @@ TEST(PlaneAxes, GivenTheStandardFrameWhenTheAxesAreDrawnThenTheyCrossAtTheOrigin
     int x, y, colour;
   } cases[] = {
       {320, 180, 4},  // the origin, under both unit vectors
-      {330, 180, 4},  {340, 180, 4}, {332, 177, 4}, {332, 183, 4},  // i
-      {320, 172, 4},  {320, 165, 4}, {317, 171, 4}, {323, 171, 4},  // j
-      {319, 180, 12}, {341, 180, 12}, {1, 180, 12}, {639, 180, 12}, {0, 180, 7},
+      {330, 180, 4},  {340, 180, 4},  {332, 177, 4},  {332, 183, 4},  // i
+      {320, 172, 4},  {320, 165, 4},  {317, 171, 4},  {323, 171, 4},  // j
+      {319, 180, 12}, {341, 180, 12}, {1, 180, 12},   {639, 180, 12}, {0, 180, 7},
       {320, 181, 12}, {320, 164, 12}, {320, 200, 12}, {320, 0, 7},
   };
   for (const Case& c : cases)
@@ -228,8 +236,8 @@ TEST(PlaneSlopeLine, GivenCoefficientsWhenDrawnThenTheSegmentRunsBetweenItsBorde
       {"only touches (-16, -12)", -1, 1, -28, 320, 180, false, 0, 0, 0, 0},
       {"misses the box", 1, 1, 40, 320, 180, false, 0, 0, 0, 0},
       {"misses, steep", -9, 1, -200, 320, 180, false, 0, 0, 0, 0},
-      {"an intercept at infinity", 1, 1, std::numeric_limits<double>::infinity(), 320, 180,
-       false, 0, 0, 0, 0},
+      {"an intercept at infinity", 1, 1, std::numeric_limits<double>::infinity(), 320, 180, false,
+       0, 0, 0, 0},
       {"another origin", 1, 2, 0, 300, 165, true, 620, 45, -20, 285},
   };
   for (const Case& c : cases) {
@@ -252,25 +260,23 @@ TEST(PlaneVector, GivenAVectorWhenDrawnTwiceInXorThenThePageIsRestored) {
   struct Case {
     int dy, dx, p, h;
   } cases[] = {
-      {1, 1, 0, 0},      // the starting line y = x, over the unit vector i
-      {0, 0, 0, 0},      // null vector at the origin
-      {0, 0, 3, -2},     // null vector elsewhere
-      {3, 0, 0, 0},      // vertical from the origin: the y axis
-      {1, 0, 0, 0},      // vertical over the unit vector j
-      {-4, 0, 2, 3},     // vertical, downwards, off the axis
-      {0, 3, 0, 0},      // horizontal on the x axis
-      {0, -5, 0, 2},     // horizontal on the x axis, leftwards across i
-      {0, 4, 2, -1},     // horizontal off the axis
-      {2, 3, 0, -1},     // a leg across the shaft of i from a start left of it
-      {-1, -3, 0, 2},    // a leg across the shaft of i from a start right of it
-      {2, 1, 0, -1},     // horizontal head on the head of i
-      {2, 1, -1, -1},    // vertical leg on the y axis across the shaft of j
-      {-3, 2, 1, -2},    // vertical leg on the y axis, downwards
-      {-3, -4, 2, 1},    // negative components
-      {5, -2, -3, 4},
-      {30, 40, 5, -10},  // long: leaves the plane
-      {-25, -33, 9, 12},
-      {7, 1, 6, 0},      // steep line leaving the top
+      {1, 1, 0, 0},                         // the starting line y = x, over the unit vector i
+      {0, 0, 0, 0},                         // null vector at the origin
+      {0, 0, 3, -2},                        // null vector elsewhere
+      {3, 0, 0, 0},                         // vertical from the origin: the y axis
+      {1, 0, 0, 0},                         // vertical over the unit vector j
+      {-4, 0, 2, 3},                        // vertical, downwards, off the axis
+      {0, 3, 0, 0},                         // horizontal on the x axis
+      {0, -5, 0, 2},                        // horizontal on the x axis, leftwards across i
+      {0, 4, 2, -1},                        // horizontal off the axis
+      {2, 3, 0, -1},                        // a leg across the shaft of i from a start left of it
+      {-1, -3, 0, 2},                       // a leg across the shaft of i from a start right of it
+      {2, 1, 0, -1},                        // horizontal head on the head of i
+      {2, 1, -1, -1},                       // vertical leg on the y axis across the shaft of j
+      {-3, 2, 1, -2},                       // vertical leg on the y axis, downwards
+      {-3, -4, 2, 1},                       // negative components
+      {5, -2, -3, 4},    {30, 40, 5, -10},  // long: leaves the plane
+      {-25, -33, 9, 12}, {7, 1, 6, 0},      // steep line leaving the top
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -279,8 +285,8 @@ TEST(PlaneVector, GivenAVectorWhenDrawnTwiceInXorThenThePageIsRestored) {
     SetWriteMode(XorPut);
     DrawVectorAndLine(c.dy, c.dx, c.p, c.h, 7, 320, 180);
     const Page drawn = CopyOfPage(t.graphics(), 0);
-    EXPECT_GT(CountDifferences(before, drawn), 0) << c.dy << " " << c.dx << " " << c.p << " "
-                                                  << c.h;
+    EXPECT_GT(CountDifferences(before, drawn), 0)
+        << c.dy << " " << c.dx << " " << c.p << " " << c.h;
     DrawVectorAndLine(c.dy, c.dx, c.p, c.h, 7, 320, 180);
     EXPECT_EQ(FirstDifference(before, CopyOfPage(t.graphics(), 0)), "")
         << c.dy << " " << c.dx << " " << c.p << " " << c.h;
@@ -298,6 +304,7 @@ TEST(PlaneVector, GivenAVectorOverTheUnitVectorsWhenDrawnInXorThenItKeepsOneColo
     const char* what;
     int dy, dx, p, h;
     std::vector<Probe> probes;
+    // clang-format off
   } cases[] = {
       {"y = x from the origin", 1, 1, 0, 0,
        {{325, 180, 14}, {335, 180, 14}, {334, 178, 14}, {334, 182, 14},  // leg and head on i
@@ -313,6 +320,7 @@ TEST(PlaneVector, GivenAVectorOverTheUnitVectorsWhenDrawnInXorThenItKeepsOneColo
       {"vertical from the origin: its head on the head of j", 1, 0, 0, 0,
        {{317, 171, 1}, {323, 171, 1}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TestPlatform t;
     DrawExerciseBackground();

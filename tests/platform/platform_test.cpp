@@ -13,11 +13,11 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/gfx/fonts.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/devices/png_image.h"
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"
+#include "platform/gfx/fonts.h"
 #include "support/files.h"
 
 namespace {
@@ -86,8 +86,9 @@ TEST(Platform, UsedUpScriptEndsAHeadlessRunWithStatus3) {
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, 3);
   }
-  EXPECT_EQ(said.str(), "vuridi-rezuruz: le script est épuisé alors que le programme attend une "
-                        "touche ou un clic ; le programme s'arrête\n");
+  EXPECT_EQ(said.str(),
+            "vuridi-rezuruz: le script est épuisé alors que le programme attend une "
+            "touche ou un clic ; le programme s'arrête\n");
 }
 
 TEST(Platform, WaitObserverSeesEveryWaitBeforeTheNextEventIsPlayed) {
@@ -283,7 +284,8 @@ TEST(Platform, NeighbouringSeedsStartUnrelatedSessions) {
   // (where an unmixed generator comes back to nearly the same first draw).
   const struct {
     uint32_t a, b;
-  } pairs[] = {{1, 2}, {2, 3}, {3, 4}, {12, 13}, {13, 14}, {1, 33}, {100, 101}, {4294967294u, 4294967295u}};
+  } pairs[] = {{1, 2},   {2, 3},  {3, 4},     {12, 13},
+               {13, 14}, {1, 33}, {100, 101}, {4294967294u, 4294967295u}};
   for (const auto& pair : pairs) {
     SCOPED_TRACE(std::to_string(pair.a) + " and " + std::to_string(pair.b));
     EXPECT_NE(FirstDraws(pair.a), FirstDraws(pair.b));
@@ -438,9 +440,9 @@ TEST(Platform, WordsReachTheBackendTheSpeechFileAndTheTraceOnlyWhenAsked) {
     EXPECT_EQ(backend.heard, (std::vector<std::string>{"D Menu\nTrois choix.", "A JUSTE"}));
     EXPECT_EQ(ReadAll(spoken), "Menu\nTrois choix.\nJUSTE\n");
     const std::string drawn = "page 0 at 1 2 font 0 size 1 colour 15: JUSTE\n";
-    EXPECT_EQ(ReadAll(trace), speechTrace ? "describe: Menu\ndescribe: Trois choix.\n" + drawn +
-                                                "announce: JUSTE\n"
-                                          : drawn);
+    EXPECT_EQ(ReadAll(trace),
+              speechTrace ? "describe: Menu\ndescribe: Trois choix.\n" + drawn + "announce: JUSTE\n"
+                          : drawn);
   }
 }
 
@@ -484,7 +486,8 @@ TEST(LineFile, ALineCutShortByAFullDiskIsCutBackOff) {
   // Given a file that may not grow past 100 bytes (as a disk that fills)
   struct rlimit old {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  struct sigaction ignore {}, oldXfsz {};
+  struct sigaction ignore {
+  }, oldXfsz{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &oldXfsz);
   const std::string lines[] = {"click 145 309", "key Enter", std::string(40, 'x')};
@@ -518,9 +521,7 @@ TEST(LineFile, ALineCutShortByAFullDiskIsCutBackOff) {
 TEST(LineFile, AFileTheRunUsesOrAFifoNobodyReadsIsRefusedAndLeftAlone) {
   // Given a script, a link to it, and a FIFO with no reader
   const std::string script = TempPath("used.script");
-  {
-    std::ofstream(script) << "key Enter\n";
-  }
+  { std::ofstream(script) << "key Enter\n"; }
   const std::string link = TempPath("used-link.script");
   std::filesystem::remove(link);
   std::filesystem::create_symlink(script, link);
@@ -630,7 +631,8 @@ TEST(Platform, ASignalEndsAHeadlessRunAtItsNextWaitUnlessIgnored) {
                {"SIGINT under the error trap", SIGINT, false, true, -1},
                {"SIGHUP under nohup", SIGHUP, true, false, -1}};
   for (const Case& c : cases) {
-    struct sigaction before {}, ignore {};
+    struct sigaction before {
+    }, ignore{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(c.signal, nullptr, &before);

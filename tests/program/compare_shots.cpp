@@ -86,7 +86,8 @@ bool ReadXwd(const std::string& path, Picture& pic, std::string& error) {
   }
   const size_t start = static_cast<size_t>(headerSize) + static_cast<size_t>(colours) * 12;
   const size_t bytes = bitsPerPixel / 8;
-  if (width == 0 || height == 0 || width > 16384 || height > 16384 || bytesPerLine < width * bytes ||
+  if (width == 0 || height == 0 || width > 16384 || height > 16384 ||
+      bytesPerLine < width * bytes ||
       data.size() < start + static_cast<size_t>(bytesPerLine) * height) {
     error = "truncated or malformed window dump";
     return false;
@@ -205,11 +206,12 @@ Frame ToFrame(const Picture& p) {
 void Describe(const std::string& path, const Picture& p, const Frame& f) {
   std::printf("%s: %dx%d", path.c_str(), p.width, p.height);
   if (f.window) {
-    std::printf(", picture %dx%d at %d,%d (aspect %.4f, 4:3 is 1.3333), black margins left %d right %d "
-                "top %d bottom %d, bar pixels not black %ld",
-                f.picture.w, f.picture.h, f.picture.x, f.picture.y,
-                static_cast<double>(f.picture.w) / f.picture.h, f.left, f.right, f.top, f.bottom,
-                f.barPixelsNotBlack);
+    std::printf(
+        ", picture %dx%d at %d,%d (aspect %.4f, 4:3 is 1.3333), black margins left %d right %d "
+        "top %d bottom %d, bar pixels not black %ld",
+        f.picture.w, f.picture.h, f.picture.x, f.picture.y,
+        static_cast<double>(f.picture.w) / f.picture.h, f.left, f.right, f.top, f.bottom,
+        f.barPixelsNotBlack);
   } else {
     std::printf(", the frame itself");
   }
@@ -217,8 +219,9 @@ void Describe(const std::string& path, const Picture& p, const Frame& f) {
 }
 
 int Usage() {
-  std::cerr << "usage: compare_shots [--tolerance N] [--max-mismatch PERCENT] [--no-bars] [--differ] "
-               "[--save FILE.ppm] A B\n";
+  std::cerr
+      << "usage: compare_shots [--tolerance N] [--max-mismatch PERCENT] [--no-bars] [--differ] "
+         "[--save FILE.ppm] A B\n";
   return 2;
 }
 
@@ -272,14 +275,16 @@ int main(int argc, char** argv) {
     const int slackX = (f.picture.w + kScreenWidth - 1) / kScreenWidth + 1;
     const int slackY = (f.picture.h + kScreenHeight - 1) / kScreenHeight + 1;
     const int pw = pic[k].width, ph = pic[k].height;
-    const int wantRight = pw - f.picture.x - f.picture.w, wantBottom = ph - f.picture.y - f.picture.h;
-    if (f.left > f.picture.x + slackX || f.right > wantRight + slackX || f.top > f.picture.y + slackY ||
-        f.bottom > wantBottom + slackY) {
+    const int wantRight = pw - f.picture.x - f.picture.w,
+              wantBottom = ph - f.picture.y - f.picture.h;
+    if (f.left > f.picture.x + slackX || f.right > wantRight + slackX ||
+        f.top > f.picture.y + slackY || f.bottom > wantBottom + slackY) {
       std::printf("  %s: the picture does not reach its 4:3 rectangle\n", files[k].c_str());
       ok = false;
     }
     if (noBars && (f.picture.w != pw || f.picture.h != ph)) {
-      std::printf("  %s: a %dx%d window is not 4:3, the picture leaves bars\n", files[k].c_str(), pw, ph);
+      std::printf("  %s: a %dx%d window is not 4:3, the picture leaves bars\n", files[k].c_str(),
+                  pw, ph);
       ok = false;
     }
   }
@@ -296,8 +301,10 @@ int main(int argc, char** argv) {
   const long total = static_cast<long>(kScreenWidth) * kScreenHeight;
   const double percent = 100.0 * static_cast<double>(mismatches) / static_cast<double>(total);
   const bool same = percent <= maxPercent;
-  std::printf("mismatching pixels: %ld of %ld (%.3f%%, allowed %.3f%%; tolerance %d, largest difference %d)\n",
-              mismatches, total, percent, maxPercent, tolerance, worst);
+  std::printf(
+      "mismatching pixels: %ld of %ld (%.3f%%, allowed %.3f%%; tolerance %d, largest difference "
+      "%d)\n",
+      mismatches, total, percent, maxPercent, tolerance, worst);
 
   if (!save.empty()) {
     // The first picture as sampled, to look at when a comparison fails.
@@ -310,7 +317,8 @@ int main(int argc, char** argv) {
   }
 
   if (differ) {
-    std::printf(same ? "  the pictures agree, and they should not\n" : "  they differ, as they should\n");
+    std::printf(same ? "  the pictures agree, and they should not\n"
+                     : "  they differ, as they should\n");
     return same ? 1 : 0;
   }
   return ok && same ? 0 : 1;

@@ -232,7 +232,8 @@ int Write(const std::string& goldenFolder, const std::string& folder) {
   const std::string valuesPath = goldenFolder + "/" + kValuesFile;
   std::ostringstream lines;
   lines << "# The golden pictures of this script: NAME.png, then a hash of each " << kPartWidth
-        << "x" << kPartHeight << " part\n# of the picture, left to right and top to bottom "
+        << "x" << kPartHeight
+        << " part\n# of the picture, left to right and top to bottom "
            "(tests/program/golden_shots.cpp).\n";
   const std::vector<std::string> taken = Pictures(folder);
   for (const std::string& name : taken) {
@@ -268,7 +269,8 @@ int Check(const std::string& goldenFolder, const std::string& folder) {
     const std::string path = goldenFolder + "/" + name;
     Pixels pixels;
     if (!Exists(path)) {
-      std::cout << "the golden picture " << path << " is missing (tools/update-goldens writes it)\n";
+      std::cout << "the golden picture " << path
+                << " is missing (tools/update-goldens writes it)\n";
       status = 1;
     } else if (!ReadPicture(path, pixels)) {
       return 2;
@@ -298,8 +300,8 @@ int Check(const std::string& goldenFolder, const std::string& folder) {
     }
     if (it->second != values) {
       const std::string actual = path.substr(0, path.size() - 4) + kActualSuffix;
-      std::cout << name << " differs from its golden picture " << goldenFolder << "/" << name
-                << " " << WhereTheyDiffer(it->second, values)
+      std::cout << name << " differs from its golden picture " << goldenFolder << "/" << name << " "
+                << WhereTheyDiffer(it->second, values)
                 << "; the new picture: " << (CopyFile(path, actual) ? actual : path) << "\n";
       status = 1;
     }

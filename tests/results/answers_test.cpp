@@ -14,7 +14,9 @@
 
 namespace {
 
-bool SameBook(const ScoreBook& a, const ScoreBook& b) { return EncodeScoreBook(a) == EncodeScoreBook(b); }
+bool SameBook(const ScoreBook& a, const ScoreBook& b) {
+  return EncodeScoreBook(a) == EncodeScoreBook(b);
+}
 
 // Every counter of the book at `value`.
 ScoreBook Filled(int16_t value) {
@@ -64,10 +66,10 @@ TEST(DecodeScoreBook, GivenATextThatHoldsNoBookThenFalseAndTheBookUntouched) {
   const char* cases[] = {
       "",
       "b1",
-      "b2/0/0/0/0/0/0/0",         // another form
-      "b1/0/0/0/0/0/0",           // a row missing
-      "b1/0/0/0/0/0/0/0/0",       // a row too many
-      "b1/0/0/0/1,2,3/0/0/0",     // a row of three counters
+      "b2/0/0/0/0/0/0/0",                                // another form
+      "b1/0/0/0/0/0/0",                                  // a row missing
+      "b1/0/0/0/0/0/0/0/0",                              // a row too many
+      "b1/0/0/0/1,2,3/0/0/0",                            // a row of three counters
       "b1/0/0/0/32768,0,0,0,0,0,0,0,0,0,0,0,0,0/0/0/0",  // past the limit
       "b1/0/0/0/-1,0,0,0,0,0,0,0,0,0,0,0,0,0/0/0/0",
       "b1/0/0/0/1x,0,0,0,0,0,0,0,0,0,0,0,0,0/0/0/0",
@@ -95,8 +97,7 @@ TEST(SummaryOf, GivenABookThenItsRateEachLevelWorkedWithItsRateAndItsEncoding) {
   book.rows[kTopicInequalities].attemptsTotal = 1;
   const platform::ResultsSummary s = SummaryOf(book);
   EXPECT_EQ(s.rate, 50);
-  const std::vector<platform::ObjectiveScore> want = {{"paralleles", 2, 66},
-                                                      {"inequations", 1, 0}};
+  const std::vector<platform::ObjectiveScore> want = {{"paralleles", 2, 66}, {"inequations", 1, 0}};
   EXPECT_EQ(s.objectives, want);
   EXPECT_EQ(s.saved, EncodeScoreBook(book));
 }

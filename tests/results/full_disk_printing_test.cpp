@@ -14,13 +14,13 @@
 
 #include "info/info.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/platform.h"
 #include "platform/devices/printer.h"
 #include "platform/devices/script.h"
+#include "platform/platform.h"
 #include "results/report.h"
 #include "results/scorebook.h"
-#include "ui/state.h"
 #include "support/files.h"
+#include "ui/state.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ class KeptPrinter : public platform::PrinterDevice {
 // Runs `screen` headless on `script` with `printer`; `onWait` is called at
 // each wait. False when the screen did not return by itself.
 bool RunScreen(const std::function<void()>& screen, const std::string& script,
-         std::unique_ptr<platform::PrinterDevice> printer,
-         const std::function<void(platform::Platform&)>& onWait) {
+               std::unique_ptr<platform::PrinterDevice> printer,
+               const std::function<void(platform::Platform&)>& onWait) {
   platform::HeadlessBackend backend(platform::LocalTime{2026, 12, 22, 2, 9, 5, 0, 0});
   platform::PlatformConfig config;
   config.headless = true;
@@ -67,7 +67,8 @@ bool ProblemBoxShown(platform::Platform& p) {
   return g.Page(g.VisualPage())[160 * platform::Graphics::kWidth + 160] == 12;
 }
 
-TEST(FullDiskPrinting, GivenADiskThatFillsPartWay_WhenSpaceIsFreedAndEnter_ThenOneWholeCopyIsPrinted) {
+TEST(FullDiskPrinting,
+     GivenADiskThatFillsPartWay_WhenSpaceIsFreedAndEnter_ThenOneWholeCopyIsPrinted) {
   const fs::path dir = FreshOutputFolder("full_disk");
   std::string document;
   for (int n = 1; n <= 300; ++n) document += "ligne " + std::to_string(n) + " du document\n";
@@ -107,13 +108,13 @@ TEST(FullDiskPrinting, GivenADiskThatFillsPartWay_WhenSpaceIsFreedAndEnter_ThenO
     {
       // Room for a few lines of the printing only.
       FileSizeLimit full(before.size() + 200, FileSizeLimit::kIgnoreSignal);
-      EXPECT_TRUE(RunScreen(c.screen, "key I\nkey Enter\nkey Esc\n", platform::CreateFilePrinter(path.string()),
-                      [&](platform::Platform& p) {
-                        if (!ProblemBoxShown(p)) return;
-                        ++problemBoxes;
-                        EXPECT_EQ(ReadAll(path), before);  // the failed copy taken back off
-                        full.Lift();                       // space freed before Enter
-                      }));
+      EXPECT_TRUE(RunScreen(c.screen, "key I\nkey Enter\nkey Esc\n",
+                            platform::CreateFilePrinter(path.string()), [&](platform::Platform& p) {
+                              if (!ProblemBoxShown(p)) return;
+                              ++problemBoxes;
+                              EXPECT_EQ(ReadAll(path), before);  // the failed copy taken back off
+                              full.Lift();                       // space freed before Enter
+                            }));
     }
     EXPECT_EQ(problemBoxes, 1);
     EXPECT_EQ(ReadAll(path), before + copy);

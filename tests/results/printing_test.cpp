@@ -101,7 +101,7 @@ TEST(PrinterReady, AnswersTheStateOfThePrinter) {
     const char* script;
     bool ready;
   } cases[] = {
-      {false, "key x\n", false},                             // no printer at all
+      {false, "key x\n", false},  // no printer at all
       {true, "key x\n", true},
       {false, "printer ready\nkey x\n", true},
       {true, "printer offline\nkey x\n", false},
@@ -181,7 +181,8 @@ TEST(PrintReport, CountsAtTheLimitKeepTheColumnsOfTheTable) {
     EXPECT_EQ(line.find('-'), std::string::npos) << line;
   }
   EXPECT_NE(lines[30].find(" 99%"), std::string::npos) << lines[30];
-  EXPECT_EQ(lines[39], "                                                          Taux global : 100%");
+  EXPECT_EQ(lines[39],
+            "                                                          Taux global : 100%");
 }
 
 TEST(PrintReport, EachPrintingShowsItsOwnEndTime) {
@@ -199,7 +200,8 @@ TEST(PrintReport, EachPrintingShowsItsOwnEndTime) {
   const std::vector<std::string> lines = SplitCrLf(t.printer()->Text());
   ASSERT_EQ(lines.size(), 80u);
   EXPECT_EQ(t.printer()->Printings(), 2);
-  const std::string start = "Vuridi Rezuruz                                         Début : 8h 47mn";
+  const std::string start =
+      "Vuridi Rezuruz                                         Début : 8h 47mn";
   const std::string end = "                                                       Fin   : ";
   EXPECT_EQ(lines[3], start);
   EXPECT_EQ(lines[43], start);
@@ -216,7 +218,7 @@ class FlakyPrinter : public platform::PrinterDevice {
  public:
   int readyAnswers = 1 << 20;  // Ready() says yes this many times, then no
   bool opens = true;
-  int linesTaken = 1 << 20;    // the line after these is refused
+  int linesTaken = 1 << 20;  // the line after these is refused
   int writes = 0, closes = 0;
   bool Ready() override { return readyAnswers-- > 0; }
   bool Open(const std::string&) override { return opens; }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/screen.h"
 #include "support/test_platform.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -46,11 +46,10 @@ TEST(ReportScreen, AnEmptyBookShowsZeroCountsAndNoRates) {
   EXPECT_EQ(t.RunUntilExit([&] { ReportScreen(shell, book); }), -1);
 
   // Then every existing cell reads 0 and underscores, and absent levels stay empty
-  const char* const labels[7] = {
-      "Equation réduite  1         ", "Equation réduite   2        ",
-      "Equation cartésienne        ", "Droites parallèles          ",
-      "Droites perpendiculaires    ", "Sytèmes d'équations         ",
-      "Sytèmes d'inéquations         "};
+  const char* const labels[7] = {"Equation réduite  1         ",  "Equation réduite   2        ",
+                                 "Equation cartésienne        ",  "Droites parallèles          ",
+                                 "Droites perpendiculaires    ",  "Sytèmes d'équations         ",
+                                 "Sytèmes d'inéquations         "};
   for (int r = 0; r < 7; ++r) {
     const int y = kRowY[r];
     EXPECT_EQ(TextsAt(t, 10, y), std::vector<std::string>{labels[r]}) << "row " << r;
@@ -181,9 +180,9 @@ TEST(ReportScreen, WithoutAPrinterTheProblemBoxClosesOnEscAndTheReportComesBack)
       "key i\nkey Esc\nkey Esc\n",
       "key I\nkey Esc\nkey Esc\n",
       "key PgUp\nkey Esc\nkey Esc\n",
-      "click 20 337\nkey Esc\nkey Esc\n",      // the I button
+      "click 20 337\nkey Esc\nkey Esc\n",        // the I button
       "key x\nkey i\nclick 460 337\nkey Esc\n",  // a stray key, then the box's Esc button
-      "key i\nkey Enter\nkey Esc\nkey Esc\n",  // Enter tries again: still no printer
+      "key i\nkey Enter\nkey Esc\nkey Esc\n",    // Enter tries again: still no printer
   };
   for (const char* script : asks) {
     TestPlatform t(script);
@@ -194,9 +193,8 @@ TEST(ReportScreen, WithoutAPrinterTheProblemBoxClosesOnEscAndTheReportComesBack)
     EXPECT_EQ(CountTexts(t, "page 1 at 400 310"), 1) << script;  // the report on page 1
     EXPECT_EQ(CountTexts(t, "page 0 at 400 310"), 1) << script;  // then on page 0
     // The box went on the page shown at the time, with its ENTREE button
-    EXPECT_GE(CountTexts(t, std::string("page 1 at 170 165 font 0 size 1 colour 0: ") +
-                                kProblemLine),
-              1)
+    EXPECT_GE(
+        CountTexts(t, std::string("page 1 at 170 165 font 0 size 1 colour 0: ") + kProblemLine), 1)
         << script;
     EXPECT_TRUE(t.DrewText(" ENTREE :Poursuivre l'impres. ", 200, 334)) << script;
     EXPECT_EQ(PixelOn(t.graphics(), 1, 160, 160), 12) << script;
@@ -267,12 +265,10 @@ TEST(ReportScreen, AReadyPrinterPrintsEachTimeWithItsOwnEndTime) {
   EXPECT_EQ(t.RunUntilExit([&] { ReportScreen(shell, book); }), -1);
   // Then the printing box showed each time, the printing took 3 s more, and
   // the report came back after each printing
-  EXPECT_EQ(CountTexts(t, std::string("page 1 at 170 170 font 0 size 1 colour 0: ") +
-                              kPrintingLine),
-            1);
-  EXPECT_EQ(CountTexts(t, std::string("page 0 at 170 170 font 0 size 1 colour 0: ") +
-                              kPrintingLine),
-            1);
+  EXPECT_EQ(
+      CountTexts(t, std::string("page 1 at 170 170 font 0 size 1 colour 0: ") + kPrintingLine), 1);
+  EXPECT_EQ(
+      CountTexts(t, std::string("page 0 at 170 170 font 0 size 1 colour 0: ") + kPrintingLine), 1);
   EXPECT_EQ(CountTexts(t, "page 1 at 400 310"), 2);
   EXPECT_EQ(CountTexts(t, "page 0 at 400 310"), 1);
   EXPECT_FALSE(t.DrewText(kProblemLine, 170, 165));

@@ -9,15 +9,12 @@ TEST(SuccessRate, IsTruncatedPerCentAndAbsentWithoutAnswers) {
   struct Case {
     int successes, attempts, rate;
   } cases[] = {
-      {0, 0, -1},            // nothing judged: no rate
-      {1, 3, 33},            // right at the third try
-      {2, 3, 66},            // truncated, not rounded to 67
-      {1, 2, 50},
-      {0, 4, 0},
-      {5, 5, 100},
-      {32767, 32767, 100},   // x 100 must not overflow 16 bits
-      {32766, 32767, 99},
-      {1, 32767, 0},
+      {0, 0, -1},  // nothing judged: no rate
+      {1, 3, 33},  // right at the third try
+      {2, 3, 66},  // truncated, not rounded to 67
+      {1, 2, 50},         {0, 4, 0},
+      {5, 5, 100},        {32767, 32767, 100},  // x 100 must not overflow 16 bits
+      {32766, 32767, 99}, {1, 32767, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SuccessRate(c.successes, c.attempts), c.rate) << c.successes << "/" << c.attempts;
@@ -121,9 +118,9 @@ TEST(CountText, FitsItsWidthAndGoesToThousandsBeyond) {
     int count, width;
     const char* text;
   } cases[] = {
-      {0, 4, "   0"},    {7, 3, "  7"},     {999, 3, "999"},  {1000, 3, " 1k"},
-      {1999, 3, " 1k"},   {12345, 3, "12k"}, {32767, 3, "32k"}, {1234, 4, "1234"},
-      {9999, 4, "9999"},  {10000, 4, " 10k"}, {32767, 4, " 32k"},
+      {0, 4, "   0"},    {7, 3, "  7"},      {999, 3, "999"},    {1000, 3, " 1k"},
+      {1999, 3, " 1k"},  {12345, 3, "12k"},  {32767, 3, "32k"},  {1234, 4, "1234"},
+      {9999, 4, "9999"}, {10000, 4, " 10k"}, {32767, 4, " 32k"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CountText(c.count, c.width), c.text) << c.count << " in " << c.width;

@@ -12,13 +12,13 @@
 
 #include "info/info.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/platform.h"
 #include "platform/devices/printer.h"
 #include "platform/devices/script.h"
+#include "platform/platform.h"
 #include "results/report.h"
 #include "results/scorebook.h"
-#include "ui/state.h"
 #include "support/files.h"
+#include "ui/state.h"
 
 namespace {
 

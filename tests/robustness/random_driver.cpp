@@ -16,9 +16,9 @@
 
 #include "exercises/systems/equation_system.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/platform.h"
 #include "platform/devices/printer.h"
 #include "platform/devices/script.h"
+#include "platform/platform.h"
 #include "shell/program.h"
 #include "ui/state.h"
 
@@ -65,20 +65,23 @@ KeyStroke Named(const char* name) {
 
 // The keys the screens read.
 const char* const kScreenKeys[] = {
-    "Enter", "Esc",  "Backspace", "Space", "Up", "Down", "Left", "Right", "Ctrl+Left",
-    "Ctrl+Right", "PgUp", "F9", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+",
-    "-", "/", "x", "y", "c", "C", "i", "I", "X", "Y", "=", ".", ","};
+    "Enter",      "Esc",  "Backspace", "Space", "Up", "Down", "Left", "Right", "Ctrl+Left",
+    "Ctrl+Right", "PgUp", "F9",        "0",     "1",  "2",    "3",    "4",     "5",
+    "6",          "7",    "8",         "9",     "+",  "-",    "/",    "x",     "y",
+    "c",          "C",    "i",         "I",     "X",  "Y",    "=",    ".",     ","};
 // The keys of a typed answer or a steered line.
 const char* const kExerciseKeys[] = {
     "Enter", "Backspace", "Space", "Up", "Down", "Left", "Right", "Ctrl+Left", "Ctrl+Right",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", "/", "x", "y", "=", ".",
-    "A", "B", "C", "D", "a", "b", "d", "j", "O", "R"};
+    "0",     "1",         "2",     "3",  "4",    "5",    "6",     "7",         "8",
+    "9",     "+",         "-",     "/",  "x",    "y",    "=",     ".",         "A",
+    "B",     "C",         "D",     "a",  "b",    "d",    "j",     "O",         "R"};
 // Anything else a keyboard gives.
 const char* const kOtherKeys[] = {
     "Tab", "PgDn", "Home", "End", "Ins", "Del", "F1", "F2", "F3", "F4", "F5", "F6", "F7",
-    "F8", "F10", "a", "e", "h", "k", "m", "n", "p", "q", "s", "t", "u", "v", "w", "z", "E",
-    "H", "K", "M", "P", "Q", "Z", "é", "è", "à", "ç", "ù", "°", "!", "?", "*", "(", ")",
-    "#", ";", ":", "'", "\"", "<", ">", "[", "]", "_", "~", "|", "@", "&", "%", "$"};
+    "F8",  "F10",  "a",    "e",   "h",   "k",   "m",  "n",  "p",  "q",  "s",  "t",  "u",
+    "v",   "w",    "z",    "E",   "H",   "K",   "M",  "P",  "Q",  "Z",  "é",  "è",  "à",
+    "ç",   "ù",    "°",    "!",   "?",   "*",   "(",  ")",  "#",  ";",  ":",  "'",  "\"",
+    "<",   ">",    "[",    "]",   "_",   "~",   "|",  "@",  "&",  "%",  "$"};
 
 KeyStroke AnyOtherKey(Draws& d) {
   switch (d.Below(6)) {
@@ -209,8 +212,7 @@ class Builder {
         Add(Key("Enter"));
     }
     if (TargetTopic() >= 0) EnterTarget(/*fromNotice=*/true);
-    if (plan_.target == Target::kFamily && plan_.topic == kTopicEquationSystems &&
-        d_.Percent(60))
+    if (plan_.target == Target::kFamily && plan_.topic == kTopicEquationSystems && d_.Percent(60))
       SolveFirstSystem();
   }
 
@@ -508,8 +510,8 @@ std::string PlanName(const RunPlan& plan) {
       name = "family" + std::to_string(plan.topic) + "-level" + std::to_string(plan.level + 1);
       break;
     case Target::kPresentation:
-      name = "presentation" + std::to_string(plan.topic) + "-level" +
-             std::to_string(plan.level + 1);
+      name =
+          "presentation" + std::to_string(plan.topic) + "-level" + std::to_string(plan.level + 1);
       break;
     case Target::kReport:
       name = "report";
@@ -610,16 +612,14 @@ std::string ReportDisagrees(const std::string& printing, const ScoreBook& book) 
       const std::string count = has ? std::to_string(r.exercises[l]) : "";
       const std::string rate = has ? RateText(r.successes[l], r.attempts[l], "__") : "";
       if (Trim(counts[l]) != count)
-        return Where(t, l, "exercises") + " printed '" + Trim(counts[l]) + "', counted '" +
-               count + "'";
-      if (Trim(rates[l]) != rate)
-        return Where(t, l, "rate") + " printed '" + Trim(rates[l]) + "', counted '" + rate +
+        return Where(t, l, "exercises") + " printed '" + Trim(counts[l]) + "', counted '" + count +
                "'";
+      if (Trim(rates[l]) != rate)
+        return Where(t, l, "rate") + " printed '" + Trim(rates[l]) + "', counted '" + rate + "'";
     }
     const std::string rowRate = RateText(r.successesTotal, r.attemptsTotal, "___");
     if (Trim(cells[4]) != rowRate)
-      return Where(t, -1, "rate") + " printed '" + Trim(cells[4]) + "', counted '" + rowRate +
-             "'";
+      return Where(t, -1, "rate") + " printed '" + Trim(cells[4]) + "', counted '" + rowRate + "'";
   }
   for (const std::string& line : lines) {
     const size_t at = line.find("Taux global :");
@@ -644,8 +644,7 @@ bool WriteReplay(const std::string& path, uint32_t seed, bool mouse, const std::
   for (std::string line; std::getline(reason, line);) out << "# fault: " << line << "\n";
   out << "# replay: vuridi-rezuruz --headless --seed " << seed << (mouse ? "" : " --no-mouse")
       << " --clock \"2026-12-22 09:05\" --script " << path << "\n";
-  out << "# or: ROBUSTNESS_REPLAY=" << path
-      << " robustness_tests --gtest_filter='Replay.*'\n";
+  out << "# or: ROBUSTNESS_REPLAY=" << path << " robustness_tests --gtest_filter='Replay.*'\n";
   for (const std::string& line : script) out << line << "\n";
   return static_cast<bool>(out);
 }
@@ -726,7 +725,8 @@ Outcome RunScript(const std::vector<std::string>& script, uint32_t seed, bool mo
     auto* printer = dynamic_cast<platform::MemoryPrinter*>(p.Printer());
     if (printer && printer->Printings() != printingsSeen) {
       printingsSeen = printer->Printings();
-      const std::string fresh = printer->Text().substr(std::min(printedUpTo, printer->Text().size()));
+      const std::string fresh =
+          printer->Text().substr(std::min(printedUpTo, printer->Text().size()));
       printedUpTo = printer->Text().size();
       if (fresh.find("║  BILAN  ║") != std::string::npos) {
         ++outcome.reportPrintings;
@@ -767,9 +767,9 @@ Outcome RunScript(const std::vector<std::string>& script, uint32_t seed, bool mo
   if (outcome.fault.empty() && outcome.status != 0 && outcome.status != 3)
     outcome.fault = "the program ended with status " + std::to_string(outcome.status);
   if (!outcome.fault.empty()) {
-    outcome.fault += " (after " + std::to_string(outcome.played) + " of " +
-                     std::to_string(total) + " events, topic " + std::to_string(shell.topic) +
-                     " level " + std::to_string(shell.level + 1) + ")";
+    outcome.fault += " (after " + std::to_string(outcome.played) + " of " + std::to_string(total) +
+                     " events, topic " + std::to_string(shell.topic) + " level " +
+                     std::to_string(shell.level + 1) + ")";
     const std::string text = said.str();
     if (!text.empty()) outcome.fault += "\nthe program said: " + text.substr(0, 2000);
   }

@@ -60,13 +60,13 @@ struct Limits {
 };
 
 struct Outcome {
-  std::string fault;     // the first fault, "" when the run was sound
-  int status = -1;       // 3: the script was used up; 0: the program ended
-  long waits = 0;        // waits seen
-  size_t played = 0;     // script events played
+  std::string fault;  // the first fault, "" when the run was sound
+  int status = -1;    // 3: the script was used up; 0: the program ended
+  long waits = 0;     // waits seen
+  size_t played = 0;  // script events played
   int reportPrintings = 0;
   bool closedOnReport = false;  // the closing's printing came out and agreed
-  ScoreBook book{};              // the counts at the end
+  ScoreBook book{};             // the counts at the end
 };
 
 // Runs the program on `script` (lines as GenerateScript makes them) with the

@@ -16,8 +16,8 @@
 #include "results/printing.h"
 #include "results/scorebook.h"
 #include "shell/program.h"
-#include "ui/state.h"
 #include "support/test_platform.h"
+#include "ui/state.h"
 
 namespace {
 
@@ -76,10 +76,8 @@ TEST(BookChecks, EachBrokenInvariantIsNamed) {
          b.rows[1].successesTotal += 2;
        },
        "more successes than attempts"},
-      {"negative",
-       [](ScoreBook& b) { b.rows[0].exercises[0] = -1; }, "a negative counter"},
-      {"missing level",
-       [](ScoreBook& b) { b.rows[2].exercises[2] = 1; },  // item 2 has two levels
+      {"negative", [](ScoreBook& b) { b.rows[0].exercises[0] = -1; }, "a negative counter"},
+      {"missing level", [](ScoreBook& b) { b.rows[2].exercises[2] = 1; },  // item 2 has two levels
        "a level the family does not have"},
   };
   for (const Case& c : cases) {
@@ -109,9 +107,12 @@ TEST(ShellChecks, ATopicOrPageOutOfRangeIsNamed) {
     int topic, page, level;
     const char* fault;
   };
-  const Case cases[] = {{5, 0, 1, ""},           {9, 1, 3, ""},
-                        {11, 0, 0, "no menu item"}, {-1, 0, 0, "no menu item"},
-                        {3, 2, 0, "no page"},     {0, -1, 0, "no page"},
+  const Case cases[] = {{5, 0, 1, ""},
+                        {9, 1, 3, ""},
+                        {11, 0, 0, "no menu item"},
+                        {-1, 0, 0, "no menu item"},
+                        {3, 2, 0, "no page"},
+                        {0, -1, 0, "no page"},
                         {2, 0, 2, ""}};  // a level left from the topic before
   for (const Case& c : cases) {
     ShellState shell;
@@ -196,9 +197,9 @@ TEST(Scripts, TheOpeningReachesEachTarget) {
     int topic, level;
     int wantTopic;
   };
-  const Case cases[] = {{Target::kFamily, 5, 1, 5},          {Target::kFamily, 6, 2, 6},
-                        {Target::kPresentation, 3, 3, 3},    {Target::kReport, 0, 0, 7},
-                        {Target::kCourse, 0, 0, 8},          {Target::kInformation, 0, 0, 9},
+  const Case cases[] = {{Target::kFamily, 5, 1, 5},       {Target::kFamily, 6, 2, 6},
+                        {Target::kPresentation, 3, 3, 3}, {Target::kReport, 0, 0, 7},
+                        {Target::kCourse, 0, 0, 8},       {Target::kInformation, 0, 0, 9},
                         {Target::kExit, 0, 0, 10}};
   for (const Case& c : cases) {
     for (uint32_t seed = 1; seed <= 4; ++seed) {
@@ -515,8 +516,7 @@ std::vector<Sweep> Sweeps() {
   std::vector<Sweep> sweeps;
   for (int topic = 0; topic < kExerciseTopicCount; ++topic)
     for (int block = 0; block < 4; ++block)
-      sweeps.push_back({kFamilyNames[topic][block], Target::kFamily, topic,
-                        block, 50, block != 3});
+      sweeps.push_back({kFamilyNames[topic][block], Target::kFamily, topic, block, 50, block != 3});
   sweeps.push_back({"Presentations", Target::kPresentation, 0, 0, 60, true});
   sweeps.push_back({"Report", Target::kReport, 0, 0, 50, true});
   sweeps.push_back({"Course", Target::kCourse, 0, 0, 50, true});

@@ -22,6 +22,7 @@ struct ScreenCase {
   PlacedLine title, notions, goal, keys;
 };
 
+// clang-format off
 const ScreenCase kScreens[] = {
     {0, 0, {215, 20, "EQUATION REDUITE   y = m x + p   Niveau 1"},
      {245, 80, "* Equation réduite d'une droite."},
@@ -104,6 +105,7 @@ const ScreenCase kScreens[] = {
      {110, 214, "  alors représenté par la partie non hachurée."},
      {115, 260, "* Les quatre flèches de direction pour \"piloter\" le pointeur "}},
 };
+// clang-format on
 
 bool Drew(const TestPlatform& t, const PlacedLine& l) { return t.DrewText(l.text, l.x, l.y); }
 
@@ -190,10 +192,10 @@ TEST(IntroScreen, ReturnsOnItsKeysAndButtonsOnly) {
       {"key Esc\n", 27},
       {"key C\n", 'C'},
       {"key a\nkey c\n", 'c'},
-      {"key F9\n", 'C'},                                // scan code 67 reads as C
-      {"click 270 337\n", 'C'},                         // COURS button
-      {"click 30 337\n", 13},                           // ENTREE button
-      {"click 480 337\n", 27},                          // Esc button
+      {"key F9\n", 'C'},                                            // scan code 67 reads as C
+      {"click 270 337\n", 'C'},                                     // COURS button
+      {"click 30 337\n", 13},                                       // ENTREE button
+      {"click 480 337\n", 27},                                      // Esc button
       {"click 5 337\nclick 30 330\nclick 400 100\nkey Esc\n", 27},  // borders, elsewhere
   };
   for (const KeyCase& c : cases) {
@@ -232,11 +234,11 @@ TEST(IntroScreen, LeavesTheShownPageClearedAndDrawsNextOnTheOther) {
     EXPECT_EQ(g.VisualPage(), first);
     EXPECT_EQ(t.platform().PointerPage(), first);
     // and the shown page keeps the frame with an empty working area
-    EXPECT_EQ(PixelOn(g, first, 300, 100), 7);   // inside the notions panel
-    EXPECT_EQ(PixelOn(g, first, 61, 45), 7);     // emblem
-    EXPECT_EQ(PixelOn(g, first, 30, 337), 15);   // ENTREE button, inside the bar
-    EXPECT_EQ(PixelOn(g, first, 4, 100), 0);     // outline
-    EXPECT_EQ(PixelOn(g, first, 300, 345), 0);   // foot of the bottom bar
+    EXPECT_EQ(PixelOn(g, first, 300, 100), 7);  // inside the notions panel
+    EXPECT_EQ(PixelOn(g, first, 61, 45), 7);    // emblem
+    EXPECT_EQ(PixelOn(g, first, 30, 337), 15);  // ENTREE button, inside the bar
+    EXPECT_EQ(PixelOn(g, first, 4, 100), 0);    // outline
+    EXPECT_EQ(PixelOn(g, first, 300, 345), 0);  // foot of the bottom bar
     EXPECT_EQ(PixelOn(g, first, 634, 338), 0);
   }
 }

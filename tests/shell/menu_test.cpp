@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "support/test_platform.h"
 #include "ui/screen.h"
 #include "ui/state.h"
-#include "support/test_platform.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ TEST(MainMenu, MovesWrapAroundAndEachPageKeepsOneHighlight) {
       {"key Up\nkey Down\n", 0, 10},
       {"key Down\nkey Down\nkey Down\n", 3, 2},
       {"key Down\nkey Up\nkey Up\n", 10, 0},
-      {"click 15 337\n", 10, 0},              // previous button
+      {"click 15 337\n", 10, 0},               // previous button
       {"click 55 337\nclick 55 337\n", 2, 1},  // next button
-      {"key Esc\nkey Down\n", 1, 0},         // Esc does nothing
+      {"key Esc\nkey Down\n", 1, 0},           // Esc does nothing
       {"key Esc\n", 0, 0},
   };
   for (const Case& c : cases) {
@@ -262,7 +262,7 @@ TEST(MainMenu, OnlyTheLevelBoxOffersAndSaysEsc) {
   Menu m;
   EXPECT_FALSE(m.Run(t));
   const std::vector<platform::keys::KeySet> expected = {kTakesUpDown | kTakesEnter,
-                                                         kTakesUpDown | kTakesEnter | kTakesEsc};
+                                                        kTakesUpDown | kTakesEnter | kTakesEsc};
   EXPECT_EQ(offered, expected);
   std::vector<std::string> help;
   for (const std::string& said : t.spoken())
@@ -270,8 +270,9 @@ TEST(MainMenu, OnlyTheLevelBoxOffersAndSaysEsc) {
   ASSERT_EQ(help.size(), 2u);
   EXPECT_EQ(help[0].substr(0, help[0].find(" / ")),
             "Flèche haut et flèche bas : sélectionner. Entrée : valider un choix.");
-  EXPECT_EQ(help[1].substr(0, help[1].find(" / ")),
-            "Flèche haut et flèche bas : sélectionner. Entrée : valider. Esc : revenir aux sujets.");
+  EXPECT_EQ(
+      help[1].substr(0, help[1].find(" / ")),
+      "Flèche haut et flèche bas : sélectionner. Entrée : valider. Esc : revenir aux sujets.");
 }
 
 TEST(MainMenu, TopicsWithoutLevelsReturnAtOnceWithLevelZero) {

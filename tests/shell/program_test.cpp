@@ -58,7 +58,8 @@ TEST(Program, EscOnAPresentationScreenReopensTheLevelBoxOfTheSameTopic) {
   ASSERT_LT(intro, texts.size());
   bool levelBoxAgain = false;
   for (size_t i = intro; i < texts.size(); ++i)
-    levelBoxAgain |= texts[i].find(":  Niveau 3 : Image par une symétrie centrale.") != std::string::npos;
+    levelBoxAgain |=
+        texts[i].find(":  Niveau 3 : Image par une symétrie centrale.") != std::string::npos;
   EXPECT_TRUE(levelBoxAgain);
   // The bar of level 3 (index 2) is highlighted on the shown page.
   EXPECT_EQ(PixelOn(t.graphics(), t.graphics().VisualPage(), 300, 15 * 2 + 139 + 1), 14);
@@ -108,9 +109,7 @@ TEST(Program, CourseKeyShowsTheRemindersThenTheSameScreenAndEnterRunsTheExercise
   // reminders, then Enter
   TestPlatform t("key Enter\nkey Enter\nkey Enter\nkey Enter\nkey c\nkey Esc\nkey Enter\n");
   std::vector<int> shownRegister3;  // the green of colour 3 at each wait
-  t.platform().SetWaitObserver([&] {
-    shownRegister3.push_back(t.graphics().Register(3).g);
-  });
+  t.platform().SetWaitObserver([&] { shownRegister3.push_back(t.graphics().Register(3).g); });
   ShellState shell;
   ScoreBook book;
   EXPECT_EQ(t.RunUntilExit([&] { RunProgram(shell, book); }), 3);

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "ui/screen.h"
 #include "support/test_platform.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ TEST(TitleScreen, DrawsTheBevelledDiamondAndTheBoldName) {
     int x, y, colour;
     const char* part;
   } cases[] = {
-      {320, 80, 3, "face"},         {272, 103, 5, "upper-left bevel"},
-      {272, 197, 4, "lower-left"},  {368, 197, 1, "lower-right"},
-      {368, 103, 2, "upper-right"}, {100, 100, 7, "background"},
-      {5, 100, 0, "frame"},         {634, 300, 0, "frame"},
+      {320, 80, 3, "face"},           {272, 103, 5, "upper-left bevel"},
+      {272, 197, 4, "lower-left"},    {368, 197, 1, "lower-right"},
+      {368, 103, 2, "upper-right"},   {100, 100, 7, "background"},
+      {5, 100, 0, "frame"},           {634, 300, 0, "frame"},
       {2, 2, 7, "outside the frame"},
   };
   for (const Case& c : cases) EXPECT_EQ(PixelOn(g, page, c.x, c.y), c.colour) << c.part;
@@ -203,7 +203,7 @@ TEST(NoticeScreen, LinesAtTheirPlacesAndTwoWhiteValuesOverBlanks) {
   }
   EXPECT_EQ(black, 15);
   EXPECT_EQ(white, 2);
-  EXPECT_EQ(PixelOn(g, 0, 4, 100), 0);    // the frame
+  EXPECT_EQ(PixelOn(g, 0, 4, 100), 0);  // the frame
   EXPECT_EQ(PixelOn(g, 0, 635, 100), 0);
   EXPECT_EQ(PixelOn(g, 0, 300, 345), 0);
   EXPECT_EQ(PixelOn(g, 0, 2, 2), 7);

@@ -68,11 +68,12 @@ std::string TestPlatform::LastAnnounced() const {
   return "";
 }
 
-TestPlatform::TestPlatform(const std::string& script) : TestPlatform([&] {
-  Settings s;
-  s.script = script;
-  return s;
-}()) {}
+TestPlatform::TestPlatform(const std::string& script)
+    : TestPlatform([&] {
+        Settings s;
+        s.script = script;
+        return s;
+      }()) {}
 
 TestPlatform::TestPlatform(const Settings& settings)
     : backend_(platform::LocalTime{2026, 12, 22, 2, 9, 5, 0, 0}) {

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/bgi.h"
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/bgi.h"
+#include "platform/devices/printer.h"
 #include "platform/devices/script.h"
 #include "platform/platform.h"
-#include "platform/devices/printer.h"
 
 class TestPlatform {
  public:
   struct Settings {
-    std::string script;          // script lines (see platform/devices/script.h)
+    std::string script;  // script lines (see platform/devices/script.h)
     bool noMouse = false;
     uint32_t seed = 1;
-    bool printer = false;        // a memory printer, ready
+    bool printer = false;  // a memory printer, ready
     std::string failRegistration;
     std::string tracePath;
     // A results device that keeps what it is told (results()); `resumed`
@@ -79,8 +79,7 @@ class TestPlatform {
   std::unique_ptr<platform::Platform> platform_;
   std::unique_ptr<platform::PlatformBinding> binding_;
   std::unique_ptr<Recorder> recorder_;
-  std::shared_ptr<std::vector<std::string>> spoken_ =
-      std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<std::vector<std::string>> spoken_ = std::make_shared<std::vector<std::string>>();
   std::unique_ptr<KeptResults> kept_ = std::make_unique<KeptResults>();
 };
 

@@ -29,12 +29,12 @@ TEST(ScreenServices, ClearWorkAreaKeepsTheOutline) {
   DrawFrame(4, 189, 421);
   ClearWorkArea();
   const auto& g = t.graphics();
-  EXPECT_EQ(g.GetPixel(4, 100), 0);    // outline
-  EXPECT_EQ(g.GetPixel(5, 4), 7);      // working area
+  EXPECT_EQ(g.GetPixel(4, 100), 0);  // outline
+  EXPECT_EQ(g.GetPixel(5, 4), 7);    // working area
   EXPECT_EQ(g.GetPixel(633, 329), 7);
-  EXPECT_EQ(g.GetPixel(300, 330), 15); // the bar has no top edge of its own
-  EXPECT_EQ(g.GetPixel(189, 340), 15); // separators are cleared with the bar
-  EXPECT_EQ(g.GetPixel(2, 2), 7);      // the margin DrawFrame greyed
+  EXPECT_EQ(g.GetPixel(300, 330), 15);  // the bar has no top edge of its own
+  EXPECT_EQ(g.GetPixel(189, 340), 15);  // separators are cleared with the bar
+  EXPECT_EQ(g.GetPixel(2, 2), 7);       // the margin DrawFrame greyed
 }
 
 TEST(ScreenServices, FrameHasABlackOutlinedWhiteBarAndSeparators) {
@@ -82,8 +82,8 @@ TEST(InZone, IsStrictOnEverySide) {
   struct Case {
     int x, y;
     bool inside;
-  } cases[] = {{6, 331, true}, {5, 337, false}, {68, 337, false}, {67, 343, true},
-               {30, 330, false}, {30, 344, false}};
+  } cases[] = {{6, 331, true},  {5, 337, false},  {68, 337, false},
+               {67, 343, true}, {30, 330, false}, {30, 344, false}};
   for (const Case& c : cases)
     EXPECT_EQ(InZone(c.x, c.y, 5, 330, 68, 344), c.inside) << c.x << "," << c.y;
 }
@@ -99,10 +99,10 @@ TEST(Waits, IntroWaitTakesItsKeysAndButtonsAndIgnoresTheRest) {
       {"key x\nkey Up\nkey Enter\n", 13},
       {"key c\n", 'c'},
       {"key C\n", 'C'},
-      {"key F9\n", 'C'},             // F9's scan code reads as C
+      {"key F9\n", 'C'},  // F9's scan code reads as C
       {"key Esc\n", 27},
-      {"click 30 337\n", 13},        // ENTREE button
-      {"click 270 337\n", 'C'},      // COURS button: always upper case
+      {"click 30 337\n", 13},    // ENTREE button
+      {"click 270 337\n", 'C'},  // COURS button: always upper case
       {"click 480 337\n", 27},
       {"click 5 337\nclick 30 330\nclick 200 200\nkey Esc\n", 27},  // borders and elsewhere
   };

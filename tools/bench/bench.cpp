@@ -18,9 +18,9 @@
 #include <X11/Xutil.h>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,13 +37,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/bgi.h"
-#include "platform/gfx/fonts.h"
-#include "platform/backends/headless/headless_backend.h"
-#include "platform/platform.h"
-#include "platform/devices/script.h"
-#include "platform/backends/sdl/sdl_backend.h"
 #include "plane/plane.h"
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/bgi.h"
+#include "platform/devices/script.h"
+#include "platform/gfx/fonts.h"
+#include "platform/platform.h"
 #include "shell/program.h"
 #include "ui/screen.h"
 
@@ -165,8 +165,8 @@ void BM_FloodWholePlaneOpenCv(benchmark::State& state) {
   cv::Mat page(Graphics::kHeight, Graphics::kWidth, CV_8UC1, b.g().MutablePage(0));
   int k = 0;
   for (auto _ : state) {
-    cv::floodFill(page, cv::Point(320, 180), cv::Scalar((k++ & 1) ? 7 : 14), nullptr,
-                  cv::Scalar(0), cv::Scalar(0), 4);
+    cv::floodFill(page, cv::Point(320, 180), cv::Scalar((k++ & 1) ? 7 : 14), nullptr, cv::Scalar(0),
+                  cv::Scalar(0), 4);
     benchmark::ClobberMemory();
   }
 }
@@ -319,16 +319,16 @@ BENCHMARK(BM_EventEditorKeys)->UseManualTime()->Iterations(3);
 void BM_EventHatchingClick(benchmark::State& state) {
   // The inequalities, level 3: the frontiers are given, the pupil hatches.
   RunEvents(state,
-            Keys({"Enter", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Enter",
-                  "Down", "Down", "Enter", "Enter"}),
+            Keys({"Enter", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Enter", "Down",
+                  "Down", "Enter", "Enter"}),
             Alternate("click 300 100", "click 100 250", 60));
 }
 BENCHMARK(BM_EventHatchingClick)->UseManualTime()->Iterations(3);
 
 void BM_EventCoursePageTurn(benchmark::State& state) {
   RunEvents(state,
-            Keys({"Enter", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                  "Down", "Enter", "Enter"}),
+            Keys({"Enter", "Enter", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                  "Enter", "Enter"}),
             Alternate("key Down", "key Down", 60));
 }
 BENCHMARK(BM_EventCoursePageTurn)->UseManualTime()->Iterations(3);
@@ -484,7 +484,8 @@ bool StartProgram(Watched& w, double& toFirstFrame) {
     if (w.window != 0) {
       XWindowAttributes a;
       if (XGetWindowAttributes(w.display, w.window, &a) && a.map_state == IsViewable) {
-        XImage* img = XGetImage(w.display, w.window, a.width / 8, a.height / 2, 1, 1, AllPlanes, ZPixmap);
+        XImage* img =
+            XGetImage(w.display, w.window, a.width / 8, a.height / 2, 1, 1, AllPlanes, ZPixmap);
         if (img != nullptr) {
           const unsigned long px = XGetPixel(img, 0, 0);
           XDestroyImage(img);
@@ -582,7 +583,8 @@ class Collector : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& report) override {
     ConsoleReporter::ReportRuns(report);
     for (const auto& r : report) {
-      if (r.run_type != benchmark::BenchmarkReporter::Run::RT_Iteration || r.error_occurred) continue;
+      if (r.run_type != benchmark::BenchmarkReporter::Run::RT_Iteration || r.error_occurred)
+        continue;
       Figures& run = runs[r.run_name.function_name];
       // The presents count the CPU time of the whole process (a renderer
       // may draw in threads of its own); the rest real time.
@@ -625,7 +627,8 @@ void PrintLimits(const Collector& c) {
                   *std::max_element(v.begin(), v.end()) * scale);
     return std::string(buf);
   };
-  std::printf("\n%-44s %-30s %-34s %s\n", "what", "median (lowest-highest)", "against", "limit: ratio");
+  std::printf("\n%-44s %-30s %-34s %s\n", "what", "median (lowest-highest)", "against",
+              "limit: ratio");
   auto row = [&](const char* what, const std::vector<double>* v, double scale, const char* unit,
                  const std::string& against, double limit, const char* limitText) {
     if (v == nullptr) {
@@ -666,12 +669,12 @@ void PrintLimits(const Collector& c) {
   row("a menu key, headless", time("BM_EventMenuKey"), 1e3, "ms", "", 0.1, "(info) 0.1 ms");
   row("a present in the window (menu key), CPU", time("BM_PresentWindowMenuKey"), 1e3, "ms", "",
       4.0, "(info) 4 ms");
-  row("a present in the window (new screen), CPU", time("BM_PresentWindowNewScreen"), 1e3, "ms",
-      "", 4.0, "(info) 4 ms");
+  row("a present in the window (new screen), CPU", time("BM_PresentWindowNewScreen"), 1e3, "ms", "",
+      4.0, "(info) 4 ms");
   row("one key in the window, whole process CPU", time("BM_ProgramInWindow"), 1e3, "ms", "", 4.0,
       "<= 4 ms");
-  row("peak memory in the window", counter("BM_ProgramInWindow", "peak_MiB"), 1.0, "MiB", "",
-      40.0, "<= 40 MiB");
+  row("peak memory in the window", counter("BM_ProgramInWindow", "peak_MiB"), 1.0, "MiB", "", 40.0,
+      "<= 40 MiB");
   row("threads in the window", counter("BM_ProgramInWindow", "threads"), 1.0, "", "", 1e9,
       "(info)");
   row("start to the title's first frame", counter("BM_ProgramInWindow", "first_frame_ms"), 1.0,

@@ -73,13 +73,11 @@ struct ConsoleFont {
 };
 
 uint32_t Le32(const std::vector<uint8_t>& d, size_t at) {
-  return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) |
-         (static_cast<uint32_t>(d[at + 3]) << 24);
+  return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
 }
 
-void ReadGlyphs(const std::string& path, const std::vector<uint8_t>& d,
-                size_t at, size_t count, size_t bytesPerGlyph,
-                ConsoleFont* font) {
+void ReadGlyphs(const std::string& path, const std::vector<uint8_t>& d, size_t at, size_t count,
+                size_t bytesPerGlyph, ConsoleFont* font) {
   if (at + count * bytesPerGlyph > d.size()) Fail(path, "glyph data cut short");
   for (size_t g = 0; g < count; ++g) {
     Bitmap8 rows;
@@ -110,18 +108,15 @@ ConsoleFont ParsePsf(const std::string& path) {
         if (!inSequence) font.glyphOf.emplace(u, g);
       }
     }
-  } else if (d.size() >= 32 && d[0] == 0x72 && d[1] == 0xB5 && d[2] == 0x4A &&
-             d[3] == 0x86) {
+  } else if (d.size() >= 32 && d[0] == 0x72 && d[1] == 0xB5 && d[2] == 0x4A && d[3] == 0x86) {
     const uint32_t headerSize = Le32(d, 8);
     const uint32_t flags = Le32(d, 12);
     const uint32_t count = Le32(d, 16);
     const uint32_t bytesPerGlyph = Le32(d, 20);
     const uint32_t height = Le32(d, 24);
     const uint32_t width = Le32(d, 28);
-    if (width != 8 || height != 8 || bytesPerGlyph != 8)
-      Fail(path, "not an 8x8 font");
-    if (count == 0 || count > 65536 || headerSize > d.size())
-      Fail(path, "bad PSF2 header");
+    if (width != 8 || height != 8 || bytesPerGlyph != 8) Fail(path, "not an 8x8 font");
+    if (count == 0 || count > 65536 || headerSize > d.size()) Fail(path, "bad PSF2 header");
     ReadGlyphs(path, d, headerSize, count, 8, &font);
     if ((flags & 0x01) == 0) Fail(path, "the font has no Unicode table");
     size_t at = headerSize + static_cast<size_t>(count) * 8;
@@ -202,8 +197,7 @@ constexpr DrawnGlyph kCorrections[] = {
     {0x03B5, {0x38, 0x60, 0xC0, 0xF8, 0xC0, 0x60, 0x38, 0x00}},  // ε
 };
 
-const DrawnGlyph* FindDrawn(const DrawnGlyph* begin, const DrawnGlyph* end,
-                            char32_t u) {
+const DrawnGlyph* FindDrawn(const DrawnGlyph* begin, const DrawnGlyph* end, char32_t u) {
   const DrawnGlyph* d =
       std::find_if(begin, end, [&](const DrawnGlyph& g) { return g.unicode == u; });
   return d == end ? nullptr : d;
@@ -228,8 +222,7 @@ BitmapFont BuildBitmapFont(const ConsoleFont& first, const ConsoleFont& second,
   for (int c = 1; c < 256; ++c) {
     if (c == 32) continue;
     const char32_t u = platform::Cp437ToUnicode(static_cast<uint8_t>(c));
-    if (const DrawnGlyph* d =
-            FindDrawn(std::begin(kCorrections), std::end(kCorrections), u)) {
+    if (const DrawnGlyph* d = FindDrawn(std::begin(kCorrections), std::end(kCorrections), u)) {
       out.glyphs[c] = d->rows;
       out.corrected.push_back(c);
       continue;
@@ -251,14 +244,12 @@ BitmapFont BuildBitmapFont(const ConsoleFont& first, const ConsoleFont& second,
     }
   }
   // The characters the program's texts use must all be there.
-  static const char kRequired[] =
-      u8"éèàùêâôîç°═║╔╗╚╝╦╬╣╠╩╟╫╢┼│─╤╪╧█▀▄↑↓→←";
+  static const char kRequired[] = u8"éèàùêâôîç°═║╔╗╚╝╦╬╣╠╩╟╫╢┼│─╤╪╧█▀▄↑↓→←";
   const std::string required = platform::Utf8ToCp437(kRequired);
   for (char ch : required) {
     const int c = static_cast<uint8_t>(ch);
     if (std::find(out.missing.begin(), out.missing.end(), c) != out.missing.end())
-      Fail(secondPath, "neither console font has code page 437 character " +
-                           std::to_string(c));
+      Fail(secondPath, "neither console font has code page 437 character " + std::to_string(c));
   }
   return out;
 }
@@ -314,8 +305,7 @@ std::vector<StrokeGlyph> ParseJhf(const std::string& path) {
         current.clear();
         continue;
       }
-      if (cx < '!' || cx > '~' || cy < '!' || cy > '~')
-        Fail(path, where + ": bad coordinate");
+      if (cx < '!' || cx > '~' || cy < '!' || cy > '~') Fail(path, where + ": bad coordinate");
       const int x = cx - 'R', y = cy - 'R';
       if (v == 0) {
         g.left = x;
@@ -329,8 +319,7 @@ std::vector<StrokeGlyph> ParseJhf(const std::string& path) {
     glyphs.push_back(std::move(g));
   }
   if (glyphs.size() < 95)
-    Fail(path, "only " + std::to_string(glyphs.size()) +
-                   " glyphs; expected ASCII 32-126");
+    Fail(path, "only " + std::to_string(glyphs.size()) + " glyphs; expected ASCII 32-126");
   return glyphs;
 }
 
@@ -343,16 +332,16 @@ struct Composition {
   Accent accent;
 };
 constexpr Composition kCompositions[] = {
-    {U'Ç', 'C', kCedilla},   {U'ü', 'u', kDiaeresis}, {U'é', 'e', kAcute},
+    {U'Ç', 'C', kCedilla},    {U'ü', 'u', kDiaeresis}, {U'é', 'e', kAcute},
     {U'â', 'a', kCircumflex}, {U'ä', 'a', kDiaeresis}, {U'à', 'a', kGrave},
-    {U'å', 'a', kRing},      {U'ç', 'c', kCedilla},   {U'ê', 'e', kCircumflex},
-    {U'ë', 'e', kDiaeresis}, {U'è', 'e', kGrave},     {U'ï', 'i', kDiaeresis},
+    {U'å', 'a', kRing},       {U'ç', 'c', kCedilla},   {U'ê', 'e', kCircumflex},
+    {U'ë', 'e', kDiaeresis},  {U'è', 'e', kGrave},     {U'ï', 'i', kDiaeresis},
     {U'î', 'i', kCircumflex}, {U'ì', 'i', kGrave},     {U'Ä', 'A', kDiaeresis},
-    {U'Å', 'A', kRing},      {U'É', 'E', kAcute},     {U'ô', 'o', kCircumflex},
-    {U'ö', 'o', kDiaeresis}, {U'ò', 'o', kGrave},     {U'û', 'u', kCircumflex},
-    {U'ù', 'u', kGrave},     {U'ÿ', 'y', kDiaeresis}, {U'Ö', 'O', kDiaeresis},
-    {U'Ü', 'U', kDiaeresis}, {U'á', 'a', kAcute},     {U'í', 'i', kAcute},
-    {U'ó', 'o', kAcute},     {U'ú', 'u', kAcute},     {U'ñ', 'n', kTilde},
+    {U'Å', 'A', kRing},       {U'É', 'E', kAcute},     {U'ô', 'o', kCircumflex},
+    {U'ö', 'o', kDiaeresis},  {U'ò', 'o', kGrave},     {U'û', 'u', kCircumflex},
+    {U'ù', 'u', kGrave},      {U'ÿ', 'y', kDiaeresis}, {U'Ö', 'O', kDiaeresis},
+    {U'Ü', 'U', kDiaeresis},  {U'á', 'a', kAcute},     {U'í', 'i', kAcute},
+    {U'ó', 'o', kAcute},      {U'ú', 'u', kAcute},     {U'ñ', 'n', kTilde},
     {U'Ñ', 'N', kTilde},
 };
 
@@ -365,8 +354,12 @@ std::vector<Polyline> AccentShape(Accent a, bool heavy) {
   std::vector<Polyline> s;
   const auto dot = [&](int x, int y) {
     if (heavy)
-      s.push_back({{x - 1, y - 1}, {x + 1, y - 1}, {x + 1, y + 1}, {x - 1, y + 1},
-                   {x - 1, y - 1}, {x + 1, y + 1}});
+      s.push_back({{x - 1, y - 1},
+                   {x + 1, y - 1},
+                   {x + 1, y + 1},
+                   {x - 1, y + 1},
+                   {x - 1, y - 1},
+                   {x + 1, y + 1}});
     else
       s.push_back({{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}, {x, y - 1}});
   };
@@ -388,8 +381,8 @@ std::vector<Polyline> AccentShape(Accent a, bool heavy) {
       dot(4, -2);
       break;
     case kRing:
-      s.push_back({{-1, -5}, {1, -5}, {2, -4}, {2, -1}, {1, 0}, {-1, 0},
-                   {-2, -1}, {-2, -4}, {-1, -5}});
+      s.push_back(
+          {{-1, -5}, {1, -5}, {2, -4}, {2, -1}, {1, 0}, {-1, 0}, {-2, -1}, {-2, -4}, {-1, -5}});
       if (heavy) s.push_back({{-1, -4}, {1, -4}, {1, -1}, {-1, -1}, {-1, -4}});
       break;
     case kTilde:
@@ -421,8 +414,8 @@ void InkBounds(const StrokeGlyph& g, int* minX, int* maxX, int* minY, int* maxY)
     }
 }
 
-StrokeFont BuildStrokeFont(const std::vector<StrokeGlyph>& hershey,
-                           const std::string& path, bool heavy) {
+StrokeFont BuildStrokeFont(const std::vector<StrokeGlyph>& hershey, const std::string& path,
+                           bool heavy) {
   StrokeFont f;
   for (int c = 32; c <= 126; ++c) f.glyphs[c] = hershey[c - 32];
   int x0, x1, y0, y1;
@@ -433,8 +426,7 @@ StrokeFont BuildStrokeFont(const std::vector<StrokeGlyph>& hershey,
   f.descenderBottom = y1;
   InkBounds(f.glyphs['x'], &x0, &x1, &y0, &y1);
   const int xHeightTop = y0;
-  if (!(f.capTop < xHeightTop && xHeightTop < f.baseline &&
-        f.baseline < f.descenderBottom))
+  if (!(f.capTop < xHeightTop && xHeightTop < f.baseline && f.baseline < f.descenderBottom))
     Fail(path, "the letters H, x and p do not have the usual shapes");
 
   // The 96th glyph of the Roman fonts is the degree sign; without it, a circle.
@@ -446,8 +438,15 @@ StrokeFont BuildStrokeFont(const std::vector<StrokeGlyph>& hershey,
     g.defined = true;
     g.left = -6;
     g.right = 6;
-    g.lines.push_back({{-1, -12}, {1, -12}, {3, -10}, {3, -8}, {1, -6}, {-1, -6},
-                       {-3, -8}, {-3, -10}, {-1, -12}});
+    g.lines.push_back({{-1, -12},
+                       {1, -12},
+                       {3, -10},
+                       {3, -8},
+                       {1, -6},
+                       {-1, -6},
+                       {-3, -8},
+                       {-3, -10},
+                       {-1, -12}});
     f.glyphs[degree] = g;
   }
 
@@ -459,9 +458,8 @@ StrokeFont BuildStrokeFont(const std::vector<StrokeGlyph>& hershey,
       // Dotless i: drop the strokes above the x-height.
       std::vector<Polyline> kept;
       for (const Polyline& l : g.lines) {
-        const bool above = std::all_of(l.begin(), l.end(), [&](const Point& p) {
-          return p.second < xHeightTop;
-        });
+        const bool above =
+            std::all_of(l.begin(), l.end(), [&](const Point& p) { return p.second < xHeightTop; });
         if (!above) kept.push_back(l);
       }
       g.lines = kept;
@@ -504,8 +502,8 @@ StrokeFont BuildStrokeFont(const std::vector<StrokeGlyph>& hershey,
 // ---------------------------------------------------------------------------
 // Output
 
-void WriteStrokeFont(std::ostringstream& out, const StrokeFont& f,
-                     const std::string& name, const std::string& source) {
+void WriteStrokeFont(std::ostringstream& out, const StrokeFont& f, const std::string& name,
+                     const std::string& source) {
   std::vector<std::pair<int, int>> points;
   std::vector<std::array<int, 4>> glyphs;
   for (const StrokeGlyph& g : f.glyphs) {
@@ -518,26 +516,25 @@ void WriteStrokeFont(std::ostringstream& out, const StrokeFont& f,
         points.push_back(p);
       }
     }
-    glyphs.push_back({g.left, g.right, static_cast<int>(first),
-                      static_cast<int>(points.size() - first)});
+    glyphs.push_back(
+        {g.left, g.right, static_cast<int>(first), static_cast<int>(points.size() - first)});
   }
   if (points.size() > 65535) Fail(source, "too many points");
   out << "\n// " << name << ", from " << source << ".\n";
   out << "const StrokePoint k" << name << "Points[] = {\n";
   for (size_t i = 0; i < points.size(); ++i) {
-    out << (i % 8 == 0 ? "    " : " ") << "{" << points[i].first << ", "
-        << points[i].second << "},";
+    out << (i % 8 == 0 ? "    " : " ") << "{" << points[i].first << ", " << points[i].second
+        << "},";
     if (i % 8 == 7 || i + 1 == points.size()) out << "\n";
   }
   if (points.empty()) out << "    {0, 0},\n";
   out << "};\n\nconst StrokeGlyph k" << name << "Glyphs[256] = {\n";
   for (size_t c = 0; c < glyphs.size(); ++c) {
-    out << "    {" << glyphs[c][0] << ", " << glyphs[c][1] << ", " << glyphs[c][2]
-        << ", " << glyphs[c][3] << "},  // " << c << "\n";
+    out << "    {" << glyphs[c][0] << ", " << glyphs[c][1] << ", " << glyphs[c][2] << ", "
+        << glyphs[c][3] << "},  // " << c << "\n";
   }
-  out << "};\n\nconst StrokeFontData k" << name << " = {k" << name << "Glyphs, k"
-      << name << "Points, " << f.capTop << ", " << f.baseline << ", "
-      << f.descenderBottom << "};\n";
+  out << "};\n\nconst StrokeFontData k" << name << " = {k" << name << "Glyphs, k" << name
+      << "Points, " << f.capTop << ", " << f.baseline << ", " << f.descenderBottom << "};\n";
 }
 
 std::string BaseName(const std::string& path) {
@@ -562,9 +559,8 @@ int Run(int argc, char** argv) {
   const StrokeFont small = BuildStrokeFont(ParseJhf(smallPath), smallPath, false);
 
   std::ostringstream out;
-  out << "// Generated by fontgen from " << BaseName(firstPath) << ", "
-      << BaseName(secondPath) << ", " << BaseName(triplexPath) << " and "
-      << BaseName(smallPath) << ". Do not edit.\n"
+  out << "// Generated by fontgen from " << BaseName(firstPath) << ", " << BaseName(secondPath)
+      << ", " << BaseName(triplexPath) << " and " << BaseName(smallPath) << ". Do not edit.\n"
       << "// The Hershey glyphs carry the acknowledgement in "
          "src/platform/gfx/FONTS-LICENSE.txt.\n\n"
       << "#include \"platform/gfx/font_data.h\"\n\n"

@@ -16,22 +16,35 @@ SteeringStep Only(SteeringAction action) { return SteeringStep{action, 0, 0, 0, 
 SteeringStep SteeringStepOf(const platform::KeyStroke& key, const SteeringKeys& keys) {
   if (key.code == 0) {
     switch (key.scan) {
-      case kScanUp: return Move(0, 1, 0, 0);
-      case kScanDown: return Move(0, -1, 0, 0);
-      case kScanRight: return Move(1, 0, 0, 0);
-      case kScanLeft: return Move(-1, 0, 0, 0);
-      case kScanCtrlRight: return keys.sideways ? Move(0, 0, 0, 1) : SteeringStep{};
-      case kScanCtrlLeft: return keys.sideways ? Move(0, 0, 0, -1) : SteeringStep{};
-      default: return SteeringStep{};
+      case kScanUp:
+        return Move(0, 1, 0, 0);
+      case kScanDown:
+        return Move(0, -1, 0, 0);
+      case kScanRight:
+        return Move(1, 0, 0, 0);
+      case kScanLeft:
+        return Move(-1, 0, 0, 0);
+      case kScanCtrlRight:
+        return keys.sideways ? Move(0, 0, 0, 1) : SteeringStep{};
+      case kScanCtrlLeft:
+        return keys.sideways ? Move(0, 0, 0, -1) : SteeringStep{};
+      default:
+        return SteeringStep{};
     }
   }
   switch (key.code) {
-    case '+': return Move(0, 0, 1, 0);
-    case '-': return Move(0, 0, -1, 0);
-    case kSpace: return keys.otherLine ? Only(SteeringAction::kOtherLine) : SteeringStep{};
-    case kEnter: return Only(SteeringAction::kSubmit);
-    case kEsc: return Only(SteeringAction::kLeave);
-    default: return SteeringStep{};
+    case '+':
+      return Move(0, 0, 1, 0);
+    case '-':
+      return Move(0, 0, -1, 0);
+    case kSpace:
+      return keys.otherLine ? Only(SteeringAction::kOtherLine) : SteeringStep{};
+    case kEnter:
+      return Only(SteeringAction::kSubmit);
+    case kEsc:
+      return Only(SteeringAction::kLeave);
+    default:
+      return SteeringStep{};
   }
 }
 

@@ -71,5 +71,4 @@ using PairDrawing = void (*)(const PupilLine lines[2], int steered, int ox, int 
 // One step on the drawing page: the lines it holds taken off (drawn again in
 // XOR), the steered line moved by the step (a step that is no move leaves
 // it), and the lines drawn in XOR.
-void StepSteeredPair(SteeredPair& pair, const SteeringStep& step, PairDrawing draw, int ox,
-                     int oy);
+void StepSteeredPair(SteeredPair& pair, const SteeringStep& step, PairDrawing draw, int ox, int oy);

@@ -151,8 +151,8 @@ uint8_t WaitOneKey() {
 // not shown: its line and the answer with FAUX are shown until a key, then
 // both pages are made bare again and the editor's page is shown. Returns
 // the key.
-uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int16_t& page,
-                        int ox, int oy, const Image& box) {
+uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int16_t& page, int ox,
+                        int oy, const Image& box) {
   XorPupilLine(a, ox, oy);
   DrawEmptyAnswerBox();
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
@@ -176,8 +176,8 @@ uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int
 // expected line, the answer kept in the box and JUSTE; or, after the third
 // wrong answer, the expected line and its equation on the hidden page with
 // REPONSE.
-void DrawOutcome(const TypedAnswerExercise& ex, const TypedAnswerOutcome& outcome,
-                 int16_t& page, int ox, int oy, const Image& box) {
+void DrawOutcome(const TypedAnswerExercise& ex, const TypedAnswerOutcome& outcome, int16_t& page,
+                 int ox, int oy, const Image& box) {
   if (outcome.right) {
     XorPupilLine(outcome.answer, ox, oy);
   } else {
@@ -210,7 +210,8 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
   ClearWorkArea();
   DrawExerciseScreen(ex, ox, oy);
   SetVisualPage(page);
-  Describe(ex.said + "\nTapez l'équation réduite de la droite cherchée, puis Entrée.\nEsc : sortie.");
+  Describe(ex.said +
+           "\nTapez l'équation réduite de la droite cherchée, puis Entrée.\nEsc : sortie.");
 
   AnswerCells cells;
   TypedAnswerTries tries;
@@ -224,9 +225,7 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
     page = static_cast<int16_t>(1 - page);
     SetActivePage(page);
   };
-  tries.showWrong = [&](const PupilAnswer& a) {
-    return ShowWrongAnswer(ex, a, page, ox, oy, box);
-  };
+  tries.showWrong = [&](const PupilAnswer& a) { return ShowWrongAnswer(ex, a, page, ox, oy, box); };
   const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, row);
   if (outcome.lastKey != kEsc) DrawOutcome(ex, outcome, page, ox, oy, box);
 
@@ -241,7 +240,7 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
 
 void PlayTypedAnswerSeries(int16_t& page, int originX, int originY, ScoreRow& row,
                            const std::function<TypedAnswerExercise()>& nextExercise) {
-  Image box;  // the answer box as the pupil typed it
+  Image box;                       // the answer box as the pupil typed it
   int ox = originX, oy = originY;  // snapped to the grid by the first figure
   SetActivePage(1 - page);
   ClearWorkArea();
@@ -255,4 +254,3 @@ void PlayTypedAnswerSeries(int16_t& page, int originX, int originY, ScoreRow& ro
   SetActivePage(page);
   ClearWorkArea();
 }
-

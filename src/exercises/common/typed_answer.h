@@ -99,8 +99,8 @@ TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCel
 struct TypedAnswerExercise {
   int level = 0;
   ExpectedLine line;
-  int topic = 0;          // the family, for the results
-  std::string question;   // the question in words, for the results
+  int topic = 0;         // the family, for the results
+  std::string question;  // the question in words, for the results
   // The family's own part of the figure, over the grid and the axes, given
   // the origin pixel.
   std::function<void(int ox, int oy)> drawFigure;

@@ -263,7 +263,7 @@ std::string SpokenRegion(const HatchSystem& system, int code) {
   for (int i = 0; i < system.count; ++i) {
     const Frontier& f = system.frontiers[i];
     const bool lower = (code >> (system.count - 1 - i)) & 1;
-    const char* side = f.den != 0 ? (lower ? "au-dessous" : "au-dessus")
+    const char* side = f.den != 0                ? (lower ? "au-dessous" : "au-dessus")
                        : (lower == (f.num <= 0)) ? "à gauche"
                                                  : "à droite";
     said += std::string(i == 0 ? " " : ", ") + side + " de la frontière " + std::to_string(i + 1);
@@ -437,9 +437,9 @@ void ShowSolved(const HatchSystem& system, int16_t& page, uint8_t& lastKey) {
   const int solution = RegionCode(system.frontiers, system.count, system.seedX, system.seedY);
   RepaintHatchPage(system, false, solution, system.seedX, system.seedY);
   system.drawBox();
-  ShowVerdict(kVerdictRight, kRightText, 400, 1,
-              "Les solutions du système sont dans " + SpokenRegion(system, solution) +
-                  ", en bleu.");
+  ShowVerdict(
+      kVerdictRight, kRightText, 400, 1,
+      "Les solutions du système sont dans " + SpokenRegion(system, solution) + ", en bleu.");
   SetPointerPage(page);
   SetVisualPage(page);
   system.countRight();

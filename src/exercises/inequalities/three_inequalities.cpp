@@ -153,18 +153,17 @@ void PlayThreeInequalities(int16_t page, ScoreRow& row) {
     hs.titleX = 25;
     for (int i = 0; i < 3; ++i) {
       const Frontier& f = system.frontiers[i];
-      hs.said += (i == 0 ? "" : " ; ") +
-                 SpokenCartesianInequality(f.num, f.den, f.den * f.y0 - f.num * f.x0,
-                                           system.relations[i]);
+      hs.said +=
+          (i == 0 ? "" : " ; ") +
+          SpokenCartesianInequality(f.num, f.den, f.den * f.y0 - f.num * f.x0, system.relations[i]);
     }
     const int solution = system.solution;
     hs.judge = [solution](const int* flags) { return ThreeInequalitiesJudge(flags, solution); };
     hs.judged = [&](const int* flags, bool right) {
-      TellJudgedAnswer({kTopicInequalities, 2, row.exercises[2], attempt,
-                        platform::AnswerKind::kHatched,
-                        std::string("Hachurer les parties ne convenant pas : ") +
-                            TriangleSystemText(system),
-                        HatchedRegionsText(flags, 3), ExpectedHatching(system), right});
+      TellJudgedAnswer(
+          {kTopicInequalities, 2, row.exercises[2], attempt, platform::AnswerKind::kHatched,
+           std::string("Hachurer les parties ne convenant pas : ") + TriangleSystemText(system),
+           HatchedRegionsText(flags, 3), ExpectedHatching(system), right});
     };
     hs.countWrong = countAttempt;
     hs.countRight = [&] {

@@ -10,10 +10,10 @@
 
 struct TriangleSystem {
   int ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0;
-  int u = 0, v = 0;           // the vector that places C from B
-  Frontier frontiers[3];      // AB through A, AC through A, BC through C
-  int sx = 0, sy = 0;         // the solution point
-  int solution = 0;           // its region code, 0..7
+  int u = 0, v = 0;       // the vector that places C from B
+  Frontier frontiers[3];  // AB through A, AC through A, BC through C
+  int sx = 0, sy = 0;     // the solution point
+  int solution = 0;       // its region code, 0..7
   char relations[3] = {'>', '>', '>'};
 };
 

@@ -61,7 +61,7 @@ struct TwoExercise {
   TwoInequalitySystem system;
   SteeredPair pair;  // the pupil's frontiers
   HatchState hatch;
-  int attempt = 0;   // the tries of this system counted so far
+  int attempt = 0;  // the tries of this system counted so far
 };
 
 void CountAttempt(TwoExercise& ex) {
@@ -112,9 +112,9 @@ std::string SpokenPupilFrontier(const PupilLine& l, int number) {
 }
 
 void DescribeSteering(const TwoExercise& ex) {
-  Describe("Partie 1 : tracer les frontières.\nLe système : " + SpokenTwoSystem(ex.system, ex.level) +
-           ".\n" + SpokenPupilFrontier(ex.pair.lines[0], 1) + '\n' +
-           SpokenPupilFrontier(ex.pair.lines[1], 2) +
+  Describe("Partie 1 : tracer les frontières.\nLe système : " +
+           SpokenTwoSystem(ex.system, ex.level) + ".\n" + SpokenPupilFrontier(ex.pair.lines[0], 1) +
+           '\n' + SpokenPupilFrontier(ex.pair.lines[1], 2) +
            "\nFlèches : le vecteur de la frontière choisie ; plus et moins : son point ; Espace : "
            "l'autre frontière ; Entrée : valider. Esc : sortie.");
 }
@@ -156,7 +156,8 @@ void ChangeFrontier(TwoExercise& ex, const SteeringStep& step) {
   AnnounceSelected(ex);
 }
 
-// The first half of the exercise ("Partie 1"): until both frontiers are right (true) or Esc (false).
+// The first half of the exercise ("Partie 1"): until both frontiers are right (true) or Esc
+// (false).
 bool SteerFrontiers(TwoExercise& ex) {
   ex.pair.steered = 0;
   DrawSteeringScreen(ex);
@@ -164,13 +165,16 @@ bool SteerFrontiers(TwoExercise& ex) {
   for (;;) {
     const SteeringStep step = ReadSteeringStep(kPairKeys);
     switch (step.action) {
-      case SteeringAction::kMove: ChangeFrontier(ex, step); break;
+      case SteeringAction::kMove:
+        ChangeFrontier(ex, step);
+        break;
       case SteeringAction::kOtherLine:
         ex.pair.steered = 1 - ex.pair.steered;
         DrawSteeringScreen(ex);
         AnnounceSelected(ex);
         break;
-      case SteeringAction::kLeave: return false;
+      case SteeringAction::kLeave:
+        return false;
       case SteeringAction::kSubmit: {
         const bool right1 = PupilFrontierRight(ex.pair.lines[0], ex.system.lines[0]);
         const bool right2 = PupilFrontierRight(ex.pair.lines[1], ex.system.lines[1]);
@@ -189,7 +193,8 @@ bool SteerFrontiers(TwoExercise& ex) {
         DrawSteeringScreen(ex);
         break;
       }
-      case SteeringAction::kNone: break;
+      case SteeringAction::kNone:
+        break;
     }
   }
 }
@@ -224,8 +229,9 @@ bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
   hs.judged = [&ex, solution](const int* flags, bool right) {
     int expected[4] = {1, 1, 1, 1};
     expected[solution] = 0;
-    TellTwoAnswer(ex, platform::AnswerKind::kHatched, "Hachurer les parties ne convenant pas : ",
-                  HatchedRegionsText(flags, 2), HatchedRegionsText(expected, 2), right);
+    TellTwoAnswer(ex, platform::AnswerKind::kHatched,
+                  "Hachurer les parties ne convenant pas : ", HatchedRegionsText(flags, 2),
+                  HatchedRegionsText(expected, 2), right);
   };
   hs.countWrong = [&ex] { CountAttempt(ex); };
   hs.countRight = [&ex] {
@@ -374,7 +380,8 @@ void WriteCartesianInequality(int num, int den, int k, char relation, int row, i
 
 std::string SpokenReducedInequality(int num, int den, int p, char relation) {
   const std::string equation = SpokenReducedEquation(num, den, p * den, den);
-  const std::string right = equation.substr(equation.find(" égale ") + std::string(" égale").size());
+  const std::string right =
+      equation.substr(equation.find(" égale ") + std::string(" égale").size());
   return std::string(relation == '<' ? "y inférieur à" : "y supérieur à") + right;
 }
 
@@ -428,8 +435,7 @@ bool PupilFrontierRight(const PupilLine& pupil, const InequalityLine& line) {
 
 bool PupilFrontiersCoincide(const PupilLine& a, const PupilLine& b) {
   if (a.dx == 0 || b.dx == 0) return a.dx == 0 && b.dx == 0;
-  return a.p == b.p &&
-         static_cast<double>(a.dy) / a.dx == static_cast<double>(b.dy) / b.dx;
+  return a.p == b.p && static_cast<double>(a.dy) / a.dx == static_cast<double>(b.dy) / b.dx;
 }
 
 bool TwoInequalitiesJudge(const int* flags, int solution) {

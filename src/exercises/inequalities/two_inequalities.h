@@ -20,10 +20,10 @@ struct InequalityLine {
 };
 
 struct TwoInequalitySystem {
-  int cx = 1, cy = 0;          // the common point of the frontiers
+  int cx = 1, cy = 0;  // the common point of the frontiers
   InequalityLine lines[2];
-  int sx = 0, sy = 0;          // the solution point
-  int solution = 0;            // its region code, 0..3
+  int sx = 0, sy = 0;              // the solution point
+  int solution = 0;                // its region code, 0..3
   char relations[2] = {'>', '>'};  // '<': the solutions lie below
 };
 

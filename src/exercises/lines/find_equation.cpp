@@ -127,8 +127,7 @@ void ShowOutcome(const FindEquationFigure& f, int level, bool right, int ox, int
 std::string Question(const FindEquationFigure& f, int level) {
   if (level == kMedianLevel)
     return "Equation de la médiane issue de A du triangle A" + PointText(f.xA - f.dx, f.yA - f.dy) +
-           " B" + PointText(f.xA + f.vx, f.yA + f.vy) + " C" +
-           PointText(f.xA - f.vx, f.yA - f.vy);
+           " B" + PointText(f.xA + f.vx, f.yA + f.vy) + " C" + PointText(f.xA - f.vx, f.yA - f.vy);
   return "Equation de la droite tracée, qui passe par " + PointText(f.xA, f.yA) + " et " +
          PointText(f.xA + f.dx, f.yA + f.dy);
 }
@@ -138,17 +137,19 @@ std::string Question(const FindEquationFigure& f, int level) {
 void DescribeFigure(const FindEquationFigure& f, int level) {
   std::string said;
   if (level == kMedianLevel) {
-    said = std::string(kMedianTitle) + "\nLe triangle ABC est tracé : " +
-           SpokenPoint("A", f.xA - f.dx, f.yA - f.dy) + ", " +
+    said = std::string(kMedianTitle) +
+           "\nLe triangle ABC est tracé : " + SpokenPoint("A", f.xA - f.dx, f.yA - f.dy) + ", " +
            SpokenPoint("B", f.xA + f.vx, f.yA + f.vy) + ", " +
            SpokenPoint("C", f.xA - f.vx, f.yA - f.vy) +
            ".\nTapez l'équation réduite de la médiane issue de A, puis Entrée.";
   } else {
     said = std::string(kLineTitleRight) + '\n';
     if (f.dx == 0)
-      said += "Une droite verticale est tracée ; elle passe par " + SpokenPoint("", f.xA, f.yA) + '.';
+      said +=
+          "Une droite verticale est tracée ; elle passe par " + SpokenPoint("", f.xA, f.yA) + '.';
     else if (f.dy == 0)
-      said += "Une droite horizontale est tracée ; elle passe par " + SpokenPoint("", f.xA, f.yA) + '.';
+      said +=
+          "Une droite horizontale est tracée ; elle passe par " + SpokenPoint("", f.xA, f.yA) + '.';
     else
       said += "Une droite est tracée ; elle passe par les points marqués de coordonnées " +
               SpokenFraction(f.xA, 1) + " ; " + SpokenFraction(f.yA, 1) + " et " +
@@ -224,8 +225,8 @@ FindEquationFigure DrawFindEquationFigure(int level) {
   return f;
 }
 
-bool FindEquationAnswerRight(const FindEquationFigure& f, bool typedX, int mNum, int mDen,
-                             int pNum, int pDen) {
+bool FindEquationAnswerRight(const FindEquationFigure& f, bool typedX, int mNum, int mDen, int pNum,
+                             int pDen) {
   return TypedAnswerRight(LineOf(f), PupilAnswer{typedX ? "x=" : "y=", mNum, mDen, pNum, pDen});
 }
 

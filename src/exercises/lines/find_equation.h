@@ -36,8 +36,8 @@ bool MedianTriangleInView(const FindEquationFigure& figure);
 // Whether a typed answer (ReadAnswer's left side and integers) is the line:
 // the same slope and intercept as exact values for a slanted or horizontal
 // line, "x=" and the abscissa for a vertical one.
-bool FindEquationAnswerRight(const FindEquationFigure& f, bool typedX, int mNum, int mDen,
-                             int pNum, int pDen);
+bool FindEquationAnswerRight(const FindEquationFigure& f, bool typedX, int mNum, int mDen, int pNum,
+                             int pDen);
 
 // The family's entry (exercises/families.h): the series of exercises at
 // shell.level (0..2) until Esc at the end of an exercise, counted into the

@@ -73,9 +73,10 @@ std::string SpokenGiven(const LineExercise& ex) {
   if (ex.level == 1 && t.dx != 0 && t.dy % t.dx != 0 && (t.dx == 2 || t.dx == 4 || t.dx == 5)) {
     const int a = std::abs(t.dy);
     const int decimals = t.dx == 4 ? (100 * (a % t.dx)) / t.dx : (10 * (a % t.dx)) / t.dx;
-    std::string said = "y égale " + SpokenDecimal(std::string(t.dy < 0 ? "-" : "") +
-                                                  std::to_string(a / t.dx) + ',' +
-                                                  std::to_string(decimals)) + " x";
+    std::string said = "y égale " +
+                       SpokenDecimal(std::string(t.dy < 0 ? "-" : "") + std::to_string(a / t.dx) +
+                                     ',' + std::to_string(decimals)) +
+                       " x";
     if (t.p != 0) said += (t.p < 0 ? " moins " : " plus ") + std::to_string(std::abs(t.p));
     return said;
   }
@@ -85,10 +86,11 @@ std::string SpokenGiven(const LineExercise& ex) {
 
 // The exercise in words: the equation to draw and the keys that steer.
 void DescribeLineExercise(const LineExercise& ex) {
-  std::string said = "Tracez la droite dont l'équation est donnée.\nL'équation donnée : " +
-                     SpokenGiven(ex) + ".\nVotre droite : " + SpokenSteered(ex.current) +
-                     "\nFlèches haut et bas : la deuxième coordonnée du vecteur ; flèches "
-                     "droite et gauche : la première ; plus et moins : le point monte ou descend.";
+  std::string said =
+      "Tracez la droite dont l'équation est donnée.\nL'équation donnée : " + SpokenGiven(ex) +
+      ".\nVotre droite : " + SpokenSteered(ex.current) +
+      "\nFlèches haut et bas : la deuxième coordonnée du vecteur ; flèches "
+      "droite et gauche : la première ; plus et moins : le point monte ou descend.";
   if (ex.withTranslation) said += "\nContrôle et flèches : le point va à droite ou à gauche.";
   Describe(said + "\nEntrée : valider. Esc : sortie.");
 }
@@ -263,8 +265,8 @@ std::string GivenEquationText(const LineExercise& ex) {
   if (!decimal) return LineThroughText(t.dy, t.dx, t.h, t.p);
   const int a = std::abs(t.dy);
   const int decimals = t.dx == 4 ? 100 * (a % 4) / 4 : 10 * (a % t.dx) / t.dx;
-  std::string text = std::string("y=") + (t.dy < 0 ? "-" : "") + std::to_string(a / t.dx) +
-                     "," + std::to_string(decimals) + "x";
+  std::string text = std::string("y=") + (t.dy < 0 ? "-" : "") + std::to_string(a / t.dx) + "," +
+                     std::to_string(decimals) + "x";
   if (t.p != 0) text += (t.p > 0 ? "+" : "") + std::to_string(t.p);
   return text;
 }
@@ -273,11 +275,10 @@ std::string GivenEquationText(const LineExercise& ex) {
 void TellLine(const LineExercise& ex, const ScoreRow& row, int attempt, bool right) {
   const SteeredLine& c = ex.current;
   const SteeredLine& t = ex.target;
-  TellJudgedAnswer({ex.topic, ex.level, row.exercises[ex.level], attempt,
-                    platform::AnswerKind::kSteered,
-                    "Tracez la droite dont l'équation est donnée : " + GivenEquationText(ex),
-                    LineThroughText(c.dy, c.dx, c.h, c.p), LineThroughText(t.dy, t.dx, t.h, t.p),
-                    right});
+  TellJudgedAnswer(
+      {ex.topic, ex.level, row.exercises[ex.level], attempt, platform::AnswerKind::kSteered,
+       "Tracez la droite dont l'équation est donnée : " + GivenEquationText(ex),
+       LineThroughText(c.dy, c.dx, c.h, c.p), LineThroughText(t.dy, t.dx, t.h, t.p), right});
 }
 
 // The tries of one exercise, until the line is right or the answer is shown
@@ -312,8 +313,7 @@ bool PlayLineTries(LineExercise& ex, int16_t& page, ShellState& shell, ScoreRow&
 }  // namespace
 
 bool WithTranslation(int topic, int level) {
-  return (topic == kTopicReducedLine && level == 2) ||
-         (topic == kTopicCartesianLine && level == 1);
+  return (topic == kTopicReducedLine && level == 2) || (topic == kTopicCartesianLine && level == 1);
 }
 
 SteeredLine DrawLineTarget(int topic, int level, TargetHistory& history) {
@@ -349,8 +349,7 @@ SteeredLine DrawLineTarget(int topic, int level, TargetHistory& history) {
 
 bool DirectionMatches(const SteeredLine& line, const SteeredLine& target) {
   if (line.dx != 0 && target.dx != 0)
-    return static_cast<double>(line.dy) / line.dx ==
-           static_cast<double>(target.dy) / target.dx;
+    return static_cast<double>(line.dy) / line.dx == static_cast<double>(target.dy) / target.dx;
   return line.dx == target.dx && line.dy != 0;
 }
 

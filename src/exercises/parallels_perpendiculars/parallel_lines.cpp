@@ -59,9 +59,12 @@ std::string SpokenIJ(int ux, int uy) {
   std::string said;
   auto term = [&](int k, const char* letter) {
     if (k == 0) return;
-    const std::string magnitude = (std::abs(k) == 1 ? "" : std::to_string(std::abs(k)) + ' ') + letter;
-    if (said.empty()) said = (k < 0 ? "moins " : "") + magnitude;
-    else said += (k < 0 ? " moins " : " plus ") + magnitude;
+    const std::string magnitude =
+        (std::abs(k) == 1 ? "" : std::to_string(std::abs(k)) + ' ') + letter;
+    if (said.empty())
+      said = (k < 0 ? "moins " : "") + magnitude;
+    else
+      said += (k < 0 ? " moins " : " plus ") + magnitude;
   };
   term(ux, "i");
   term(uy, "j");
@@ -90,9 +93,9 @@ std::string SpokenParallelQuestion(const ParallelFigure& f, int level) {
              SpokenPoint("A", f.centreX, f.centreY) + '.';
       break;
   }
-  return said + "\nLa droite d passe par les points marqués de coordonnées " +
-         SpokenInteger(f.Bx) + " ; " + SpokenInteger(f.By) + " et " + SpokenInteger(f.Bx + f.Q) +
-         " ; " + SpokenInteger(f.By + f.P) + '.';
+  return said + "\nLa droite d passe par les points marqués de coordonnées " + SpokenInteger(f.Bx) +
+         " ; " + SpokenInteger(f.By) + " et " + SpokenInteger(f.Bx + f.Q) + " ; " +
+         SpokenInteger(f.By + f.P) + '.';
 }
 
 // The line d with its crosses and the point the level names A.

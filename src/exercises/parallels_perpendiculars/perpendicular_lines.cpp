@@ -117,8 +117,8 @@ void WritePerpendicularTitle(const PerpendicularFigure& f, int level) {
 }
 
 std::string PerpendicularQuestion(const PerpendicularFigure& f, int level) {
-  if (level == 0) return "Médiatrice du segment [AB] ; A" + PointText(f.Ax, f.Ay) + " B" +
-                         PointText(f.Bx, f.By);
+  if (level == 0)
+    return "Médiatrice du segment [AB] ; A" + PointText(f.Ax, f.Ay) + " B" + PointText(f.Bx, f.By);
   if (level == 1)
     return "Equation de la hauteur issue de A du triangle A" + PointText(f.Ax, f.Ay) + " B" +
            PointText(f.Bx, f.By) + " C" + PointText(f.Cx, f.Cy);
@@ -134,8 +134,8 @@ ExpectedLine PerpendicularLine(const PerpendicularFigure& f) {
 }
 
 constexpr TypedAnswerFigures<PerpendicularFigure> kPerpendicularFigures{
-    kTopicPerpendiculars,  DrawPerpendicularFigure, PerpendicularLine,
-    PerpendicularQuestion, DrawPerpendicularLines,  WritePerpendicularTitle,
+    kTopicPerpendiculars,       DrawPerpendicularFigure, PerpendicularLine,
+    PerpendicularQuestion,      DrawPerpendicularLines,  WritePerpendicularTitle,
     SpokenPerpendicularQuestion};
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 constexpr double kSolutionTolerance = 0.000001;
 constexpr int kWrongPauseMs = 700;
 
@@ -151,8 +150,7 @@ std::string SystemText(const SystemExercise& ex) {
 }
 
 // The answer of the number of solutions, as the choice list's item.
-const char* const kCaseIds[3] = {"un-couple-solution", "infinite-de-solutions",
-                                 "aucune-solution"};
+const char* const kCaseIds[3] = {"un-couple-solution", "infinite-de-solutions", "aucune-solution"};
 
 void TellSystemAnswer(const SystemExercise& ex, platform::AnswerKind kind, const char* question,
                       const std::string& answer, const std::string& expected, bool right) {
@@ -180,8 +178,10 @@ std::string SpokenSystemEquation(const SystemLine& l) {
   const int b = -l.b;
   if (b != 0) {
     const std::string magnitude = (std::abs(b) == 1 ? "" : std::to_string(std::abs(b)) + ' ') + "y";
-    if (said.empty()) said = (b < 0 ? "moins " : "") + magnitude;
-    else said += (b < 0 ? " moins " : " plus ") + magnitude;
+    if (said.empty())
+      said = (b < 0 ? "moins " : "") + magnitude;
+    else
+      said += (b < 0 ? " moins " : " plus ") + magnitude;
   }
   return said + " égale " + SpokenInteger(-l.b * l.c);
 }
@@ -304,8 +304,7 @@ bool SteerBothLines(SystemExercise& ex) {
         TellWrongLines(ex);
         // Both pages brought to the current picture, the verdict added.
         ChangeLines(ex, SteeringStep{});
-        ShowVerdict(kVerdictWrong, kWrongText, 403, 1,
-                    WrongLinesSaid(ex));
+        ShowVerdict(kVerdictWrong, kWrongText, 403, 1, WrongLinesSaid(ex));
         ShowPage(ex.page);
         Delay(kWrongPauseMs);
         break;  // the next try
@@ -431,9 +430,10 @@ void SolveSystem(SystemExercise& ex) {
   SetActivePage(1 - ex.page);
   int choice = 0;
   bool wrongJustShown = false;
-  Describe("Partie 2 : résoudre le système.\nLes deux droites sont justes. Combien le système a-t-il "
-           "de solutions ?\nUn couple solution.\nInfinité de solutions.\nAucune solution.\n"
-           "Flèche haut et flèche bas : choisir. Entrée : valider. Esc : sortie.");
+  Describe(
+      "Partie 2 : résoudre le système.\nLes deux droites sont justes. Combien le système a-t-il "
+      "de solutions ?\nUn couple solution.\nInfinité de solutions.\nAucune solution.\n"
+      "Flèche haut et flèche bas : choisir. Entrée : valider. Esc : sortie.");
   AnnounceChoice(choice);
   for (;;) {
     if (!wrongJustShown) {
@@ -458,8 +458,9 @@ void SolveSystem(SystemExercise& ex) {
     const bool right = choice == ex.system.systemCase;
     // A pair of solutions chosen right is judged with the pair typed.
     if (!right || choice != kOneSolution)
-      TellSystemAnswer(ex, platform::AnswerKind::kChoice, "Nombre de solutions du système : ",
-                       kCaseIds[choice], kCaseIds[ex.system.systemCase], right);
+      TellSystemAnswer(ex, platform::AnswerKind::kChoice,
+                       "Nombre de solutions du système : ", kCaseIds[choice],
+                       kCaseIds[ex.system.systemCase], right);
     if (!right) {
       ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
       Delay(kWrongPauseMs);
@@ -526,9 +527,8 @@ EquationSystem DrawEquationSystem(int level) {
 
 bool PupilLinesCoincide(const PupilLine& first, const PupilLine& second) {
   if (first.dx == 0 || second.dx == 0) return first.dx == 0 && second.dx == 0;
-  return first.p == second.p &&
-         static_cast<long long>(first.dy) * second.dx ==
-             static_cast<long long>(second.dy) * first.dx;
+  return first.p == second.p && static_cast<long long>(first.dy) * second.dx ==
+                                    static_cast<long long>(second.dy) * first.dx;
 }
 
 bool PupilLineRight(const PupilLine& pupil, const SystemLine& line) {
@@ -552,8 +552,9 @@ bool SolutionRight(const EquationSystem& system, int level, double x, double y) 
 void RunEquationSystems(ShellState& shell, ScoreBook& book) {
   int16_t& page = shell.page;
   const int level = shell.level == 0 ? 0 : 1;
-  SystemExercise ex{page, shell, book.rows[kTopicEquationSystems], level,
-                    shell.originX, shell.originY, {}, {}, 0};
+  SystemExercise ex{
+      page, shell, book.rows[kTopicEquationSystems], level, shell.originX, shell.originY, {},
+      {},   0};
   for (;;) {
     ex.system = DrawEquationSystem(level);
     CountExercise(ex.row, level);

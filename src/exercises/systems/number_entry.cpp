@@ -174,9 +174,11 @@ bool FitsNumberEntry(int num, int den, double tolerance) {
   // A decimal: the sign and the whole part, then the point and as many
   // decimals as the cells left allow.
   const double value = static_cast<double>(num) / den;
-  const int whole = static_cast<int>(std::to_string(static_cast<long long>(std::fabs(value))).size());
+  const int whole =
+      static_cast<int>(std::to_string(static_cast<long long>(std::fabs(value))).size());
   const int used = (value < 0 ? 1 : 0) + whole;
-  for (int decimals = 0; used + (decimals > 0 ? 1 + decimals : 0) <= kNumberEntryCells; ++decimals) {
+  for (int decimals = 0; used + (decimals > 0 ? 1 + decimals : 0) <= kNumberEntryCells;
+       ++decimals) {
     const double scale = std::pow(10.0, decimals);
     if (std::fabs(std::round(value * scale) / scale - value) < tolerance) return true;
   }

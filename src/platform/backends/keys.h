@@ -97,22 +97,23 @@ using KeySet = uint32_t;
 constexpr KeySet kTakesEnter = 1u << 0;
 constexpr KeySet kTakesEsc = 1u << 1;
 constexpr KeySet kTakesSpace = 1u << 2;
-constexpr KeySet kTakesDigits = 1u << 3;     // 0..9, -, / and Backspace
-constexpr KeySet kTakesEquation = 1u << 4;   // x, y and +
-constexpr KeySet kTakesUpDown = 1u << 5;     // Up and Down
-constexpr KeySet kTakesLeftRight = 1u << 6;  // Left and Right
-constexpr KeySet kTakesCtrlArrows = 1u << 7; // Ctrl+Left and Ctrl+Right
-constexpr KeySet kTakesSigns = 1u << 8;      // + and -
-constexpr KeySet kTakesPrint = 1u << 9;      // I
-constexpr KeySet kTakesCourse = 1u << 10;    // C (as F9)
-constexpr KeySet kTakesPoint = 1u << 11;     // the point and the comma of a decimal
+constexpr KeySet kTakesDigits = 1u << 3;      // 0..9, -, / and Backspace
+constexpr KeySet kTakesEquation = 1u << 4;    // x, y and +
+constexpr KeySet kTakesUpDown = 1u << 5;      // Up and Down
+constexpr KeySet kTakesLeftRight = 1u << 6;   // Left and Right
+constexpr KeySet kTakesCtrlArrows = 1u << 7;  // Ctrl+Left and Ctrl+Right
+constexpr KeySet kTakesSigns = 1u << 8;       // + and -
+constexpr KeySet kTakesPrint = 1u << 9;       // I
+constexpr KeySet kTakesCourse = 1u << 10;     // C (as F9)
+constexpr KeySet kTakesPoint = 1u << 11;      // the point and the comma of a decimal
 
 // The sets of the common waits.
 constexpr KeySet kKeysNone = 0;
 constexpr KeySet kKeysMenu = kTakesUpDown | kTakesEnter | kTakesEsc;
 constexpr KeySet kKeysAnswer = kTakesDigits | kTakesEquation | kTakesEnter | kTakesEsc;
 constexpr KeySet kKeysNumber = kTakesDigits | kTakesPoint | kTakesEnter | kTakesEsc;
-constexpr KeySet kKeysSteer = kTakesUpDown | kTakesLeftRight | kTakesSigns | kTakesEnter | kTakesEsc;
+constexpr KeySet kKeysSteer =
+    kTakesUpDown | kTakesLeftRight | kTakesSigns | kTakesEnter | kTakesEsc;
 // "Pressez une touche": any key goes on, Esc also leaves where it can.
 constexpr KeySet kKeysContinue = kTakesSpace | kTakesEnter | kTakesEsc;
 

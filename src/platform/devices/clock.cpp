@@ -28,7 +28,6 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
   y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-
 LocalTime ReadLocalTime() {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
@@ -51,8 +50,8 @@ bool ParseClock(const std::string& text, LocalTime& time) {
   char tail;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &y, &mo, &d, &h, &mi, &tail) != 5)
     return false;
-  if (y < 1980 || y > 2099 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 ||
-      mi < 0 || mi > 59)
+  if (y < 1980 || y > 2099 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 ||
+      mi > 59)
     return false;
   int cy, cm, cd;
   const long days = DaysFromCivil(y, mo, d);

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-
 namespace platform {
 
 namespace {
@@ -112,8 +111,8 @@ class QueuePrinter final : public GatheringPrinter {
     const char* name = queue.name.c_str();
     const int job = cupsCreateJob(http, name, title.c_str(), 0, nullptr);
     if (job == 0) return false;
-    bool ok = cupsStartDocument(http, name, job, "document", CUPS_FORMAT_TEXT, 1) ==
-              HTTP_STATUS_CONTINUE;
+    bool ok =
+        cupsStartDocument(http, name, job, "document", CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
     if (ok) {
       ok = cupsWriteRequestData(http, text.data(), text.size()) == HTTP_STATUS_CONTINUE;
       // The document is ended in every case: the request must be read back.
@@ -154,7 +153,8 @@ std::unique_ptr<PrinterDevice> CreateOptionPrinter(const std::string& value, std
   const std::string asFile = " (un fichier s'écrit file:" + value + " ou ./" + value + ")";
   switch (LookUpQueue(target.name)) {
     case QueueLookup::kUnknown:
-      error = "--printer " + value + " : le serveur d'impression ne connaît pas cette file" + asFile;
+      error =
+          "--printer " + value + " : le serveur d'impression ne connaît pas cette file" + asFile;
       return nullptr;
     case QueueLookup::kUnreachable:
       warning = "--printer " + value +

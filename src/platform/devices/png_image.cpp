@@ -11,8 +11,8 @@
 
 namespace platform {
 
-bool WritePng(const std::string& path, const uint8_t* indices, const Rgb palette[16],
-              int width, int height, std::string& error) {
+bool WritePng(const std::string& path, const uint8_t* indices, const Rgb palette[16], int width,
+              int height, std::string& error) {
   std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
   for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
     const Rgb& c = palette[indices[i] & 15];

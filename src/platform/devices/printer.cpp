@@ -26,8 +26,8 @@ constexpr int kStallMs = 5000;
 // Opens `path` to append a printing, never blocking (a FIFO without reader
 // is refused at once); -1 unless it is a regular file or a character device.
 int OpenForPrinting(const std::string& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                      0666);
+  const int fd =
+      open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode))) {
@@ -191,15 +191,14 @@ std::string NameCreatedFor(const std::string& path) {
   struct stat st {};
   // A loop is told by stat before this is reached; the count only bounds
   // a chain changed meanwhile.
-  for (int links = 0; links < 40 && lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-       ++links) {
+  for (int links = 0; links < 40 && lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode); ++links) {
     std::string target(static_cast<size_t>(st.st_size) + 256, '\0');
     const ssize_t n = readlink(name.c_str(), &target[0], target.size());
     if (n <= 0) break;
     target.resize(static_cast<size_t>(n));
     const std::string::size_type slash = name.find_last_of('/');
     name = target[0] == '/' || slash == std::string::npos ? target
-                                                           : name.substr(0, slash + 1) + target;
+                                                          : name.substr(0, slash + 1) + target;
   }
   return name;
 }
@@ -231,8 +230,9 @@ bool CheckPrinterFile(const std::string& path, std::string& why) {
     } else if (access(path.c_str(), W_OK) != 0) {
       why = "on ne peut pas y écrire";
     } else if (S_ISREG(st.st_mode) && AppendOnlyFile(path)) {
-      why = "ce fichier ne peut que s'allonger (attribut « a », chattr +a) ; une impression "
-            "qui échoue ne pourrait pas en être retirée";
+      why =
+          "ce fichier ne peut que s'allonger (attribut « a », chattr +a) ; une impression "
+          "qui échoue ne pourrait pas en être retirée";
     } else {
       return true;
     }
@@ -245,8 +245,9 @@ bool CheckPrinterFile(const std::string& path, std::string& why) {
     why = link.empty() ? "c'est un dossier" : "c'est un lien vers le dossier " + created;
     return false;
   }
-  const std::string folder =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : created.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : created.substr(0, slash);
   if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     why = link + "le dossier " + folder + " n'existe pas";
     return false;

@@ -106,8 +106,7 @@ std::string KeyName(const KeyStroke& key) {
   return Cp437ToUtf8(std::string(1, static_cast<char>(key.code)));
 }
 
-bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
-                 std::string& error) {
+bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
   events.clear();
   int lineNo = 0;
   const char* const kNoControlCode =

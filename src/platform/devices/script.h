@@ -41,8 +41,7 @@ struct ScriptEvent {
 
 // Parses a whole script. On a malformed line returns false with `error`
 // naming the line, in French ("ligne 3 : touche inconnue « Entr »").
-bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events,
-                 std::string& error);
+bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
 
 // One script line for an event (without the line end).
 std::string ScriptLine(const ScriptEvent& event);

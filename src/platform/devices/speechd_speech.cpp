@@ -22,9 +22,7 @@ class SpeechDispatcher : public SpeechDevice {
     spd_cancel(connection_);
     spd_say(connection_, SPD_MESSAGE, SpeakableText(text).c_str());
   }
-  void Announce(const std::string& text) override {
-    spd_say(connection_, SPD_TEXT, text.c_str());
-  }
+  void Announce(const std::string& text) override { spd_say(connection_, SPD_TEXT, text.c_str()); }
 
  private:
   SPDConnection* connection_;
@@ -56,8 +54,9 @@ std::unique_ptr<SpeechDevice> CreateSpeechDispatcher(std::string& warning) {
   if (!connection) {
     // The library's reason is long and in English: the pupil is told what
     // matters, in one line.
-    warning = "--speak : pas de synthèse vocale (speech-dispatcher ne répond pas ni ne démarre) ; "
-              "le programme continue sans voix";
+    warning =
+        "--speak : pas de synthèse vocale (speech-dispatcher ne répond pas ni ne démarre) ; "
+        "le programme continue sans voix";
     std::free(error);
     return nullptr;
   }

@@ -209,7 +209,7 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& byte
   if (fd < 0) {
     const int why = errno;
     struct stat st {};
-    error = ioResult == 2   ? "fichier introuvable"
+    error = ioResult == 2 ? "fichier introuvable"
             : ioResult == 5 && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
                 ? (S_ISDIR(st.st_mode) ? "c'est un dossier, pas un fichier"
                                        : "ce n'est pas un fichier ordinaire")
@@ -307,8 +307,7 @@ bool LineFile::StartAppending(std::string& error) {
     int ioResult = 0;
     const int in = OpenRegularFile(path_, ioResult, &read);
     if (in >= 0) {
-      if (read == identity_ && pread(in, &last, 1, static_cast<off_t>(size_ - 1)) != 1)
-        last = '\n';
+      if (read == identity_ && pread(in, &last, 1, static_cast<off_t>(size_ - 1)) != 1) last = '\n';
       close(in);
     }
   }
@@ -355,7 +354,9 @@ std::unique_ptr<LineFile> LineFile::Create(const std::string& path, const std::s
   if (regular) {
     for (const FileIdentity& other : keep) {
       if (other == id) {
-        error = "ce fichier sert déjà à ce lancement (script, enregistrement ou imprimante) ; il serait écrasé";
+        error =
+            "ce fichier sert déjà à ce lancement (script, enregistrement ou imprimante) ; il "
+            "serait écrasé";
         close(fd);
         if (created) unlink(path.c_str());
         return nullptr;
@@ -393,7 +394,8 @@ bool LineFile::Write(const std::string& line) {
       lseek(fd_, static_cast<off_t>(size_), SEEK_SET);
   }
   failed_ = true;
-  std::fprintf(stderr, "vuridi-rezuruz: écriture impossible dans %s %s (%s) ; le programme s'arrête\n",
+  std::fprintf(stderr,
+               "vuridi-rezuruz: écriture impossible dans %s %s (%s) ; le programme s'arrête\n",
                what_.c_str(), path_.c_str(), FileErrorText(why).c_str());
   return false;
 }

@@ -78,8 +78,8 @@ class LineFile {
   // `append`, Start keeps the lines the file holds and the new ones go
   // after them (a last line without its end is ended first).
   static std::unique_ptr<LineFile> Create(const std::string& path, const std::string& what,
-                                          const std::vector<FileIdentity>& keep,
-                                          std::string& error, bool append = false);
+                                          const std::vector<FileIdentity>& keep, std::string& error,
+                                          bool append = false);
   ~LineFile();
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
@@ -96,8 +96,7 @@ class LineFile {
   bool Empty() const { return size_ == 0; }
 
  private:
-  LineFile(int fd, std::string path, std::string what, bool regular, bool created,
-           FileIdentity id);
+  LineFile(int fd, std::string path, std::string what, bool regular, bool created, FileIdentity id);
   bool StartAppending(std::string& error);
   bool append_ = false;
   int fd_;

@@ -8,6 +8,7 @@ namespace {
 
 // The standard IBM PC table. Codes 1-31 and 127 are the graphic characters
 // the screen fonts show for them, not control characters.
+// clang-format off
 constexpr std::array<char32_t, 256> kCp437 = {
     // 0x00
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -53,6 +54,7 @@ constexpr std::array<char32_t, 256> kCp437 = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // Characters that are not in the table but are commonly written with a
 // code page 437 glyph that shows them unmistakably. One way only: the code

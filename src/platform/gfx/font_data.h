@@ -28,9 +28,9 @@ struct StrokeGlyph {
 struct StrokeFontData {
   const StrokeGlyph* glyphs;  // 256 glyphs, by code page 437 code
   const StrokePoint* points;
-  int capTop;          // y of the top of the capitals
-  int baseline;        // y of the baseline
-  int descenderBottom; // y of the bottom of the descenders
+  int capTop;           // y of the top of the capitals
+  int baseline;         // y of the baseline
+  int descenderBottom;  // y of the bottom of the descenders
 };
 
 extern const StrokeFontData kTriplex;

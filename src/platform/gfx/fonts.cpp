@@ -23,8 +23,7 @@ class BitmapFont : public Font {
  public:
   int CharWidth(uint8_t, int size) const override { return 8 * ClampSize(size); }
   int Height(int size) const override { return 8 * ClampSize(size); }
-  void DrawChar(uint8_t c, int x, int y, int size,
-                GlyphPainter& painter) const override {
+  void DrawChar(uint8_t c, int x, int y, int size, GlyphPainter& painter) const override {
     const int n = ClampSize(size);
     const uint8_t* rows = font_data::kBitmapGlyphs[c];
     // Each run of set bits of a glyph row is n rows of n pixels per bit.
@@ -58,22 +57,19 @@ class StrokeFont : public Font {
  public:
   // xScale, yScale: pixels per font unit at size 4, in thousandths;
   // blankUnits: the advance of a blank in font units (0: the font's own).
-  StrokeFont(const font_data::StrokeFontData& data, int xScale, int yScale,
-             int blankUnits = 0)
+  StrokeFont(const font_data::StrokeFontData& data, int xScale, int yScale, int blankUnits = 0)
       : data_(data), xScale_(xScale), yScale_(yScale), blankUnits_(blankUnits) {}
 
   int CharWidth(uint8_t c, int size) const override {
     const font_data::StrokeGlyph& g = data_.glyphs[c];
-    if (g.count == 0 && blankUnits_ > 0) return ScaleX(blankUnits_, size);  // blanks and shapeless codes
+    if (g.count == 0 && blankUnits_ > 0)
+      return ScaleX(blankUnits_, size);  // blanks and shapeless codes
     return ScaleX(g.right - g.left, size);
   }
 
-  int Height(int size) const override {
-    return ScaleY(data_.descenderBottom - data_.capTop, size);
-  }
+  int Height(int size) const override { return ScaleY(data_.descenderBottom - data_.capTop, size); }
 
-  void DrawChar(uint8_t c, int x, int y, int size,
-                GlyphPainter& painter) const override {
+  void DrawChar(uint8_t c, int x, int y, int size, GlyphPainter& painter) const override {
     const font_data::StrokeGlyph& g = data_.glyphs[c];
     bool penDown = false;
     int px = 0, py = 0;
@@ -84,13 +80,13 @@ class StrokeFont : public Font {
         continue;
       }
       const int sx = x + ScaleX(p.x - g.left, size);
-      const int sy = y + RoundedRatio(
-                             10LL * (p.y - data_.capTop) + kTopGapTenths,
-                             static_cast<long long>(yScale_) * kSizeScale[ClampSize(size) - 1],
-                             10LL * 1000 * 1000);
-      const bool lone = penDown ? false
-                                : (i + 1 == g.count ||
-                                   data_.points[g.first + i + 1].x == font_data::kPenUp);
+      const int sy =
+          y + RoundedRatio(10LL * (p.y - data_.capTop) + kTopGapTenths,
+                           static_cast<long long>(yScale_) * kSizeScale[ClampSize(size) - 1],
+                           10LL * 1000 * 1000);
+      const bool lone =
+          penDown ? false
+                  : (i + 1 == g.count || data_.points[g.first + i + 1].x == font_data::kPenUp);
       if (penDown) painter.Stroke(px, py, sx, sy);
       if (lone) painter.Stroke(sx, sy, sx, sy);
       px = sx;

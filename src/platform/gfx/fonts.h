@@ -39,8 +39,7 @@ class Font {
   virtual int Height(int size) const = 0;
   // Draws c with the top left of its cell at (x, y): top-left justification,
   // horizontal direction, no background.
-  virtual void DrawChar(uint8_t c, int x, int y, int size,
-                        GlyphPainter& painter) const = 0;
+  virtual void DrawChar(uint8_t c, int x, int y, int size, GlyphPainter& painter) const = 0;
 };
 
 // The font of a text style: 0 bitmap, 1 Triplex, 2 Small; any other id gives

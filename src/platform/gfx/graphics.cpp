@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gfx/cp437.h"
@@ -49,7 +49,10 @@ bool CutLongLine(double& x1, double& y1, double& x2, double& y2) {
   }
   const double nx1 = x1 + t0 * d[0], ny1 = y1 + t0 * d[1];
   const double nx2 = x1 + t1 * d[0], ny2 = y1 + t1 * d[1];
-  x1 = nx1; y1 = ny1; x2 = nx2; y2 = ny2;
+  x1 = nx1;
+  y1 = ny1;
+  x2 = nx2;
+  y2 = ny2;
   return true;
 }
 
@@ -111,8 +114,8 @@ int Graphics::RegisterOf(int index) {
 
 void Graphics::SetRGBPalette(int reg, int r, int g, int b) {
   if (reg < 0 || reg > 63) return;
-  registers_[reg] = Rgb{static_cast<uint8_t>(r & 63), static_cast<uint8_t>(g & 63),
-                        static_cast<uint8_t>(b & 63)};
+  registers_[reg] =
+      Rgb{static_cast<uint8_t>(r & 63), static_cast<uint8_t>(g & 63), static_cast<uint8_t>(b & 63)};
   shownChanged_ = true;
 }
 
@@ -132,9 +135,8 @@ void Graphics::ShownPalette(Rgb out[16]) const {
 }
 
 void Graphics::SetFillStyle(int style, int colour) {
-  fillStyle_ = (style == kSolidFill || style == kLtSlashFill || style == kEmptyFill)
-                   ? style
-                   : kSolidFill;
+  fillStyle_ =
+      (style == kSolidFill || style == kLtSlashFill || style == kEmptyFill) ? style : kSolidFill;
   fillColour_ = colour & 15;
 }
 
@@ -226,7 +228,8 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2, bool xorMode, int colour
   // The range of steps k and of minor moves j that keep each coordinate on
   // the screen.
   long long kLo, kHi, jLo, jHi;
-  const long long yLo = sy > 0 ? -static_cast<long long>(y1) : static_cast<long long>(y1) - (kHeight - 1);
+  const long long yLo =
+      sy > 0 ? -static_cast<long long>(y1) : static_cast<long long>(y1) - (kHeight - 1);
   const long long yHi = sy > 0 ? static_cast<long long>(kHeight - 1) - y1 : y1;
   if (xMajor) {
     kLo = std::max(0LL, -static_cast<long long>(x1));
@@ -261,11 +264,17 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2, bool xorMode, int colour
   if (xMajor) {
     x = static_cast<int>(x1 + kLo);
     y = static_cast<int>(y1 + sy * j);
-    stepX = 1; stepY = 0; minorX = 0; minorY = sy;
+    stepX = 1;
+    stepY = 0;
+    minorX = 0;
+    minorY = sy;
   } else {
     x = static_cast<int>(x1 + j);
     y = static_cast<int>(y1 + sy * kLo);
-    stepX = 0; stepY = sy; minorX = 1; minorY = 0;
+    stepX = 0;
+    stepY = sy;
+    minorX = 1;
+    minorY = 0;
   }
   uint8_t* p = page + static_cast<std::ptrdiff_t>(y) * kWidth + x;
   const std::ptrdiff_t step = stepY * kWidth + stepX, minorStep = minorY * kWidth + minorX;
@@ -415,8 +424,7 @@ void Graphics::FloodFill(int x, int y, int border) {
 
 // ---- ellipses -------------------------------------------------------------
 
-void Graphics::DrawEllipseArc(int cx, int cy, int startAngle, int endAngle, int xr,
-                              int yr) {
+void Graphics::DrawEllipseArc(int cx, int cy, int startAngle, int endAngle, int xr, int yr) {
   xr = std::abs(xr);
   yr = std::abs(yr);
   if (xr > 4 * kWidth || yr > 4 * kWidth) return;

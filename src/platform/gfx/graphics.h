@@ -61,7 +61,10 @@ class Graphics {
   void SetTextStyle(int font, int direction, int size);
   int TextFont() const { return font_; }
   int TextSize() const { return textSize_; }
-  void MoveTo(int x, int y) { cpX_ = x; cpY_ = y; }
+  void MoveTo(int x, int y) {
+    cpX_ = x;
+    cpY_ = y;
+  }
   int GetX() const { return cpX_; }
   int GetY() const { return cpY_; }
 
@@ -116,13 +119,15 @@ class Graphics {
  private:
   friend class GraphicsPainter;
   uint8_t* Row(int y) { return pages_[active_].data() + y * kWidth; }
-  void PlotCopy(int x, int y, int c); // copy, clipped
+  void PlotCopy(int x, int y, int c);    // copy, clipped
   void FillSpan(int y, int x1, int x2);  // fill pattern, clipped
   void FillRow(int y, int x1, int x2);   // fill pattern, on the screen
 
   void DrawLine(int x1, int y1, int x2, int y2, bool xorMode, int colour);
   void DrawEllipseArc(int x, int y, int startAngle, int endAngle, int xr, int yr);
-  void Touch(int page) { if (page == visual_) shownChanged_ = true; }
+  void Touch(int page) {
+    if (page == visual_) shownChanged_ = true;
+  }
 
   std::array<std::vector<uint8_t>, 2> pages_;
   std::array<Rgb, 64> registers_{};

@@ -12,8 +12,8 @@
 
 namespace {
 
-using parallels_test::Count;
 using parallels_test::ColourNear;
+using parallels_test::Count;
 
 // A light grey page to draw on, so that black strokes show.
 void Grey() {
@@ -61,8 +61,8 @@ TEST(DrawTriangle, GivenCBelowOrNotBelowAThenItsNameMovesAndTheNamesAreRed) {
     int cy;
     int cTextX, cTextY;
   } cases[] = {
-      {-3, 400 + 4, 225 + 4},   // C lower than A: below right
-      {1, 400 - 10, 165 - 8},   // C level with A: above left
+      {-3, 400 + 4, 225 + 4},  // C lower than A: below right
+      {1, 400 - 10, 165 - 8},  // C level with A: above left
       {4, 400 - 10, 120 - 8},
   };
   for (const Case& c : cases) {

@@ -14,50 +14,50 @@ namespace {
 // ---- judging ----
 
 TEST(TypedAnswerRight, GivenEquivalentAndOtherAnswersThenOnlyTheSameLineIsRight) {
-  const ExpectedLine twoThirds{2, 3, 3, -3};          // y = 2/3 x - 5
-  const ExpectedLine minusSevenHalves{1, 2, 1, -3};   // y = 1/2 x - 7/2
-  const ExpectedLine threeHalves{3, 2, -1, 0};        // y = 3/2 x + 3/2
-  const ExpectedLine vertical{1, 0, -4, 2};           // x = -4
-  const ExpectedLine horizontal{0, 4, 2, 3};          // y = 3, slope 0/4 through (2, 3)
-  const ExpectedLine negativeDen{1, -2, 1, 1};        // y = -1/2 x + 3/2
+  const ExpectedLine twoThirds{2, 3, 3, -3};         // y = 2/3 x - 5
+  const ExpectedLine minusSevenHalves{1, 2, 1, -3};  // y = 1/2 x - 7/2
+  const ExpectedLine threeHalves{3, 2, -1, 0};       // y = 3/2 x + 3/2
+  const ExpectedLine vertical{1, 0, -4, 2};          // x = -4
+  const ExpectedLine horizontal{0, 4, 2, 3};         // y = 3, slope 0/4 through (2, 3)
+  const ExpectedLine negativeDen{1, -2, 1, 1};       // y = -1/2 x + 3/2
   struct Case {
     const ExpectedLine* line;
     PupilAnswer answer;
     bool right;
   } cases[] = {
       {&twoThirds, {"y=", 2, 3, -5, 1}, true},
-      {&twoThirds, {"y=", 4, 6, -5, 1}, true},       // 4/6 for 2/3
+      {&twoThirds, {"y=", 4, 6, -5, 1}, true},  // 4/6 for 2/3
       {&twoThirds, {"y=", 6, 9, -10, 2}, true},
-      {&twoThirds, {"y=", 3, 2, -5, 1}, false},      // the inverse slope
-      {&twoThirds, {"y=", -2, 3, -5, 1}, false},     // the opposite slope
-      {&twoThirds, {"y=", 2, 3, 5, 1}, false},       // the opposite intercept
+      {&twoThirds, {"y=", 3, 2, -5, 1}, false},   // the inverse slope
+      {&twoThirds, {"y=", -2, 3, -5, 1}, false},  // the opposite slope
+      {&twoThirds, {"y=", 2, 3, 5, 1}, false},    // the opposite intercept
       {&twoThirds, {"y=", 2, 3, -4, 1}, false},
-      {&twoThirds, {"x=", 3, 1, 0, 1}, false},       // "x=" is never a slanted line
+      {&twoThirds, {"x=", 3, 1, 0, 1}, false},  // "x=" is never a slanted line
       {&minusSevenHalves, {"y=", 1, 2, -7, 2}, true},
       {&minusSevenHalves, {"y=", 1, 2, -14, 4}, true},  // -14/4 for -7/2
       {&minusSevenHalves, {"y=", 2, 4, -14, 4}, true},
       {&minusSevenHalves, {"y=", 1, 2, 7, 2}, false},
       {&minusSevenHalves, {"y=", 1, 2, -7, 4}, false},
       {&threeHalves, {"y=", 3, 2, 3, 2}, true},
-      {&threeHalves, {"y=", 6, 4, 6, 4}, true},      // 6/4 for 3/2
+      {&threeHalves, {"y=", 6, 4, 6, 4}, true},  // 6/4 for 3/2
       {&threeHalves, {"y=", 3, 2, 6, 4}, true},
       {&threeHalves, {"y=", 3, 1, 3, 2}, false},
       {&threeHalves, {"y=", 3, 2, 3, 1}, false},
       {&vertical, {"x=", -4, 1, 0, 1}, true},
       {&vertical, {"x=", 4, 1, 0, 1}, false},
-      {&vertical, {"y=", 0, 1, -4, 1}, false},       // "y=-4" is not x = -4
+      {&vertical, {"y=", 0, 1, -4, 1}, false},  // "y=-4" is not x = -4
       {&horizontal, {"y=", 0, 1, 3, 1}, true},
       {&horizontal, {"y=", 0, 1, 6, 2}, true},
       {&horizontal, {"y=", 0, 1, -3, 1}, false},
       {&horizontal, {"x=", 3, 1, 0, 1}, false},
-      {&horizontal, {"x=", 0, 1, 3, 1}, false},      // x=0 with an intercept left over
-      {&negativeDen, {"y=", -1, 2, 3, 2}, true},     // the minus of the direction's dx
+      {&horizontal, {"x=", 0, 1, 3, 1}, false},   // x=0 with an intercept left over
+      {&negativeDen, {"y=", -1, 2, 3, 2}, true},  // the minus of the direction's dx
       {&negativeDen, {"y=", 1, 2, 3, 2}, false},
   };
   for (const Case& c : cases) {
     const PupilAnswer& a = c.answer;
-    SCOPED_TRACE(testing::Message() << a.leftSide << a.mNum << "/" << a.mDen << " " << a.pNum
-                                    << "/" << a.pDen);
+    SCOPED_TRACE(testing::Message()
+                 << a.leftSide << a.mNum << "/" << a.mDen << " " << a.pNum << "/" << a.pDen);
     EXPECT_EQ(TypedAnswerRight(*c.line, a), c.right);
   }
 }

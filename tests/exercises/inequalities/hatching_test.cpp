@@ -117,21 +117,21 @@ TEST(RegionCode, SlopedFrontiersHaveATolerance_VerticalOnesNone) {
     double x, y;
     int code;
   } cases[] = {
-      {sloped, 0, 0, kNoRegion},        // on the line
-      {sloped, 0, 0.1, kNoRegion},      // 0.1 above: still on it
-      {sloped, 0, -0.1, kNoRegion},     // 0.1 below: still on it
-      {sloped, 0, 0.1001, 0},           // just above
-      {sloped, 0, -0.1001, 1},          // just below
+      {sloped, 0, 0, kNoRegion},     // on the line
+      {sloped, 0, 0.1, kNoRegion},   // 0.1 above: still on it
+      {sloped, 0, -0.1, kNoRegion},  // 0.1 below: still on it
+      {sloped, 0, 0.1001, 0},        // just above
+      {sloped, 0, -0.1001, 1},       // just below
       {sloped, 2, 4.05, kNoRegion},
       {sloped, -3, 10, 0},
       {sloped, 5, -3, 1},
-      {verticalRight, 3, 4, kNoRegion},        // exactly on x = 3
-      {verticalRight, 3.000001, 4, 1},         // right of it, num > 0: the lower side
+      {verticalRight, 3, 4, kNoRegion},  // exactly on x = 3
+      {verticalRight, 3.000001, 4, 1},   // right of it, num > 0: the lower side
       {verticalRight, 2.999999, 4, 0},
-      {verticalLeft, 2.999999, -8, 1},         // num <= 0: the left is the lower side
+      {verticalLeft, 2.999999, -8, 1},  // num <= 0: the left is the lower side
       {verticalLeft, 3.5, -8, 0},
-      {Frontier{0, 4, 0, 3}, 7, 2.5, 1},       // horizontal y = 3, unreduced den
-      {Frontier{3, -2, 0, 2}, 0, 1, 1},        // negative den: y = -1.5x + 2
+      {Frontier{0, 4, 0, 3}, 7, 2.5, 1},  // horizontal y = 3, unreduced den
+      {Frontier{3, -2, 0, 2}, 0, 1, 1},   // negative den: y = -1.5x + 2
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RegionCode(&c.f, 1, c.x, c.y), c.code) << c.x << ", " << c.y;
@@ -141,7 +141,7 @@ TEST(RegionCode, SlopedFrontiersHaveATolerance_VerticalOnesNone) {
 TEST(RegionCode, TheFirstFrontierIsTheHighestBit) {
   // Given y = 0 and x = 0 (num 1) and y = x
   const Frontier f[3] = {{0, 1, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 0}};
-  EXPECT_EQ(RegionCode(f, 2, 1, -1), 2 + 1);   // below y = 0, right of x = 0
+  EXPECT_EQ(RegionCode(f, 2, 1, -1), 2 + 1);  // below y = 0, right of x = 0
   EXPECT_EQ(RegionCode(f, 2, -1, 1), 0);
   EXPECT_EQ(RegionCode(f, 3, 2, -1), 4 + 2 + 1);
   EXPECT_EQ(RegionCode(f, 3, -2, -1), 4 + 0 + 0);  // above y = x
@@ -184,9 +184,9 @@ TEST(HatchFill, ARegionNeverLeaksIntoItsNeighbourWhateverTheFrontiers) {
         EXPECT_GT(CountChanged(before, t.graphics().Page(page)), 0);
         s.drawBox();
         // Then nothing of the other regions, the bar or the border changed
-        ExpectOnlyRegionChanged(s, before, t.graphics().Page(page), code,
-                                ("round " + std::to_string(round) + " code " +
-                                 std::to_string(code)).c_str());
+        ExpectOnlyRegionChanged(
+            s, before, t.graphics().Page(page), code,
+            ("round " + std::to_string(round) + " code " + std::to_string(code)).c_str());
         // (back to plain for the next point)
         SetFillStyle(SolidFill, 7);
         RepaintHatchPage(s, false, code, x, y);

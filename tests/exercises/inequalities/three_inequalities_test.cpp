@@ -130,12 +130,9 @@ TEST(TriangleBox, EveryBranchOfTheWriterForNegativeAndZeroDenominators) {
   } cases[] = {
       {6, 0, -18, '<', "6x|-18| > 0|"},   // x = 3, solutions right of it
       {6, 0, -18, '>', "6x|-18| < 0 |"},  // left of it
-      {3, -2, -4, '<', "3x|+ 2y|-4| < 0|"},
-      {3, -2, -4, '>', "3x|+ 2y|-4| > 0|"},
-      {1, -1, 2, '<', "x|+ y|+2| < 0|"},
-      {0, -1, 3, '>', " y|+3| > 0|"},
-      {0, -3, -6, '<', "3y|-6| < 0|"},
-      {-1, 0, 0, '<', "-x| > 0|"},
+      {3, -2, -4, '<', "3x|+ 2y|-4| < 0|"}, {3, -2, -4, '>', "3x|+ 2y|-4| > 0|"},
+      {1, -1, 2, '<', "x|+ y|+2| < 0|"},    {0, -1, 3, '>', " y|+3| > 0|"},
+      {0, -3, -6, '<', "3y|-6| < 0|"},      {-1, 0, 0, '<', "-x| > 0|"},
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -197,8 +194,7 @@ TEST(ThreeInequalitiesJudge, SixRegionsWithoutTheSolution) {
       {{1, 1, 1, 1, 1, 1, 1, 1}, 3, false},  // all
       {{0, 1, 1, 1, 1, 1, 1, 1}, 0, false},  // seven: all the regions of a triangle
       {{1, 1, 1, 0, 1, 1, 0, 1}, 0, false},  // six, the solution among them
-      {{0, 0, 0, 0, 0, 0, 0, 0}, 0, false},
-      {{0, 1, 1, 1, 1, 1, 1, 0}, 0, true},
+      {{0, 0, 0, 0, 0, 0, 0, 0}, 0, false}, {{0, 1, 1, 1, 1, 1, 1, 0}, 0, true},
   };
   for (const Case& c : cases) EXPECT_EQ(ThreeInequalitiesJudge(c.flags, c.solution), c.right);
 }
@@ -270,10 +266,8 @@ TEST(ThreeInequalitiesExercise, WithoutAMouseEveryTriangleCanBeSolved) {
     }
     return fewest;
   };
-  const uint32_t seeds[] = {1, 2, 3,
-                            FirstSeedWith(drawn, 0, [&](const TriangleSystem& s) {
-                              return thinnest(s) <= 2;
-                            })};
+  const uint32_t seeds[] = {
+      1, 2, 3, FirstSeedWith(drawn, 0, [&](const TriangleSystem& s) { return thinnest(s) <= 2; })};
   for (const uint32_t seed : seeds) {
     SCOPED_TRACE(seed);
     const TriangleSystem s = drawn(0, seed);

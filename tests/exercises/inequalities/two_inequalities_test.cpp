@@ -46,7 +46,8 @@ TEST(TwoInequalitiesDraw, EverySystemKeepsItsConditions) {
       EXPECT_EQ(l.num * s.cx, (s.cy - l.p) * l.den) << "through the common point, seed " << seed;
     }
     const double dot = a.num * b.num + a.den * b.den;
-    const double c2 = dot * dot / ((a.num * a.num + a.den * a.den) * double(b.num * b.num + b.den * b.den));
+    const double c2 =
+        dot * dot / ((a.num * a.num + a.den * a.den) * double(b.num * b.num + b.den * b.den));
     EXPECT_LT(c2, 0.75) << "more than 30 degrees apart, seed " << seed;
     Frontier f[2];
     TwoFrontiers(s, f);
@@ -67,9 +68,9 @@ TEST(WriteCartesianInequality, TheRelationStatesTheSideOfTheSolutions) {
     char r;
     const char* text;
   } cases[] = {
-      {2, 3, 3, '>', "2x|-3y|+3| < 0 |"},   // y = 2/3 x + 1, solutions above
+      {2, 3, 3, '>', "2x|-3y|+3| < 0 |"},  // y = 2/3 x + 1, solutions above
       {2, 3, 3, '<', "2x|-3y|+3| > 0|"},
-      {0, 4, 12, '<', "-4y|+12| > 0|"},      // y = 3, solutions below
+      {0, 4, 12, '<', "-4y|+12| > 0|"},  // y = 3, solutions below
       {1, 1, 0, '>', "x|- y| < 0 |"},
       {-1, 2, -4, '<', "-x|-2y|-4| > 0|"},
   };
@@ -87,14 +88,10 @@ TEST(WriteReducedInequality, WholeSlopesOnOneLineFractionsStacked) {
     char r;
     const char* text;
   } cases[] = {
-      {0, 4, 3, '>', "y > 3|"},
-      {0, 1, -2, '<', "y < -2|"},
-      {1, 1, 2, '>', "y > x+2|"},
-      {1, 1, 0, '<', "y < x|"},
-      {-1, 1, -4, '<', "y < -x-4|"},
-      {3, 1, -1, '>', "y > 3x-1|"},
-      {2, 3, 1, '>', "y >|2|_|3|x+1|"},
-      {-1, 7, 2, '<', "y <|_|1|_|7|x+2|"},
+      {0, 4, 3, '>', "y > 3|"},         {0, 1, -2, '<', "y < -2|"},
+      {1, 1, 2, '>', "y > x+2|"},       {1, 1, 0, '<', "y < x|"},
+      {-1, 1, -4, '<', "y < -x-4|"},    {3, 1, -1, '>', "y > 3x-1|"},
+      {2, 3, 1, '>', "y >|2|_|3|x+1|"}, {-1, 7, 2, '<', "y <|_|1|_|7|x+2|"},
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -104,7 +101,7 @@ TEST(WriteReducedInequality, WholeSlopesOnOneLineFractionsStacked) {
   }
   TestPlatform t;
   WriteReducedInequality(-1, 7, 2, '<', 15, 25);
-  EXPECT_TRUE(t.DrewText("_", 50, 35));   // the minus
+  EXPECT_TRUE(t.DrewText("_", 50, 35));  // the minus
   EXPECT_TRUE(t.DrewText("1", 63, 33));
   EXPECT_TRUE(t.DrewText("7", 63, 44));
   EXPECT_TRUE(t.DrewText("x+2", 78, 38));

@@ -68,7 +68,8 @@ int Count(const std::vector<std::string>& texts, const std::string& line) {
 const std::string kFaux = "at 403 334 font 0 size 1 colour 1:    FAUX";
 const std::string kJuste = "at 400 334 font 0 size 1 colour 1:    JUSTE";
 const std::string kReponse = "at 400 334 font 0 size 1 colour 0:    REPONSE";
-const std::string kPromptLine = "at 10 334 font 0 size 1 colour 0:      Pressez une touche pour continuer.";
+const std::string kPromptLine =
+    "at 10 334 font 0 size 1 colour 0:      Pressez une touche pour continuer.";
 
 // Whether colour c shows within one pixel of (x, y).
 bool ColourNear(const platform::Graphics& g, int page, int x, int y, int c) {
@@ -148,10 +149,9 @@ TEST(FindEquationDraws, GivenLevelThreeThenALongMedianAndNoVertexUnderTheAnswerB
     EXPECT_LE(f.vx, 5);
     EXPECT_GE(std::abs(f.vy), 2);
     EXPECT_LE(std::abs(f.vy), 5);
-    EXPECT_EQ(f.vy < 0, f.dy > 0);  // B and C lie across the median from A
-    const int vertices[3][2] = {{f.xA - f.dx, f.yA - f.dy},
-                                {f.xA + f.vx, f.yA + f.vy},
-                                {f.xA - f.vx, f.yA - f.vy}};
+    EXPECT_EQ(f.vy<0, f.dy> 0);  // B and C lie across the median from A
+    const int vertices[3][2] = {
+        {f.xA - f.dx, f.yA - f.dy}, {f.xA + f.vx, f.yA + f.vy}, {f.xA - f.vx, f.yA - f.vy}};
     for (const auto& v : vertices) {
       EXPECT_FALSE(v[0] <= -6 && v[1] >= 8) << v[0] << "," << v[1];
       EXPECT_GE(v[1], -9) << v[0] << "," << v[1];  // above the bottom bar's edge y = -10
@@ -165,11 +165,11 @@ TEST(FindEquationDraws, GivenLevelThreeThenALongMedianAndNoVertexUnderTheAnswerB
 // ---- judging ----
 
 TEST(FindEquationAnswerRight, GivenEquivalentAndOtherAnswersThenOnlyTheSameLineIsRight) {
-  const FindEquationFigure slopeTwoFourths{2, 4, 0, 3, 0, 0};       // y = 2/4 x + 3
-  const FindEquationFigure threeHalves{1, 2, -1, 1, 0, 0};          // y = 1/2 x + 3/2
-  const FindEquationFigure minusSevenHalves{1, 2, 1, -3, 0, 0};     // y = 1/2 x - 7/2
-  const FindEquationFigure horizontal{0, 3, 0, 2, 0, 0};            // y = 2
-  const FindEquationFigure vertical{1, 0, -4, 0, 0, 0};             // x = -4
+  const FindEquationFigure slopeTwoFourths{2, 4, 0, 3, 0, 0};    // y = 2/4 x + 3
+  const FindEquationFigure threeHalves{1, 2, -1, 1, 0, 0};       // y = 1/2 x + 3/2
+  const FindEquationFigure minusSevenHalves{1, 2, 1, -3, 0, 0};  // y = 1/2 x - 7/2
+  const FindEquationFigure horizontal{0, 3, 0, 2, 0, 0};         // y = 2
+  const FindEquationFigure vertical{1, 0, -4, 0, 0, 0};          // x = -4
   struct Case {
     const FindEquationFigure* f;
     bool typedX;
@@ -197,8 +197,8 @@ TEST(FindEquationAnswerRight, GivenEquivalentAndOtherAnswersThenOnlyTheSameLineI
       {&vertical, false, -4, 1, 0, 1, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.typedX ? "x=" : "y=") << c.mNum << "/" << c.mDen
-                                    << " " << c.pNum << "/" << c.pDen);
+    SCOPED_TRACE(testing::Message() << (c.typedX ? "x=" : "y=") << c.mNum << "/" << c.mDen << " "
+                                    << c.pNum << "/" << c.pDen);
     EXPECT_EQ(FindEquationAnswerRight(*c.f, c.typedX, c.mNum, c.mDen, c.pNum, c.pDen), c.right);
   }
 }
@@ -224,10 +224,11 @@ TEST(FindEquationExercise, GivenEveryFormOfTheRightAnswerThenJusteAndOneSuccess)
         EXPECT_EQ(row.exercises[level], 1);
         EXPECT_EQ(row.attemptsTotal, 1);
         EXPECT_EQ(row.successesTotal, 1);
-        const char* title = level == 2 ? "Equation de la médiane issue de A."
-                                       : "Equation de la droite tracée.";
-        EXPECT_EQ(Count(t.texts(), std::string("page 1 at 50 334 font 0 size 1 colour 0: ") + title),
-                  level == 2 ? 2 : 1);
+        const char* title =
+            level == 2 ? "Equation de la médiane issue de A." : "Equation de la droite tracée.";
+        EXPECT_EQ(
+            Count(t.texts(), std::string("page 1 at 50 334 font 0 size 1 colour 0: ") + title),
+            level == 2 ? 2 : 1);
       }
     }
   }
@@ -236,8 +237,8 @@ TEST(FindEquationExercise, GivenEveryFormOfTheRightAnswerThenJusteAndOneSuccess)
 TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseWithOneBeepAndThreeAttempts) {
   for (int level = 0; level < 3; ++level) {
     SCOPED_TRACE(level);
-    TestPlatform t(SeededKeys(7, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " +
-                                 kWrongVertical + "!  "));
+    TestPlatform t(SeededKeys(
+        7, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " + kWrongVertical + "!  "));
     ScoreBook book;
     const ScoreRow& row = book.rows[kTopicFindEquation];
     EXPECT_EQ(PlayFindEquation(t, level, book), 3);
@@ -256,7 +257,6 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseWithOneBeepAndThreeA
     EXPECT_EQ(row.exercises[level], 1);  // counted at the prompt's key
     EXPECT_EQ(Count(t.texts(), kPromptLine), 1);
     EXPECT_EQ(t.graphics().VisualPage(), 0);  // the next exercise, on the other page
-
   }
 }
 
@@ -279,8 +279,8 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenTheBoxShowsTheReducedEquati
   TestPlatform t(SeededKeys(seed, "x9! x9! x9! "));
   ScoreBook book;
   PlayFindEquation(t, 0, book);
-  const std::string want = "y = " + std::to_string(f.dy / f.dx) + "x" +
-                           (f.yA > 0 ? "+" : "") + std::to_string(f.yA);
+  const std::string want =
+      "y = " + std::to_string(f.dy / f.dx) + "x" + (f.yA > 0 ? "+" : "") + std::to_string(f.yA);
   EXPECT_TRUE(t.DrewText(want, 25, 30)) << want;
   t.Shot("find_equation_reponse");
 }
@@ -368,9 +368,8 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseOnCyanOverTheFigureA
   // the answer shows, and the drawn line is the expected one.
   for (bool vertical : {false, true}) {
     SCOPED_TRACE(vertical);
-    const uint32_t seed = SeedWith(0, [&](const FindEquationFigure& f) {
-      return (f.dx == 0) == vertical && f.dy != 0;
-    });
+    const uint32_t seed = SeedWith(
+        0, [&](const FindEquationFigure& f) { return (f.dx == 0) == vertical && f.dy != 0; });
     const Stop bare = RunTo(seed, 0, "");
     const Stop answer = RunTo(seed, 0, "x9! y-3/7x+12/5! x9! ");
     EXPECT_EQ(answer.status, 3);  // the prompt waits
@@ -392,7 +391,8 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseOnCyanOverTheFigureA
   }
 }
 
-TEST(FindEquationExercise, GivenEscInTheEditorThenOneAttemptThePromptAndANewExerciseOnTheOtherPage) {
+TEST(FindEquationExercise,
+     GivenEscInTheEditorThenOneAttemptThePromptAndANewExerciseOnTheOtherPage) {
   // Esc in the editor, Space at the prompt; Esc in the editor, Esc at the prompt.
   TestPlatform t(SeededKeys(5, "y2~ ~~"));
   ScoreBook book;
@@ -457,8 +457,9 @@ TEST(FindEquationExercise, GivenExtendedKeysAtTheWaitsThenEachEndsItsWaitWhole) 
   EXPECT_EQ(row.successes[1], 1);
   EXPECT_EQ(row.exercises[1], 1);
   // The next exercise, on the other page, with its empty answer box shown.
-  EXPECT_EQ(Count(t.texts(), "page 0 at 50 334 font 0 size 1 colour 0:   Equation de la droite tracée."),
-            1);
+  EXPECT_EQ(
+      Count(t.texts(), "page 0 at 50 334 font 0 size 1 colour 0:   Equation de la droite tracée."),
+      1);
   EXPECT_EQ(t.graphics().VisualPage(), 0);
   EXPECT_EQ(PixelOn(t.graphics(), 0, 100, 30), 14);
 }
@@ -601,13 +602,15 @@ TEST(FindEquationExercise, GivenTheMedianLevelThenEveryVertexAndNameIsInView) {
   auto vertexX = [](const FindEquationFigure& f, int i) {
     return i == 0 ? f.xA - f.dx : i == 1 ? f.xA + f.vx : f.xA - f.vx;
   };
-  std::vector<uint32_t> seeds = {
-      SeedWith(2, [&](const FindEquationFigure& f) { return vertexY(f, 1) == -9 || vertexY(f, 2) == -9; }),
-      SeedWith(2, [&](const FindEquationFigure& f) {
-        for (int i = 0; i < 3; ++i)
-          if (vertexX(f, i) == -5 && vertexY(f, i) >= 7) return true;
-        return false;
-      })};
+  std::vector<uint32_t> seeds = {SeedWith(2,
+                                          [&](const FindEquationFigure& f) {
+                                            return vertexY(f, 1) == -9 || vertexY(f, 2) == -9;
+                                          }),
+                                 SeedWith(2, [&](const FindEquationFigure& f) {
+                                   for (int i = 0; i < 3; ++i)
+                                     if (vertexX(f, i) == -5 && vertexY(f, i) >= 7) return true;
+                                   return false;
+                                 })};
   for (uint32_t seed = 1; seed <= 150; ++seed) seeds.push_back(seed);
   for (const uint32_t seed : seeds) {
     SCOPED_TRACE(seed);

@@ -70,8 +70,8 @@ struct Series {
   int status = 0;
 };
 
-constexpr int kReturned = -1;   // the series ended with Esc
-constexpr int kScriptOut = 3;   // the script ran out while the exercise waited
+constexpr int kReturned = -1;  // the series ended with Esc
+constexpr int kScriptOut = 3;  // the script ran out while the exercise waited
 
 bool SameLine(const SteeredLine& a, const SteeredLine& b) {
   return DirectionMatches(a, b) && InterceptMatches(a, b);
@@ -162,7 +162,8 @@ TEST(LineFromEquationJudging, GivenTargetsWhenLinesAreComparedThenDirectionAndIn
   }
 }
 
-TEST(LineFromEquationJudging, GivenATranslatedTargetWhenTheStartPointStaysOnTheAxisThenNoInterceptReachesIt) {
+TEST(LineFromEquationJudging,
+     GivenATranslatedTargetWhenTheStartPointStaysOnTheAxisThenNoInterceptReachesIt) {
   const SteeredLine target{1, 2, 1, -3};  // y = (1/2)x + 5/2
   for (int p = -40; p <= 40; ++p) {
     EXPECT_FALSE(InterceptMatches({1, 2, p, 0}, target)) << p;
@@ -170,17 +171,18 @@ TEST(LineFromEquationJudging, GivenATranslatedTargetWhenTheStartPointStaysOnTheA
   }
 }
 
-TEST(LineFromEquationCorner, GivenPupilLinesWhenTheBoxIsPlacedThenTheFarthestCornerWinsWithItsTies) {
+TEST(LineFromEquationCorner,
+     GivenPupilLinesWhenTheBoxIsPlacedThenTheFarthestCornerWinsWithItsTies) {
   struct Case {
     SteeredLine line;
     int corner;
   } cases[] = {
-      {{1, 1, 0, 0}, 2},     // y = x: 2, 19 and 3 (over sqrt 2)
-      {{-1, 1, 0, 0}, 1},    // y = -x: 20, 3, 19
-      {{0, 1, 9, 0}, 3},     // y = 9: 0, 17, 17; Q3 takes the tie
-      {{1, 0, 0, -11}, 1},   // x = -11: 22, 22, 0; Q1 keeps the tie with Q2
-      {{1, 0, 0, 11}, 3},    // x = 11: 0, 0, 22
-      {{0, -1, -8, 0}, 1},   // y = -8: 17, 0, 0
+      {{1, 1, 0, 0}, 2},    // y = x: 2, 19 and 3 (over sqrt 2)
+      {{-1, 1, 0, 0}, 1},   // y = -x: 20, 3, 19
+      {{0, 1, 9, 0}, 3},    // y = 9: 0, 17, 17; Q3 takes the tie
+      {{1, 0, 0, -11}, 1},  // x = -11: 22, 22, 0; Q1 keeps the tie with Q2
+      {{1, 0, 0, 11}, 3},   // x = 11: 0, 0, 22
+      {{0, -1, -8, 0}, 1},  // y = -8: 17, 0, 0
   };
   for (const Case& c : cases)
     EXPECT_EQ(ChooseFreeCorner(c.line), c.corner)
@@ -189,7 +191,8 @@ TEST(LineFromEquationCorner, GivenPupilLinesWhenTheBoxIsPlacedThenTheFarthestCor
 
 // ---- the draws ----
 
-TEST(LineFromEquationDraws, GivenEveryItemAndLevelWhenSeriesOfTargetsAreDrawnThenTheirConditionsHold) {
+TEST(LineFromEquationDraws,
+     GivenEveryItemAndLevelWhenSeriesOfTargetsAreDrawnThenTheirConditionsHold) {
   struct Level {
     int topic, level;
   } levels[] = {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}};
@@ -203,9 +206,9 @@ TEST(LineFromEquationDraws, GivenEveryItemAndLevelWhenSeriesOfTargetsAreDrawnThe
       int verticalRun = 0;
       for (int i = 0; i < 100; ++i) {
         const SteeredLine s = DrawLineTarget(lv.topic, lv.level, history);
-        SCOPED_TRACE(testing::Message() << "topic " << lv.topic << " level " << lv.level
-                                        << " seed " << seed << " target " << i << ": " << s.dy
-                                        << "," << s.dx << "," << s.p << "," << s.h);
+        SCOPED_TRACE(testing::Message()
+                     << "topic " << lv.topic << " level " << lv.level << " seed " << seed
+                     << " target " << i << ": " << s.dy << "," << s.dx << "," << s.p << "," << s.h);
         EXPECT_GE(s.dx, 0);
         EXPECT_LE(s.dx, 7);
         EXPECT_GE(s.dy, -7);
@@ -265,7 +268,8 @@ TEST(LineFromEquationExercise, GivenTheTargetYEqualsXWhenEnterIsPressedFirstThen
   ExpectRowConsistent(s.row());
 }
 
-TEST(LineFromEquationExercise, GivenYEquals2xPlus1WhenTheVectorIsReversedThenItIsRightButNotWithTheWrongIntercept) {
+TEST(LineFromEquationExercise,
+     GivenYEquals2xPlus1WhenTheVectorIsReversedThenItIsRightButNotWithTheWrongIntercept) {
   const SteeredLine y2x1{2, 1, 1, 0};
   const uint32_t seed = SeedFor(0, 0, [&](const SteeredLine& t) { return SameLine(y2x1, t); });
   {
@@ -287,9 +291,9 @@ TEST(LineFromEquationExercise, GivenYEquals2xPlus1WhenTheVectorIsReversedThenItI
   }
 }
 
-TEST(LineFromEquationExercise, GivenAVerticalTargetWhenTheVectorIsVerticalFromItsAbscissaThenAnyOrdinateIsRight) {
-  const uint32_t seed =
-      SeedFor(0, 2, [](const SteeredLine& t) { return t.dx == 0 && t.h == 3; });
+TEST(LineFromEquationExercise,
+     GivenAVerticalTargetWhenTheVectorIsVerticalFromItsAbscissaThenAnyOrdinateIsRight) {
+  const uint32_t seed = SeedFor(0, 2, [](const SteeredLine& t) { return t.dx == 0 && t.h == 3; });
   Series s(0, 2, seed, Steer(kStartLine, {1, 0, -4, 3}) + "key Enter\nkey Esc\n");
   EXPECT_EQ(s.status, kReturned);
   EXPECT_TRUE(s.t.DrewText("x = 3", 61, 29));  // the given equation, in the box
@@ -298,7 +302,8 @@ TEST(LineFromEquationExercise, GivenAVerticalTargetWhenTheVectorIsVerticalFromIt
   EXPECT_EQ(s.row().attempts[2], 1);
 }
 
-TEST(LineFromEquationExercise, GivenTheTranslationLevelWhenTheStartPointMovesSidewaysThenTheLineIsReached) {
+TEST(LineFromEquationExercise,
+     GivenTheTranslationLevelWhenTheStartPointMovesSidewaysThenTheLineIsReached) {
   const SteeredLine wanted{1, 2, 1, -3};  // y = (1/2)x + 5/2
   for (int topic : {0, 2}) {
     const int level = topic == 0 ? 2 : 1;
@@ -310,7 +315,8 @@ TEST(LineFromEquationExercise, GivenTheTranslationLevelWhenTheStartPointMovesSid
   }
 }
 
-TEST(LineFromEquationExercise, GivenAWrongLineWhenItsBoxIsShownThenItsEquationIsWrittenInTheFarthestCorner) {
+TEST(LineFromEquationExercise,
+     GivenAWrongLineWhenItsBoxIsShownThenItsEquationIsWrittenInTheFarthestCorner) {
   struct Piece {
     const char* text;
     int x, y;
@@ -322,7 +328,10 @@ TEST(LineFromEquationExercise, GivenAWrongLineWhenItsBoxIsShownThenItsEquationIs
   } cases[] = {
       // y = (1/2)x + 1 steered with a reversed vector: both fractions made
       // positive, the slope stacked, bottom-right corner (440, 280).
-      {0, 0, {-1, -2, 1, 0}, {{"1", 500, 288}, {"_", 500, 290}, {"2", 500, 308}, {"x+1", 525, 296}}},
+      {0,
+       0,
+       {-1, -2, 1, 0},
+       {{"1", 500, 288}, {"_", 500, 290}, {"2", 500, 308}, {"x+1", 525, 296}}},
       // No limit on p: y = x+20 bottom right, y = x-25 bottom left.
       {0, 0, {1, 1, 20, 0}, {{"y = x+20", 445, 296}}},
       {0, 0, {1, 1, -25, 0}, {{"y = x-25", 15, 296}}},
@@ -349,7 +358,8 @@ TEST(LineFromEquationExercise, GivenAWrongLineWhenItsBoxIsShownThenItsEquationIs
   }
 }
 
-TEST(LineFromEquationExercise, GivenArrowKeysAtTheVerdictWaitsWhenTheyEndTheWaitsThenTheyDoNotSteer) {
+TEST(LineFromEquationExercise,
+     GivenArrowKeysAtTheVerdictWaitsWhenTheyEndTheWaitsThenTheyDoNotSteer) {
   // Three wrong answers with y = x, each wait ended by an arrow: the line
   // stays y = x, the answer is shown, and the last arrow, read in full,
   // leaves nothing that would end the wait after the answer.
@@ -369,7 +379,8 @@ TEST(LineFromEquationExercise, GivenArrowKeysAtTheVerdictWaitsWhenTheyEndTheWait
   EXPECT_EQ(next.row().exercises[0], 2);
 }
 
-TEST(LineFromEquationExercise, GivenALevelWithoutTranslationWhenCtrlArrowsArePressedThenTheStartPointStays) {
+TEST(LineFromEquationExercise,
+     GivenALevelWithoutTranslationWhenCtrlArrowsArePressedThenTheStartPointStays) {
   // The pupil's box then reads y = x; a start point moved to h = -1 would
   // give y = x+1.
   const uint32_t seed = SeedNotStartLine(0, 0);
@@ -378,7 +389,8 @@ TEST(LineFromEquationExercise, GivenALevelWithoutTranslationWhenCtrlArrowsArePre
   EXPECT_EQ(s.CountText("y = x", 445, 296), 1);
 }
 
-TEST(LineFromEquationExercise, GivenAWrongAnswerWhenTheNextTryStartsThenItStartsFromThePupilsLastLine) {
+TEST(LineFromEquationExercise,
+     GivenAWrongAnswerWhenTheNextTryStartsThenItStartsFromThePupilsLastLine) {
   const SteeredLine steep{2, 1, 0, 0};
   const uint32_t seed = SeedFor(0, 0, [&](const SteeredLine& t) { return !SameLine(steep, t); });
   Series again(0, 0, seed, "key Up\nkey Enter\nkey Space\n");
@@ -391,7 +403,8 @@ TEST(LineFromEquationExercise, GivenAWrongAnswerWhenTheNextTryStartsThenItStarts
   EXPECT_EQ(again.row().attempts[0], 1);
 }
 
-TEST(LineFromEquationExercise, GivenThreeWrongAnswersWhenEscEndsTheWaitThenNoAnswerIsShownAndThreeAttemptsCount) {
+TEST(LineFromEquationExercise,
+     GivenThreeWrongAnswersWhenEscEndsTheWaitThenNoAnswerIsShownAndThreeAttemptsCount) {
   const uint32_t seed = SeedNotStartLine(0, 1);
   Series s(0, 1, seed, kThreeWrong + "key Esc\n");
   EXPECT_EQ(s.status, kReturned);
@@ -410,7 +423,8 @@ TEST(LineFromEquationExercise, GivenThreeWrongAnswersWhenEscEndsTheWaitThenNoAns
   for (int x = 5; x < 400; ++x) ASSERT_EQ(PixelOn(s.t.graphics(), shown, x, 337), 15) << x;
 }
 
-TEST(LineFromEquationExercise, GivenThreeWrongAnswersWhenAnotherKeyEndsTheWaitThenTheAnswerIsShownWithOneBeepEach) {
+TEST(LineFromEquationExercise,
+     GivenThreeWrongAnswersWhenAnotherKeyEndsTheWaitThenTheAnswerIsShownWithOneBeepEach) {
   const uint32_t seed = SeedNotStartLine(0, 0);
   Series first(0, 0, seed, kThreeWrong + "key Space\n");
   EXPECT_EQ(first.status, kScriptOut);
@@ -440,7 +454,8 @@ TEST(LineFromEquationExercise, GivenThreeWrongAnswersWhenAnotherKeyEndsTheWaitTh
   ExpectRowConsistent(s.row());
 }
 
-TEST(LineFromEquationExercise, GivenEachItemAndLevelWhenEscIsPressedWhileSteeringThenOnlyTheExerciseCounts) {
+TEST(LineFromEquationExercise,
+     GivenEachItemAndLevelWhenEscIsPressedWhileSteeringThenOnlyTheExerciseCounts) {
   struct Level {
     int topic, level;
   } levels[] = {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}};
@@ -457,14 +472,16 @@ TEST(LineFromEquationExercise, GivenEachItemAndLevelWhenEscIsPressedWhileSteerin
   }
 }
 
-TEST(LineFromEquationExercise, GivenSteeringStepsWhenTheyAreUndoneThenXorLeavesBothPagesAsAfterTheLastTwoSteps) {
+TEST(LineFromEquationExercise,
+     GivenSteeringStepsWhenTheyAreUndoneThenXorLeavesBothPagesAsAfterTheLastTwoSteps) {
   // Six steps and two steps end on the same two lines (p = 1 on the
   // drawing page, p = 0 shown) on the same pages: every erased step must
   // have left no trace.
   for (int level : {0, 2}) {
     const std::string many =
-        level == 2 ? "key Up\nkey Ctrl+Left\nkey Down\nkey Ctrl+Right\nkey Right\nkey Left\nkey +\nkey -\n"
-                   : "key Up\nkey Down\nkey Right\nkey Left\nkey +\nkey -\n";
+        level == 2
+            ? "key Up\nkey Ctrl+Left\nkey Down\nkey Ctrl+Right\nkey Right\nkey Left\nkey +\nkey -\n"
+            : "key Up\nkey Down\nkey Right\nkey Left\nkey +\nkey -\n";
     Series undone(0, level, 3, many);
     Series plain(0, level, 3, "key +\nkey -\n");
     EXPECT_EQ(undone.ShownPage(), plain.ShownPage());
@@ -473,7 +490,8 @@ TEST(LineFromEquationExercise, GivenSteeringStepsWhenTheyAreUndoneThenXorLeavesB
   }
   // Through the unit vectors and the axes and back to the start line: a
   // null vector, a vertical one on the y axis, one along the x axis.
-  Series round(0, 0, 3, "key Left\nkey Down\nkey Up\nkey Up\nkey Right\nkey Down\nkey Down\nkey Up\n");
+  Series round(0, 0, 3,
+               "key Left\nkey Down\nkey Up\nkey Up\nkey Right\nkey Down\nkey Down\nkey Up\n");
   Series start(0, 0, 3, "key Down\nkey Up\n");
   EXPECT_EQ(round.PageCopy(0), start.PageCopy(0));
   EXPECT_EQ(round.PageCopy(1), start.PageCopy(1));
@@ -512,7 +530,8 @@ std::vector<std::string> WrittenGiven(uint32_t seed, const SteeredLine& target, 
   return GivenPieces(t.texts(), 0, t.texts().size());
 }
 
-TEST(LineFromEquationExercise, GivenTheCartesianItemWhenTheEquationIsRedrawnAfterEveryKeyThenItsSignStays) {
+TEST(LineFromEquationExercise,
+     GivenTheCartesianItemWhenTheEquationIsRedrawnAfterEveryKeyThenItsSignStays) {
   std::set<bool> signsSeen;
   for (uint32_t seed = 1; seed <= 16; ++seed) {
     const SteeredLine target = FirstTarget(seed, 2, 0);

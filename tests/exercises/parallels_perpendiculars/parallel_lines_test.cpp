@@ -149,7 +149,7 @@ TEST(WriteParallelTitle, GivenTheVectorThenTermsOfFourCharactersWithAnArrowOverE
     const char* first;   // at (268, 334)
     const char* second;  // at (306, 334), or nullptr
   } cases[] = {
-      {2, -1, " 2 i", " - j"}, {1, 1, "   i", " + j"}, {-1, 3, " - i", "+3 j"},
+      {2, -1, " 2 i", " - j"},  {1, 1, "   i", " + j"},  {-1, 3, " - i", "+3 j"},
       {-3, -4, "-3 i", "-4 j"}, {3, 0, " 3 i", nullptr}, {-1, 0, " - i", nullptr},
       {0, 3, " 3 j", nullptr},  {0, 1, "   j", nullptr}, {0, -1, " - j", nullptr},
       {0, -2, "-2 j", nullptr},
@@ -165,7 +165,8 @@ TEST(WriteParallelTitle, GivenTheVectorThenTermsOfFourCharactersWithAnArrowOverE
         "page 0 at 50 334 font 0 size 1 colour 0:   Translation de vecteur: ",
         std::string("page 0 at 268 334 font 0 size 1 colour 0: ") + c.first,
     };
-    if (c.second) want.push_back(std::string("page 0 at 306 334 font 0 size 1 colour 0: ") + c.second);
+    if (c.second)
+      want.push_back(std::string("page 0 at 306 334 font 0 size 1 colour 0: ") + c.second);
     want.push_back("page 0 at 293 329 font 0 size 1 colour 0: →");
     if (c.second) want.push_back("page 0 at 331 329 font 0 size 1 colour 0: →");
     EXPECT_EQ(t.texts(), want);
@@ -264,8 +265,8 @@ TEST(ParallelLinesExercise, GivenThreeWrongAnswersThenReponseWithoutBeepAndTheRe
     const uint32_t seed = 7;
     const ParallelFigure f = FigureFor(level, seed);
     // The last blank ends FAUX, the next one the answer shown.
-    TestPlatform t(SeededKeys(seed, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " +
-                                    kWrongVertical + "!  "));
+    TestPlatform t(SeededKeys(
+        seed, std::string(kWrongVertical) + "! " + kWrongSlanted + "! " + kWrongVertical + "!  "));
     SeriesRun r = Play(t, level);
     EXPECT_EQ(r.status, 3);  // the next exercise waits in the editor
     EXPECT_EQ(Count(t.texts(), kFaux), 3);
@@ -376,7 +377,7 @@ TEST(ParallelLinesExercise, GivenEscInTheEditorThenOneAttemptNoVerdictAndBothWor
     EXPECT_EQ(PixelOn(t.graphics(), p, 320, 100), 7);  // the y axis is gone
     EXPECT_EQ(PixelOn(t.graphics(), p, 100, 30), 7);   // the answer box too
     EXPECT_EQ(PixelOn(t.graphics(), p, 200, 338), 15);
-    EXPECT_EQ(PixelOn(t.graphics(), p, 4, 200), 0);    // the outline stays
+    EXPECT_EQ(PixelOn(t.graphics(), p, 4, 200), 0);  // the outline stays
   }
 }
 
@@ -405,7 +406,8 @@ TEST(ParallelLinesExercise, GivenEscAtTheFinalKeyThenTheSeriesEndsAfterOneExerci
 
 // ---- the page choreography ----
 
-TEST(ParallelLinesExercise, GivenAWrongAnswerThenItsLineShowsWithFauxAndAfterTheKeyBothPagesAreBare) {
+TEST(ParallelLinesExercise,
+     GivenAWrongAnswerThenItsLineShowsWithFauxAndAfterTheKeyBothPagesAreBare) {
   for (const char* wrong : {kWrongVertical, kWrongSlanted}) {
     SCOPED_TRACE(wrong);
     std::vector<int> bare;
@@ -448,7 +450,8 @@ TEST(ParallelLinesExercise, GivenAWrongAnswerThenItsLineShowsWithFauxAndAfterThe
 
 // ---- the shell's entry ----
 
-TEST(ParallelLinesExercise, GivenTheShellRunsItem3ThenTheRowIsCountedAndDrawingTurnsToTheOtherPage) {
+TEST(ParallelLinesExercise,
+     GivenTheShellRunsItem3ThenTheRowIsCountedAndDrawingTurnsToTheOtherPage) {
   TestPlatform t(SeededKeys(8, "y2~"));
   ShellState shell;
   shell.topic = kTopicParallels;

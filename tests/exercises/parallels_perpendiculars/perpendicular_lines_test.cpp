@@ -163,7 +163,8 @@ TEST(PerpendicularLinesExercise, GivenAVerticalAltitudeThenOnlyXEqualsItsAbsciss
   }
 }
 
-TEST(PerpendicularLinesExercise, GivenThreeWrongAnswersAtAVerticalAltitudeThenXEqualsAndTheVerticalLine) {
+TEST(PerpendicularLinesExercise,
+     GivenThreeWrongAnswersAtAVerticalAltitudeThenXEqualsAndTheVerticalLine) {
   const uint32_t seed = SeedWith(1, [](const PerpendicularFigure& f) { return f.Q == 0; });
   const PerpendicularFigure f = FigureFor(1, seed);
   TestPlatform t(SeededKeys(seed, "x9! y2x-1/3! x9! "));
@@ -242,9 +243,8 @@ TEST(PerpendicularLinesExercise, GivenEachLevelThenItsFigureAndTitleOnBothPages)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    const uint32_t seed = SeedWith(c.level, [&](const PerpendicularFigure& f) {
-      return f.direct == c.direct && f.P != 0;
-    });
+    const uint32_t seed = SeedWith(
+        c.level, [&](const PerpendicularFigure& f) { return f.direct == c.direct && f.P != 0; });
     const PerpendicularFigure f = FigureFor(c.level, seed);
     TestPlatform t(SeededKeys(seed, ""));
     SeriesRun r = Play(t, c.level);
@@ -279,7 +279,8 @@ TEST(PerpendicularLinesExercise, GivenAQuarterTurnOfAVerticalLineThenNoCrossesOn
 
 // ---- the shell's entry ----
 
-TEST(PerpendicularLinesExercise, GivenTheShellRunsItem4ThenTheRowIsCountedAndDrawingTurnsToTheOtherPage) {
+TEST(PerpendicularLinesExercise,
+     GivenTheShellRunsItem4ThenTheRowIsCountedAndDrawingTurnsToTheOtherPage) {
   TestPlatform t(SeededKeys(8, "y2~"));
   ShellState shell;
   shell.topic = kTopicPerpendiculars;

@@ -113,9 +113,9 @@ ExerciseRun RunExerciseOn(TestPlatform& t, int level) {
 }
 
 int Count(const TestPlatform& t, const std::string& needle) {
-  return static_cast<int>(std::count_if(t.texts().begin(), t.texts().end(), [&](const std::string& l) {
-    return l.find(needle) != std::string::npos;
-  }));
+  return static_cast<int>(
+      std::count_if(t.texts().begin(), t.texts().end(),
+                    [&](const std::string& l) { return l.find(needle) != std::string::npos; }));
 }
 
 int Beeps(TestPlatform& t) {
@@ -159,8 +159,8 @@ bool TypeableInSixCells(int num, int den) {
   const NumberEntryPlace place{70, 65, 1, 14};
   for (char c : text) NumberEntryKey(state, static_cast<uint8_t>(c), place);
   if (NumberEntryKey(state, 13, place) != NumberEntryResult::kAccepted) return false;
-  return std::fabs(NumberEntryValue(state.numeratorText, state.denominatorText) - double(num) / den) <
-         0.000001;
+  return std::fabs(NumberEntryValue(state.numeratorText, state.denominatorText) -
+                   double(num) / den) < 0.000001;
 }
 
 TEST(EquationSystemDraws, FitsNumberEntryTellsWhatSixCellsCanHold) {
@@ -169,17 +169,12 @@ TEST(EquationSystemDraws, FitsNumberEntryTellsWhatSixCellsCanHold) {
     bool fits;
   } cases[] = {
       {-105, 17, false},  // -6.17647...: seven cells as a fraction, no six-cell decimal
-      {-250, 41, false},
-      {-125, 16, false},  // -7.8125 needs seven cells either way
-      {125, 16, true},    // 125/16
-      {-61, 8, true},
-      {27, 18, true},     // 3/2 in lowest terms
-      {-22, 11, true},    // -2
-      {0, 13, true},
-      {1, 3, true},
-      {-617, 100, true},  // -6.17 as a decimal
-      {-1234, 1000, true},
-      {-12345, 10000, false},
+      {-250, 41, false},   {-125, 16, false},  // -7.8125 needs seven cells either way
+      {125, 16, true},                         // 125/16
+      {-61, 8, true},      {27, 18, true},     // 3/2 in lowest terms
+      {-22, 11, true},                         // -2
+      {0, 13, true},       {1, 3, true},           {-617, 100, true},  // -6.17 as a decimal
+      {-1234, 1000, true}, {-12345, 10000, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FitsNumberEntry(c.num, c.den, 0.000001), c.fits) << c.num << "/" << c.den;
@@ -280,22 +275,22 @@ TEST(EquationSystemJudging, PupilLineIsRightWhenItIsTheSameLine) {
     bool right;
   } table[] = {
       {{1, 2, 3}, {1, 2, 3}, true},
-      {{-2, -4, 3}, {1, 2, 3}, true},   // slope 1/2 written with other numbers
+      {{-2, -4, 3}, {1, 2, 3}, true},  // slope 1/2 written with other numbers
       {{2, 4, 3}, {1, 2, 3}, true},
-      {{1, 2, 4}, {1, 2, 3}, false},    // the intercept differs
+      {{1, 2, 4}, {1, 2, 3}, false},  // the intercept differs
       {{2, 1, 3}, {1, 2, 3}, false},
       {{-1, 2, 3}, {1, 2, 3}, false},
-      {{6, 5, 2}, {-6, -5, 2}, true},   // negative denominator in the system
+      {{6, 5, 2}, {-6, -5, 2}, true},  // negative denominator in the system
       {{-6, 5, 2}, {-6, -5, 2}, false},
-      {{0, 3, -4}, {0, -1, -4}, true},  // horizontal
-      {{0, 0, -4}, {0, -1, -4}, false}, // dx = 0 is never right
+      {{0, 3, -4}, {0, -1, -4}, true},   // horizontal
+      {{0, 0, -4}, {0, -1, -4}, false},  // dx = 0 is never right
       {{1, 0, 3}, {1, 2, 3}, false},
       {{5, 0, 0}, {1, 1, 0}, false},
   };
   for (const auto& row : table) {
     EXPECT_EQ(PupilLineRight(row.pupil, row.line), row.right)
-        << row.pupil.dy << "," << row.pupil.dx << "," << row.pupil.p << " for " << row.line.a
-        << "/" << row.line.b << " + " << row.line.c;
+        << row.pupil.dy << "," << row.pupil.dx << "," << row.pupil.p << " for " << row.line.a << "/"
+        << row.line.b << " + " << row.line.c;
   }
 }
 
@@ -304,15 +299,10 @@ TEST(EquationSystemJudging, PupilLinesCoincide) {
     PupilLine first, second;
     bool together;
   } table[] = {
-      {{1, 1, 0}, {1, 1, 0}, true},
-      {{1, 1, 0}, {2, 2, 0}, true},
-      {{1, 2, 3}, {-1, -2, 3}, true},
-      {{1, 2, 3}, {1, -2, 3}, false},
-      {{1, 1, 0}, {1, 1, 2}, false},     // parallel
-      {{3, 0, 1}, {-2, 0, 5}, true},     // both vertical, wherever p is
-      {{0, 0, 1}, {1, 0, 1}, true},
-      {{1, 0, 0}, {1, 1, 0}, false},
-      {{0, 4, 2}, {0, -1, 2}, true},
+      {{1, 1, 0}, {1, 1, 0}, true},   {{1, 1, 0}, {2, 2, 0}, true},  {{1, 2, 3}, {-1, -2, 3}, true},
+      {{1, 2, 3}, {1, -2, 3}, false}, {{1, 1, 0}, {1, 1, 2}, false},  // parallel
+      {{3, 0, 1}, {-2, 0, 5}, true},  // both vertical, wherever p is
+      {{0, 0, 1}, {1, 0, 1}, true},   {{1, 0, 0}, {1, 1, 0}, false}, {{0, 4, 2}, {0, -1, 2}, true},
   };
   for (const auto& row : table) {
     EXPECT_EQ(PupilLinesCoincide(row.first, row.second), row.together);
@@ -335,8 +325,10 @@ TEST(EquationSystemJudging, SolutionWithinAMillionth) {
   fractions.yNum = 2;
   fractions.den = 6;
   EXPECT_TRUE(SolutionRight(fractions, 1, NumberEntryValue("2.5", ""), NumberEntryValue("1", "3")));
-  EXPECT_TRUE(SolutionRight(fractions, 1, NumberEntryValue("5", "2"), NumberEntryValue("0.5", "1.5")));
-  EXPECT_FALSE(SolutionRight(fractions, 1, NumberEntryValue("2.5", ""), NumberEntryValue("0.3333", "")));
+  EXPECT_TRUE(
+      SolutionRight(fractions, 1, NumberEntryValue("5", "2"), NumberEntryValue("0.5", "1.5")));
+  EXPECT_FALSE(
+      SolutionRight(fractions, 1, NumberEntryValue("2.5", ""), NumberEntryValue("0.3333", "")));
   EXPECT_FALSE(SolutionRight(fractions, 1, NumberEntryValue("2", ""), NumberEntryValue("1", "3")));
 }
 
@@ -472,12 +464,13 @@ TEST(EquationSystemExercise, CoincidingLinesStayVisible) {
   const SystemLine& l = s.lines[0];
   int blackColumns = 0, columns = 0;
   for (int x = -14; x <= 14; ++x) {
-    const double y = double(l.a) / l.b * (x + 0.5) + l.c;  // mid-cell, away from the grid
+    const double y = double(l.a) / l.b * (x + 0.5) + l.c;    // mid-cell, away from the grid
     if (y < -9 || y > 8 || (x >= -1 && x <= l.b)) continue;  // below the box, off the vector
     ++columns;
     const int px = 320 + 20 * x + 10, py = static_cast<int>(180 - 15 * y);
     bool black = false;
-    for (int dy = -3; dy <= 3; ++dy) black = black || PixelOn(t.graphics(), shown, px, py + dy) == 0;
+    for (int dy = -3; dy <= 3; ++dy)
+      black = black || PixelOn(t.graphics(), shown, px, py + dy) == 0;
     blackColumns += black;
   }
   ASSERT_GT(columns, 3);
@@ -663,7 +656,8 @@ TEST(EquationSystemExercise, EscInAnEntryEndsWithoutJudging) {
   const EquationSystem s = FirstSystem(seed, 0);
   const std::string start = SteerBoth(s) + "key Enter\n";
   for (const std::string& keys :
-       {std::string("type 3\nkey Esc\n"), "type " + std::to_string(s.xSol) + "\nkey Enter\ntype 1\nkey Esc\n"}) {
+       {std::string("type 3\nkey Esc\n"),
+        "type " + std::to_string(s.xSol) + "\nkey Enter\ntype 1\nkey Esc\n"}) {
     SCOPED_TRACE(keys);
     TestPlatform t(WithSeed(seed, start + keys + "key Enter\n"));
     ExerciseRun run = RunExerciseOn(t, 0);
@@ -690,11 +684,14 @@ struct Session {
 
 const Session kSessions[] = {
     {"all right at once", 0, kOneSolution,
-     [](const EquationSystem& s, int l) { return SteerBoth(s) + "key Enter\n" + TypeSolution(s, l) + "key Esc\n"; },
+     [](const EquationSystem& s, int l) {
+       return SteerBoth(s) + "key Enter\n" + TypeSolution(s, l) + "key Esc\n";
+     },
      1, 1, 1, 0},
     {"two wrong pairs first", 0, kOneSolution,
      [](const EquationSystem& s, int l) {
-       return "key Enter\nkey Enter\n" + SteerBoth(s) + "key Enter\n" + TypeSolution(s, l) + "key Esc\n";
+       return "key Enter\nkey Enter\n" + SteerBoth(s) + "key Enter\n" + TypeSolution(s, l) +
+              "key Esc\n";
      },
      1, 3, 1, 0},
     {"wrong choice, wrong entry, right entry", 0, kOneSolution,
@@ -734,10 +731,11 @@ const Session kSessions[] = {
      },
      2, 3, 1, 0},
     {"level 2, none, right", 1, kNoSolution,
-     [](const EquationSystem& s, int) { return SteerBoth(s) + "key Up\nkey Enter\nkey Esc\n"; },
-     1, 1, 1, 0},
+     [](const EquationSystem& s, int) { return SteerBoth(s) + "key Up\nkey Enter\nkey Esc\n"; }, 1,
+     1, 1, 0},
     {"Esc while steering", 1, kOneSolution,
-     [](const EquationSystem&, int) { return std::string("key Up\nkey Enter\nkey Esc\n"); }, 1, 2, 0, 0},
+     [](const EquationSystem&, int) { return std::string("key Up\nkey Enter\nkey Esc\n"); }, 1, 2,
+     0, 0},
 };
 
 // Given each session, when it is played to Esc, then the counters of the
@@ -770,9 +768,9 @@ TEST(EquationSystemExercise, CountingOfSessions) {
 // Whatever keys are pressed, the counters stay consistent: a long run of
 // mixed keys through several exercises.
 TEST(EquationSystemExercise, CountersStayConsistentUnderAnyKeys) {
-  const char* keys[] = {"key Up", "key Down", "key Left", "key Right", "key +", "key -",
-                        "key Space", "key Enter", "key Enter", "type 1", "type /", "type -",
-                        "key Backspace", "key Tab"};
+  const char* keys[] = {"key Up", "key Down",  "key Left",      "key Right", "key +",
+                        "key -",  "key Space", "key Enter",     "key Enter", "type 1",
+                        "type /", "type -",    "key Backspace", "key Tab"};
   for (int level = 0; level < 2; ++level) {
     uint32_t state = 12345u + level;
     std::string script;

@@ -87,8 +87,7 @@ TEST(NumberEntry, TypedKeysGiveTheirCellsAndValueOrAreRefused) {
       // Backspace.
       {"type 12\nkey Backspace\nkey Enter\n", true, "1", "1", "", 1},
       {"type 3/\nkey Backspace\ntype 4\nkey Enter\n", true, "34", "34", "", 34},
-      {"type 3/4\nkey Backspace\nkey Backspace\ntype .5\nkey Enter\n", true, "3.5", "3.5", "",
-       3.5},
+      {"type 3/4\nkey Backspace\nkey Backspace\ntype .5\nkey Enter\n", true, "3.5", "3.5", "", 3.5},
       {"type -\nkey Backspace\ntype 7\nkey Enter\n", true, "7", "7", "", 7},
       // Six cells at most: a seventh key takes the sixth away.
       {"type -12/35\ntype 7\nkey Enter\n", true, "-12/3", "-12", "3", -4},
@@ -182,9 +181,9 @@ TEST(NumberEntry, CellCountFollowsTheKeys) {
     uint8_t key;
     int cells;
     bool inDenominator;
-  } steps[] = {{'5', 1, false}, {'/', 2, true},  {8, 1, false}, {'/', 2, true},
-               {'2', 3, true},  {0, 3, true},    {'.', 4, true}, {8, 3, true},
-               {8, 2, true},    {8, 1, false},   {8, 0, false},  {8, 0, false}};
+  } steps[] = {{'5', 1, false}, {'/', 2, true}, {8, 1, false},  {'/', 2, true},
+               {'2', 3, true},  {0, 3, true},   {'.', 4, true}, {8, 3, true},
+               {8, 2, true},    {8, 1, false},  {8, 0, false},  {8, 0, false}};
   for (const auto& step : steps) {
     EXPECT_EQ(NumberEntryKey(s, step.key, kPlace), NumberEntryResult::kGoOn);
     EXPECT_EQ(s.cellCount, step.cells) << "after key " << int(step.key);

@@ -4,17 +4,15 @@
 // VR_CUPS_REQUESTS. Run without them, the tests skip.
 #include "platform/devices/cups_printer.h"
 
+#include <arpa/inet.h>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,8 +22,8 @@
 namespace {
 
 using platform::CreateQueuePrinter;
-using platform::PrinterDevice;
 using platform::LookUpQueue;
+using platform::PrinterDevice;
 using platform::QueueLookup;
 
 // The newest job of the queue (all states), or id 0 when there is none.
@@ -99,7 +97,8 @@ class CupsPrinterTest : public ::testing::Test {
   std::string requests_;
 };
 
-TEST_F(CupsPrinterTest, GivenAnEnabledQueue_WhenAPrintingCloses_ThenItIsOneUtf8TextJobUnderItsTitle) {
+TEST_F(CupsPrinterTest,
+       GivenAnEnabledQueue_WhenAPrintingCloses_ThenItIsOneUtf8TextJobUnderItsTitle) {
   auto printer = CreateQueuePrinter(queue_);
   const int before = NewestJob().id;
   // When: code page 437 lines, with é (0x82), box drawing (0xC9 0xCD 0xBB)
@@ -131,7 +130,9 @@ TEST_F(CupsPrinterTest, GivenNoQueueName_WhenPrinting_ThenTheDefaultDestinationG
   auto printer = CreateQueuePrinter("");
   EXPECT_TRUE(printer->Ready());
   const int before = NewestJob().id;
-  ASSERT_TRUE(Print(*printer, "Tamik Zidu — Bilan", {"par d\x82" "faut"}));
+  ASSERT_TRUE(Print(*printer, "Tamik Zidu — Bilan",
+                    {"par d\x82"
+                     "faut"}));
   const Job job = NewestJob();
   ASSERT_EQ(job.id, before + 1);
   EXPECT_EQ(Document(job.id), "par défaut\r\n");
@@ -159,7 +160,8 @@ TEST_F(CupsPrinterTest, GivenTheQueueChangesState_WhenAskedEachTime_ThenReadyFol
   }
 }
 
-TEST_F(CupsPrinterTest, GivenAQueueThatRejectsJobs_WhenAPrintingCloses_ThenCloseFailsAndNothingIsQueued) {
+TEST_F(CupsPrinterTest,
+       GivenAQueueThatRejectsJobs_WhenAPrintingCloses_ThenCloseFailsAndNothingIsQueued) {
   auto printer = CreateQueuePrinter(queue_);
   const int before = NewestJob().id;
   ASSERT_TRUE(Admin(IPP_OP_CUPS_REJECT_JOBS));
@@ -171,7 +173,8 @@ TEST_F(CupsPrinterTest, GivenAQueueThatRejectsJobs_WhenAPrintingCloses_ThenClose
   EXPECT_EQ(Document(NewestJob().id), "accepté\r\n");
 }
 
-TEST_F(CupsPrinterTest, GivenAStoppedQueue_WhenAPrintingIsOpenedAndClosedWithoutLines_ThenNoJobIsLeftWaiting) {
+TEST_F(CupsPrinterTest,
+       GivenAStoppedQueue_WhenAPrintingIsOpenedAndClosedWithoutLines_ThenNoJobIsLeftWaiting) {
   // As the report does when the printer is found not ready after opening.
   auto printer = CreateQueuePrinter(queue_);
   const int before = NewestJob().id;
@@ -184,7 +187,8 @@ TEST_F(CupsPrinterTest, GivenAStoppedQueue_WhenAPrintingIsOpenedAndClosedWithout
 // A queue stopped after the printing began: the job is not left held on
 // the queue, the printing fails, and once the queue is enabled the same
 // device prints it.
-TEST_F(CupsPrinterTest, GivenAQueueStoppedDuringAPrinting_WhenItCloses_ThenItFailsAndNothingIsQueued) {
+TEST_F(CupsPrinterTest,
+       GivenAQueueStoppedDuringAPrinting_WhenItCloses_ThenItFailsAndNothingIsQueued) {
   auto printer = CreateQueuePrinter(queue_);
   const int before = NewestJob().id;
   ASSERT_TRUE(printer->Ready());
@@ -310,8 +314,7 @@ TEST_F(UnansweringServerTest, GivenNoAnswer_WhenAsked_ThenEachQuestionGivesUpWit
     const char* what;
     bool listening;
   };
-  const Case cases[] = {{"a server that never answers", true},
-                        {"no server listening", false}};
+  const Case cases[] = {{"a server that never answers", true}, {"no server listening", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Serve(c.listening);

@@ -16,12 +16,12 @@
 #include <unistd.h>
 
 #include <chrono>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
 #include "support/files.h"
 
 namespace {
@@ -53,7 +53,8 @@ bool Print(platform::PrinterDevice& printer, const std::vector<std::string>& lin
   return printer.Close();
 }
 
-TEST(FilePrinter, GivenADiskThatFillsPartWay_WhenPrinted_ThenTheFileIsCutBackAndTheRetryLeavesOneCopy) {
+TEST(FilePrinter,
+     GivenADiskThatFillsPartWay_WhenPrinted_ThenTheFileIsCutBackAndTheRetryLeavesOneCopy) {
   const std::string before = "impression d'hier\r\n";
   const Printing printing = Lines(200);
   const std::vector<std::string>& lines = printing.lines;

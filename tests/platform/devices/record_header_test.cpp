@@ -15,9 +15,9 @@ using platform::RecordHeader;
 using platform::RecordHeaderLine;
 
 bool SameClock(const LocalTime& a, const LocalTime& b) {
-  return a.year == b.year && a.month == b.month && a.day == b.day &&
-         a.dayOfWeek == b.dayOfWeek && a.hour == b.hour && a.minute == b.minute &&
-         a.second == b.second && a.hundredths == b.hundredths;
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.dayOfWeek == b.dayOfWeek &&
+         a.hour == b.hour && a.minute == b.minute && a.second == b.second &&
+         a.hundredths == b.hundredths;
 }
 
 TEST(RecordHeader, WhatARunWritesReadsBackAsItsSeedAndClock) {
@@ -33,8 +33,8 @@ TEST(RecordHeader, WhatARunWritesReadsBackAsItsSeedAndClock) {
     const std::string line = RecordHeaderLine(run.seed, run.clock);
     // Then the header, first in a record (whatever its line ends, behind a
     // byte order mark), gives them back
-    for (const std::string& text : {line + "\nkey Enter\n", line + "\r\nkey Enter\r\n",
-                                    "\xEF\xBB\xBF" + line + "\n", line}) {
+    for (const std::string& text :
+         {line + "\nkey Enter\n", line + "\r\nkey Enter\r\n", "\xEF\xBB\xBF" + line + "\n", line}) {
       const RecordHeader header = ReadRecordHeader(text);
       EXPECT_EQ(header.kind, RecordHeader::kOwn) << text;
       EXPECT_EQ(header.seed, run.seed) << text;
@@ -59,7 +59,8 @@ TEST(RecordHeader, EarlierHeadersGiveTheirSeedAndAnyOtherIsAltered) {
       {"# seed 5 (se rejoue avec --seed 6 --script)", RecordHeader::kAltered, 0},
       {"# seed 12x", RecordHeader::kAltered, 0},
       {"# seed", RecordHeader::kAltered, 0},
-      {"# seed 99999999999 (se rejoue avec --seed 99999999999 --script)", RecordHeader::kAltered, 0},
+      {"# seed 99999999999 (se rejoue avec --seed 99999999999 --script)", RecordHeader::kAltered,
+       0},
       // The header written now, edited: its check no longer holds.
       {edited("seed 42", "seed 43"), RecordHeader::kAltered, 0},
       {edited("seed 42", "seed 042"), RecordHeader::kAltered, 0},

@@ -17,12 +17,11 @@ TEST(Script, NamedKeysGiveTheirDosCodes) {
     const char* name;
     KeyStroke key;
   } cases[] = {
-      {"Enter", {13, 0}},     {"Esc", {27, 0}},          {"Backspace", {8, 0}},
-      {"Space", {32, 0}},     {"Up", {0, 72}},           {"Down", {0, 80}},
-      {"Left", {0, 75}},      {"Right", {0, 77}},        {"Ctrl+Left", {0, 115}},
-      {"Ctrl+Right", {0, 116}}, {"PgUp", {0, 73}},       {"F9", {0, 67}},
-      {"x", {'x', 0}},        {"+", {'+', 0}},           {"é", {130, 0}},
-      {"/", {'/', 0}},         {"F10", {0, 68}},          {"F12", {0, 134}},
+      {"Enter", {13, 0}},      {"Esc", {27, 0}},         {"Backspace", {8, 0}}, {"Space", {32, 0}},
+      {"Up", {0, 72}},         {"Down", {0, 80}},        {"Left", {0, 75}},     {"Right", {0, 77}},
+      {"Ctrl+Left", {0, 115}}, {"Ctrl+Right", {0, 116}}, {"PgUp", {0, 73}},     {"F9", {0, 67}},
+      {"x", {'x', 0}},         {"+", {'+', 0}},          {"é", {130, 0}},       {"/", {'/', 0}},
+      {"F10", {0, 68}},        {"F12", {0, 134}},
   };
   for (const Case& c : cases) {
     KeyStroke k;
@@ -38,17 +37,18 @@ TEST(Script, NamedKeysGiveTheirDosCodes) {
 TEST(Script, EachLineBecomesItsEvents) {
   std::vector<ScriptEvent> events;
   std::string error;
-  ASSERT_TRUE(ParseScript("# a comment\n"
-                          "\n"
-                          "key Enter\n"
-                          "type 2/3\n"
-                          "burst Up Up Esc\n"
-                          "click 300 120\r\n"
-                          "shot out/menu.png\n"
-                          "printer offline\n"
-                          "printer ready\n"
-                          "key F9\n",
-                          events, error))
+  ASSERT_TRUE(
+      ParseScript("# a comment\n"
+                  "\n"
+                  "key Enter\n"
+                  "type 2/3\n"
+                  "burst Up Up Esc\n"
+                  "click 300 120\r\n"
+                  "shot out/menu.png\n"
+                  "printer offline\n"
+                  "printer ready\n"
+                  "key F9\n",
+                  events, error))
       << error;
   ASSERT_EQ(events.size(), 10u);
   EXPECT_EQ(events[0].kind, ScriptEvent::kKeys);
@@ -85,8 +85,7 @@ TEST(Script, LinesEndAsATextEditorEndsThemAndAByteOrderMarkIsPassedOver) {
   // Given the same script as an older editor (CR alone) and a newer one (a
   // byte order mark first, CR LF or LF) may save it
   const char* texts[] = {
-      "key Enter\rtype x\r\rkey Esc\r",
-      "\xEF\xBB\xBFkey Enter\r\ntype x\r\n\r\nkey Esc\r\n",
+      "key Enter\rtype x\r\rkey Esc\r", "\xEF\xBB\xBFkey Enter\r\ntype x\r\n\r\nkey Esc\r\n",
       "\xEF\xBB\xBFkey Enter\ntype x\n\nkey Esc",
       "key Enter\r\ntype x\r\rkey Esc\n",  // mixed
   };
@@ -147,23 +146,30 @@ TEST(Script, TypeRefusesControlCodesWhichGoByTheirNames) {
   // extended key without a scan code, which no line can write back), as a
   // byte or as a character whose code page 437 code is one: ♪ is Enter,
   // ← Esc, ◘ Backspace, ○ Tab, ⌂ code 127
-  const std::string texts[] = {std::string("type y=\0\0x\n", 12), "type a\x01\n",
-                               "type 1\x7f\n", "type \t2\n", "type \x1b\n",
-                               "type 2♪\n", "type ←\n", "type x◘y\n", "type ○\n",
+  const std::string texts[] = {std::string("type y=\0\0x\n", 12),
+                               "type a\x01\n",
+                               "type 1\x7f\n",
+                               "type \t2\n",
+                               "type \x1b\n",
+                               "type 2♪\n",
+                               "type ←\n",
+                               "type x◘y\n",
+                               "type ○\n",
                                "type ⌂\n"};
   for (const std::string& text : texts) {
     std::vector<ScriptEvent> events;
     std::string error;
     // Then the line is refused, with its number
     EXPECT_FALSE(ParseScript(text, events, error)) << text;
-    EXPECT_EQ(error, "ligne 1 : type ne tape aucun caractère de commande (ceux-ci s'écrivent key et leur nom)");
+    EXPECT_EQ(
+        error,
+        "ligne 1 : type ne tape aucun caractère de commande (ceux-ci s'écrivent key et leur nom)");
     EXPECT_TRUE(events.empty());
   }
 }
 
 TEST(Script, WrittenLinesReadBackAsTheSameEvents) {
-  const char* text =
-      "key Enter\nkey é\nburst Up Space x\nclick 5 330\nshot a.png\nprinter ready\n";
+  const char* text = "key Enter\nkey é\nburst Up Space x\nclick 5 330\nshot a.png\nprinter ready\n";
   std::vector<ScriptEvent> events;
   std::string error;
   ASSERT_TRUE(ParseScript(text, events, error)) << error;

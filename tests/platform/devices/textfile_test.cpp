@@ -29,8 +29,7 @@ TEST(TextFile, FoundAlongTheFoldersInOrderWhateverTheCase) {
   const fs::path a = Folder("a"), b = Folder("b");
   Write(b / "info.doc", "b");
   Write(a / "INFO.DOC", "a");
-  EXPECT_EQ(platform::FindFile("INFO.DOC", {b.string(), a.string()}),
-            (b / "info.doc").string());
+  EXPECT_EQ(platform::FindFile("INFO.DOC", {b.string(), a.string()}), (b / "info.doc").string());
   EXPECT_EQ(platform::FindFile("Info.Doc", {"/nonexistent", a.string()}),
             (a / "INFO.DOC").string());
   EXPECT_EQ(platform::FindFile("INFO.DOC", {"/nonexistent"}), "");
@@ -123,7 +122,10 @@ TEST(TextFile, ANulByteReadsAsTheOtherControlCodesDo) {
   struct Case {
     std::string bytes;
     const char* read;
-  } cases[] = {{std::string("a\0b\x01" "c é\n", 9), "a?b?c é"},
+  } cases[] = {{std::string("a\0b\x01"
+                            "c é\n",
+                            9),
+                "a?b?c é"},
                {std::string("a\0b \x82\n", 6), "a?b é"}};
   for (const Case& c : cases) {
     Write(dir / "t.doc", c.bytes);
@@ -156,7 +158,7 @@ TEST(TextFile, TabsBecomeBlanksUpToTheNextStopEveryEightColumns) {
       {"\tdebut", "        debut"},
       {"abc\tx", "abc     x"},
       {"abcdefgh\tx", "abcdefgh        x"},  // at a stop: a whole stop further
-      {"abcdefg\tx", "abcdefg x"},          // one column before a stop: one blank
+      {"abcdefg\tx", "abcdefg x"},           // one column before a stop: one blank
       {"a\t\tb", "a               b"},
       {"élève\t:", "élève   :"},  // accented letters take one column each
       {"fin\t", "fin     "},

@@ -30,20 +30,67 @@ struct Known {
 TEST(Cp437Test, GivenTheCharactersOfTheTexts_WhenMapped_ThenTheyGetTheirStandardCodes) {
   const Known cases[] = {
       // French letters
-      {"é", 130}, {"è", 138}, {"à", 133}, {"ù", 151}, {"ê", 136}, {"â", 131},
-      {"ô", 147}, {"î", 140}, {"ç", 135}, {"ë", 137}, {"ï", 139}, {"ü", 129},
-      {"É", 144}, {"Ç", 128}, {"°", 248},
+      {"é", 130},
+      {"è", 138},
+      {"à", 133},
+      {"ù", 151},
+      {"ê", 136},
+      {"â", 131},
+      {"ô", 147},
+      {"î", 140},
+      {"ç", 135},
+      {"ë", 137},
+      {"ï", 139},
+      {"ü", 129},
+      {"É", 144},
+      {"Ç", 128},
+      {"°", 248},
       // box drawing and blocks
-      {"═", 205}, {"║", 186}, {"╔", 201}, {"╗", 187}, {"╚", 200}, {"╝", 188},
-      {"╦", 203}, {"╬", 206}, {"╣", 185}, {"╠", 204}, {"╩", 202}, {"╟", 199},
-      {"╫", 215}, {"╢", 182}, {"┼", 197}, {"│", 179}, {"─", 196}, {"╤", 209},
-      {"╪", 216}, {"╧", 207}, {"█", 219}, {"▀", 223}, {"▄", 220},
+      {"═", 205},
+      {"║", 186},
+      {"╔", 201},
+      {"╗", 187},
+      {"╚", 200},
+      {"╝", 188},
+      {"╦", 203},
+      {"╬", 206},
+      {"╣", 185},
+      {"╠", 204},
+      {"╩", 202},
+      {"╟", 199},
+      {"╫", 215},
+      {"╢", 182},
+      {"┼", 197},
+      {"│", 179},
+      {"─", 196},
+      {"╤", 209},
+      {"╪", 216},
+      {"╧", 207},
+      {"█", 219},
+      {"▀", 223},
+      {"▄", 220},
       // graphic characters of the low codes and 127
-      {"☺", 1}, {"♥", 3}, {"♪", 13}, {"►", 16}, {"◄", 17}, {"¶", 20}, {"§", 21},
-      {"↑", 24}, {"↓", 25}, {"→", 26}, {"←", 27}, {"∟", 28}, {"▼", 31},
+      {"☺", 1},
+      {"♥", 3},
+      {"♪", 13},
+      {"►", 16},
+      {"◄", 17},
+      {"¶", 20},
+      {"§", 21},
+      {"↑", 24},
+      {"↓", 25},
+      {"→", 26},
+      {"←", 27},
+      {"∟", 28},
+      {"▼", 31},
       {"⌂", 127},
       // others
-      {"ß", 225}, {"µ", 230}, {"±", 241}, {"²", 253}, {"\u00A0", 255}, {"A", 65},
+      {"ß", 225},
+      {"µ", 230},
+      {"±", 241},
+      {"²", 253},
+      {"\u00A0", 255},
+      {"A", 65},
   };
   for (const Known& k : cases) {
     const std::string cp = Utf8ToCp437(k.utf8);
@@ -53,7 +100,8 @@ TEST(Cp437Test, GivenTheCharactersOfTheTexts_WhenMapped_ThenTheyGetTheirStandard
   }
 }
 
-TEST(Cp437Test, GivenAnAlias_WhenMapped_ThenItTakesTheLookAlikeCodeButReadsBackAsTheTableCharacter) {
+TEST(Cp437Test,
+     GivenAnAlias_WhenMapped_ThenItTakesTheLookAlikeCodeButReadsBackAsTheTableCharacter) {
   const Known aliases[] = {{"β", 225}, {"μ", 230}, {"Ω", 234}, {"∈", 238}, {"∅", 237}};
   for (const Known& a : aliases) {
     const std::string cp = Utf8ToCp437(a.utf8);
@@ -79,19 +127,28 @@ TEST(Cp437Test, GivenCharactersOutsideTheCodePage_WhenConverted_ThenEachBecomesO
   EXPECT_EQ(UnicodeToCp437(0x2211), -1);
 }
 
-TEST(Cp437Test, GivenMalformedUtf8_WhenConverted_ThenTheBadBytesBecomeQuestionMarksAndTheRestSurvives) {
+TEST(Cp437Test,
+     GivenMalformedUtf8_WhenConverted_ThenTheBadBytesBecomeQuestionMarksAndTheRestSurvives) {
   struct Case {
     std::string in, out;
   };
   const Case cases[] = {
-      {"a\x80" "b", "a?b"},             // lone continuation byte
-      {"\xC3", "?"},                    // truncated at the end
-      {"\xC3" "A", "?A"},               // truncated before ASCII
-      {"\xE2\x94" "A", "?A"},           // truncated three-byte form counts once
-      {"\xC0\xAF", "??"},               // overlong '/'
-      {"\xE0\x80\xAF", "???"},          // overlong three-byte form
-      {"\xED\xA0\x80" "x", "???x"},     // surrogate U+D800
-      {"\xF4\x90\x80\x80", "????"},     // above U+10FFFF
+      {"a\x80"
+       "b",
+       "a?b"},        // lone continuation byte
+      {"\xC3", "?"},  // truncated at the end
+      {"\xC3"
+       "A",
+       "?A"},  // truncated before ASCII
+      {"\xE2\x94"
+       "A",
+       "?A"},                   // truncated three-byte form counts once
+      {"\xC0\xAF", "??"},       // overlong '/'
+      {"\xE0\x80\xAF", "???"},  // overlong three-byte form
+      {"\xED\xA0\x80"
+       "x",
+       "???x"},                      // surrogate U+D800
+      {"\xF4\x90\x80\x80", "????"},  // above U+10FFFF
       {"\xFF\xFE", "??"},
       {"\xC3\xA9t\xC3\xA9", "\x82t\x82"},  // well-formed "été" for contrast
   };
@@ -108,15 +165,17 @@ TEST(Cp437Test, GivenUtf8Text_WhenOneCharacterIsDecoded_ThenItGivesItsValueAndIt
   };
   const Case cases[] = {
       {"A", 0, true, U'A', 1},
-      {"a\xC3\xA9", 1, true, U'\u00E9', 2},        // é, from the middle of the text
-      {"\xE2\x82\xAC", 0, true, U'\u20AC', 3},      // €
+      {"a\xC3\xA9", 1, true, U'\u00E9', 2},     // é, from the middle of the text
+      {"\xE2\x82\xAC", 0, true, U'\u20AC', 3},  // €
       {"\xF0\x9F\x98\x80x", 0, true, U'\U0001F600', 4},
-      {"\xE2\x94" "A", 0, false, 0, 2},            // truncated: the A is not taken
-      {"\xF0\x9F\x98", 0, false, 0, 3},            // truncated at the end
-      {"\xC3\x28", 0, false, 0, 1},                // bad continuation, left for next
-      {"\xC0\xAF", 0, false, 0, 1},                // overlong lead alone
-      {"\xE0\x80\xAF", 0, false, 0, 1},            // overlong three-byte form
-      {"\x80", 0, false, 0, 1},                    // lone continuation
+      {"\xE2\x94"
+       "A",
+       0, false, 0, 2},                  // truncated: the A is not taken
+      {"\xF0\x9F\x98", 0, false, 0, 3},  // truncated at the end
+      {"\xC3\x28", 0, false, 0, 1},      // bad continuation, left for next
+      {"\xC0\xAF", 0, false, 0, 1},      // overlong lead alone
+      {"\xE0\x80\xAF", 0, false, 0, 1},  // overlong three-byte form
+      {"\x80", 0, false, 0, 1},          // lone continuation
   };
   for (const Case& c : cases) {
     const Utf8Char got = DecodeUtf8(c.text, c.at);
@@ -138,21 +197,21 @@ TEST(Cp437Test, GivenByteStrings_WhenCheckedForUtf8_ThenOnlyWellFormedOnesPass) 
       {"Tamik Zidu", true},
       {"élève à côté", true},
       {"╔═╗ €", true},
-      {"\xF0\x9F\x98\x80", true},       // U+1F600
-      {"\xF4\x8F\xBF\xBF", true},       // U+10FFFF
-      {"\xED\x9F\xBF", true},           // U+D7FF, just below the surrogates
-      {"\xC0\xAF", false},              // overlong
-      {"\xC1\xBF", false},              // overlong
-      {"\xE0\x9F\xBF", false},          // overlong
-      {"\xF0\x8F\xBF\xBF", false},      // overlong
-      {"\xED\xA0\x80", false},          // surrogate U+D800
-      {"\xED\xBF\xBF", false},          // surrogate U+DFFF
-      {"\xC3", false},                  // truncated
-      {"ab\xE2\x94", false},            // truncated
-      {"\xF0\x9F\x98", false},          // truncated
-      {"\x80", false},                  // lone continuation
-      {"\xC3\x28", false},              // bad continuation
-      {"\xF4\x90\x80\x80", false},      // above U+10FFFF
+      {"\xF0\x9F\x98\x80", true},   // U+1F600
+      {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+      {"\xED\x9F\xBF", true},       // U+D7FF, just below the surrogates
+      {"\xC0\xAF", false},          // overlong
+      {"\xC1\xBF", false},          // overlong
+      {"\xE0\x9F\xBF", false},      // overlong
+      {"\xF0\x8F\xBF\xBF", false},  // overlong
+      {"\xED\xA0\x80", false},      // surrogate U+D800
+      {"\xED\xBF\xBF", false},      // surrogate U+DFFF
+      {"\xC3", false},              // truncated
+      {"ab\xE2\x94", false},        // truncated
+      {"\xF0\x9F\x98", false},      // truncated
+      {"\x80", false},              // lone continuation
+      {"\xC3\x28", false},          // bad continuation
+      {"\xF4\x90\x80\x80", false},  // above U+10FFFF
       {"\xF5\x80\x80\x80", false},
       {"\xFE", false},
   };

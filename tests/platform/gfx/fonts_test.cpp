@@ -85,14 +85,8 @@ std::vector<std::string> Rows(const RecordingPainter& p, int x, int y, int w, in
 TEST(BitmapFontTest, GivenTheLetterA_WhenDrawnAtSize1_ThenItShowsTheConsoleGlyphInItsCell) {
   const RecordingPainter p = Draw(kDefaultFont, 1, 10, 20, "A");
   const std::vector<std::string> expected = {
-      "..###...",
-      ".##.##..",
-      "##...##.",
-      "#######.",
-      "##...##.",
-      "##...##.",
-      "##...##.",
-      "........",
+      "..###...", ".##.##..", "##...##.", "#######.",
+      "##...##.", "##...##.", "##...##.", "........",
   };
   EXPECT_EQ(Rows(p, 10, 20, 8, 8), expected);
   EXPECT_EQ(static_cast<size_t>(p.dotCalls), p.pixels.size());
@@ -149,8 +143,7 @@ TEST(BitmapFontTest, GivenTheDoubleLines_WhenDrawn_ThenTheyAreTwoSeparateFullLin
 }
 
 TEST(BitmapFontTest, GivenTheCharactersOfTheTexts_WhenDrawn_ThenEachHasInk) {
-  const std::string chars =
-      "éèàùêâôîç°═║╔╗╚╝╦╬╣╠╩╟╫╢┼│─╤╪╧█▀▄↑↓→←ΓπΣ∞≡";
+  const std::string chars = "éèàùêâôîç°═║╔╗╚╝╦╬╣╠╩╟╫╢┼│─╤╪╧█▀▄↑↓→←ΓπΣ∞≡";
   for (char ch : Utf8ToCp437(chars)) {
     const uint8_t c = static_cast<uint8_t>(ch);
     ASSERT_NE(c, '?');
@@ -206,7 +199,8 @@ TEST(BitmapFontTest, GivenAnUnknownFontId_WhenAskedFor_ThenTheBitmapFontComes) {
 
 // --- The stroked fonts ----------------------------------------------------
 
-TEST(StrokeFontTest, GivenTheTitleAtTriplex4_WhenDrawnInItsBlock_ThenItFitsWithCapsAbout30PixelsTall) {
+TEST(StrokeFontTest,
+     GivenTheTitleAtTriplex4_WhenDrawnInItsBlock_ThenItFitsWithCapsAbout30PixelsTall) {
   const std::string title = "VURIDI REZURUZ";
   EXPECT_LE(TextWidth(GetFont(kTriplexFont), title, 4), 262);
   const RecordingPainter p = Draw(kTriplexFont, 4, 208, 31, title);
@@ -261,7 +255,8 @@ TEST(StrokeFontTest, GivenSmallSizes_WhenGraduationsAndLabelsAreDrawn_ThenTheyFi
   }
 }
 
-TEST(StrokeFontTest, GivenAStrokedFont_WhenDrawn_ThenTheInkRunsFromTheCapTopToTheDescenderOverHeight) {
+TEST(StrokeFontTest,
+     GivenAStrokedFont_WhenDrawn_ThenTheInkRunsFromTheCapTopToTheDescenderOverHeight) {
   for (int font : {kTriplexFont, kSmallFont}) {
     const Font& f = GetFont(font);
     for (int size = 1; size <= 10; ++size) {
@@ -282,14 +277,14 @@ TEST(StrokeFontTest, GivenGrowingSizes_WhenMeasured_ThenTextGrowsLikeTheBgiSteps
       EXPECT_GT(w, previous) << font << " size " << size;
       previous = w;
     }
-    EXPECT_NEAR(TextWidth(f, "Mathématiques", 8), 2.5 * TextWidth(f, "Mathématiques", 4),
-                10);
+    EXPECT_NEAR(TextWidth(f, "Mathématiques", 8), 2.5 * TextWidth(f, "Mathématiques", 4), 10);
     EXPECT_EQ(f.CharWidth('M', 0), f.CharWidth('M', 1));
     EXPECT_EQ(f.CharWidth('M', 99), f.CharWidth('M', 10));
   }
 }
 
-TEST(StrokeFontTest, GivenAnAccentedLetter_WhenDrawn_ThenItHasMoreInkThanItsBaseLetterAndTheSameAdvance) {
+TEST(StrokeFontTest,
+     GivenAnAccentedLetter_WhenDrawn_ThenItHasMoreInkThanItsBaseLetterAndTheSameAdvance) {
   // î and ï drop the dot of the i: the accent must still outweigh it.
   const std::pair<const char*, char> pairs[] = {
       {"é", 'e'}, {"è", 'e'}, {"ê", 'e'}, {"ë", 'e'}, {"à", 'a'}, {"â", 'a'},

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gfx/fonts.h"
-
 #include <set>
 #include <tuple>
 #include <utility>
+
+#include "platform/gfx/fonts.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST(Graphics, LineDrawsEachPixelOnceFromStartToEnd) {
     int x1, y1, x2, y2;
     int pixels;
   } cases[] = {
-      {10, 10, 10, 10, 1},   {10, 10, 20, 10, 11}, {10, 20, 10, 10, 11},
-      {0, 0, 30, 10, 31},    {5, 40, 15, 0, 41},   {100, 100, 90, 97, 11},
+      {10, 10, 10, 10, 1}, {10, 10, 20, 10, 11}, {10, 20, 10, 10, 11},
+      {0, 0, 30, 10, 31},  {5, 40, 15, 0, 41},   {100, 100, 90, 97, 11},
   };
   for (const Case& c : cases) {
     Graphics g;
@@ -134,9 +134,9 @@ TEST(Graphics, Bar3DOutlinesInTheCurrentColourWithTheTopOnlyWhenAsked) {
     g.SetColor(1);
     g.SetFillStyle(platform::kSolidFill, 14);
     g.Bar3D(10, 20, 30, 40, 0, top);
-    EXPECT_EQ(g.GetPixel(10, 30), 1);   // left
-    EXPECT_EQ(g.GetPixel(30, 30), 1);   // right
-    EXPECT_EQ(g.GetPixel(20, 40), 1);   // bottom
+    EXPECT_EQ(g.GetPixel(10, 30), 1);  // left
+    EXPECT_EQ(g.GetPixel(30, 30), 1);  // right
+    EXPECT_EQ(g.GetPixel(20, 40), 1);  // bottom
     EXPECT_EQ(g.GetPixel(20, 20), top ? 1 : 14);
     EXPECT_EQ(g.GetPixel(20, 30), 14);  // inside
     EXPECT_EQ(g.GetPixel(31, 30), 0);
@@ -267,12 +267,17 @@ TEST(Graphics, RegistersMapAndKeepTheirLowSixBits) {
   EXPECT_EQ(Graphics::RegisterOf(15), 63);
   Graphics g;
   // The standard colours to start with: brown, light grey, light blue, white.
-  EXPECT_EQ((std::tuple{g.Register(20).r, g.Register(20).g, g.Register(20).b}), std::tuple(42, 21, 0));
-  EXPECT_EQ((std::tuple{g.Register(7).r, g.Register(7).g, g.Register(7).b}), std::tuple(42, 42, 42));
-  EXPECT_EQ((std::tuple{g.Register(57).r, g.Register(57).g, g.Register(57).b}), std::tuple(21, 21, 63));
-  EXPECT_EQ((std::tuple{g.Register(63).r, g.Register(63).g, g.Register(63).b}), std::tuple(63, 63, 63));
+  EXPECT_EQ((std::tuple{g.Register(20).r, g.Register(20).g, g.Register(20).b}),
+            std::tuple(42, 21, 0));
+  EXPECT_EQ((std::tuple{g.Register(7).r, g.Register(7).g, g.Register(7).b}),
+            std::tuple(42, 42, 42));
+  EXPECT_EQ((std::tuple{g.Register(57).r, g.Register(57).g, g.Register(57).b}),
+            std::tuple(21, 21, 63));
+  EXPECT_EQ((std::tuple{g.Register(63).r, g.Register(63).g, g.Register(63).b}),
+            std::tuple(63, 63, 63));
   g.SetRGBPalette(2, 36, 252, 36);
-  EXPECT_EQ((std::tuple{g.Register(2).r, g.Register(2).g, g.Register(2).b}), std::tuple(36, 60, 36));
+  EXPECT_EQ((std::tuple{g.Register(2).r, g.Register(2).g, g.Register(2).b}),
+            std::tuple(36, 60, 36));
   g.SetRGBPalette(5, 176, 0, 252);
   EXPECT_EQ((std::tuple{g.Register(5).r, g.Register(5).g, g.Register(5).b}), std::tuple(48, 0, 60));
 }
@@ -367,17 +372,39 @@ TEST(Graphics, LinesLeavingTheScreenKeepThePixelsOfTheirWholeWalk) {
   // Lines through each edge and corner, shallow and steep, from either end,
   // ending one pixel in or out, and far away.
   const int cases[][4] = {
-      {-30, 100, 50, 120},    {-30, 100, 50, 20},    {600, 10, 700, 40},   {620, 300, 660, 349},
-      {100, -40, 130, 60},    {300, 330, 320, 390},  {-10, -10, 30, 30},   {630, 345, 650, 355},
-      {-1, 0, 639, 349},      {0, -1, 639, 350},     {-5, 349, 644, 349},  {639, -7, 639, 355},
-      {-500, 174, 1140, 176}, {320, -900, 322, 1250}, {-3000, -2000, 3000, 2000},
-      {50, 360, 700, -20},    {640, 0, 700, 100},    {-1, 0, -1, 349},     {10, 350, 600, 350},
-      {-69000, 100, 69000, 200}, {-639, 5, 1, 6},  {638, 348, 641, 351},
+      {-30, 100, 50, 120},
+      {-30, 100, 50, 20},
+      {600, 10, 700, 40},
+      {620, 300, 660, 349},
+      {100, -40, 130, 60},
+      {300, 330, 320, 390},
+      {-10, -10, 30, 30},
+      {630, 345, 650, 355},
+      {-1, 0, 639, 349},
+      {0, -1, 639, 350},
+      {-5, 349, 644, 349},
+      {639, -7, 639, 355},
+      {-500, 174, 1140, 176},
+      {320, -900, 322, 1250},
+      {-3000, -2000, 3000, 2000},
+      {50, 360, 700, -20},
+      {640, 0, 700, 100},
+      {-1, 0, -1, 349},
+      {10, 350, 600, 350},
+      {-69000, 100, 69000, 200},
+      {-639, 5, 1, 6},
+      {638, 348, 641, 351},
       // Shallow lines coming in through the top and bottom edges, steep ones
       // through the left and right edges: the first pixel on the screen is
       // found along the minor axis.
-      {50, -30, 400, 20},     {50, 380, 400, 330},   {-30, 50, 20, 400},   {620, 50, 660, 400},
-      {-45, -7, 600, 90},     {10, 355, 630, 349},   {-2, 100, 1, 340},    {637, -200, 642, 100},
+      {50, -30, 400, 20},
+      {50, 380, 400, 330},
+      {-30, 50, 20, 400},
+      {620, 50, 660, 400},
+      {-45, -7, 600, 90},
+      {10, 355, 630, 349},
+      {-2, 100, 1, 340},
+      {637, -200, 642, 100},
   };
   for (const auto& c : cases) {
     for (bool reversed : {false, true}) {
@@ -391,8 +418,8 @@ TEST(Graphics, LinesLeavingTheScreenKeepThePixelsOfTheirWholeWalk) {
       std::vector<uint8_t> want(Graphics::kPageSize, 0);
       for (const Point& p : WalkLine(c[0], c[1], c[2], c[3]))
         if (p.x >= 0 && p.x < 640 && p.y >= 0 && p.y < 350) want[p.y * 640 + p.x] ^= 9;
-      ASSERT_EQ(Snapshot(g), want) << c[0] << "," << c[1] << "-" << c[2] << "," << c[3]
-                                   << (reversed ? " reversed" : "");
+      ASSERT_EQ(Snapshot(g), want)
+          << c[0] << "," << c[1] << "-" << c[2] << "," << c[3] << (reversed ? " reversed" : "");
     }
   }
 }
@@ -407,7 +434,8 @@ std::vector<bool> AreaAround(const Graphics& g, int x, int y, int border) {
   while (!todo.empty()) {
     const Point p = todo.back();
     todo.pop_back();
-    for (auto [nx, ny] : {std::pair{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}}) {
+    for (auto [nx, ny] :
+         {std::pair{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}}) {
       if (nx < 0 || ny < 0 || nx >= 640 || ny >= 350 || in[ny * 640 + nx]) continue;
       if (g.GetPixel(nx, ny) == border) continue;
       in[ny * 640 + nx] = true;
@@ -469,8 +497,10 @@ TEST(Graphics, FloodFillGoesRoundHolesAndIntoEveryBend) {
   };
   struct Fill {
     int style, colour;
-  } fills[] = {{platform::kSolidFill, 14}, {platform::kLtSlashFill, 14},
-               {platform::kSolidFill, 3}, {platform::kLtSlashFill, 0}};
+  } fills[] = {{platform::kSolidFill, 14},
+               {platform::kLtSlashFill, 14},
+               {platform::kSolidFill, 3},
+               {platform::kLtSlashFill, 0}};
   for (const Shape& shape : shapes) {
     for (const Fill& fill : fills) {
       Graphics g;
@@ -490,7 +520,7 @@ TEST(Graphics, FloodFillGoesRoundHolesAndIntoEveryBend) {
           if (area[i]) {
             ++filled;
             want = fill.style == platform::kSolidFill ? fill.colour
-                                                     : (x % 8 == 7 - y % 8 ? fill.colour : 0);
+                                                      : (x % 8 == 7 - y % 8 ? fill.colour : 0);
           }
           ASSERT_EQ(after[i], want) << shape.name << ", fill " << fill.style << "/" << fill.colour
                                     << " at " << x << "," << y;
@@ -526,7 +556,7 @@ TEST(Graphics, BarsPutTheirPatternWhateverTheWriteMode) {
                         y >= std::min(c.y1, c.y2) && y <= std::max(c.y1, c.y2);
         int want = before[y * 640 + x];
         if (in) {
-          want = c.style == platform::kSolidFill    ? 11
+          want = c.style == platform::kSolidFill   ? 11
                  : c.style == platform::kEmptyFill ? 0
                                                    : (x % 8 == 7 - y % 8 ? 11 : 0);
         }

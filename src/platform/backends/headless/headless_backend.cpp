@@ -4,7 +4,6 @@
 
 namespace platform {
 
-
 HeadlessBackend::HeadlessBackend(const LocalTime& start) : start_(start) {}
 
 void HeadlessBackend::Present(const uint8_t*, const Rgb*) { ++presents_; }
@@ -21,9 +20,8 @@ void HeadlessBackend::WaitEvent(int timeoutMs) {
 }
 
 LocalTime HeadlessBackend::Now() {
-  const long long startSeconds =
-      DaysFromCivil(start_.year, start_.month, start_.day) * 86400LL + start_.hour * 3600LL +
-      start_.minute * 60LL + start_.second;
+  const long long startSeconds = DaysFromCivil(start_.year, start_.month, start_.day) * 86400LL +
+                                 start_.hour * 3600LL + start_.minute * 60LL + start_.second;
   const long long ms = startSeconds * 1000LL + start_.hundredths * 10LL + now_;
   const long long seconds = ms / 1000;
   const long days = static_cast<long>(seconds / 86400);

@@ -98,7 +98,8 @@ void FrameScaler::Draw(uint8_t* pixels, int pitch, const std::vector<bool>& rowC
     const int a = rows_.first[v], b = rows_.second[v];
     if (!all && !rowChanged[a] && !rowChanged[b]) continue;
     uint32_t* out =
-        reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(picture_.y + v) * pitch) + picture_.x;
+        reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(picture_.y + v) * pitch) +
+        picture_.x;
     const uint32_t* ra = scaledRows_.data() + static_cast<size_t>(a) * w;
     const uint32_t wy = rows_.weight[v];
     if (wy == 0) {

@@ -23,7 +23,9 @@ constexpr int kAspectH = 3;
 // A rectangle of window pixels.
 struct WindowRect {
   int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const WindowRect& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+  bool operator==(const WindowRect& o) const {
+    return x == o.x && y == o.y && w == o.w && h == o.h;
+  }
 };
 
 // The 4:3 rectangle of the picture centred in a w×h area; empty when the

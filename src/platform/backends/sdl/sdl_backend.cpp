@@ -12,10 +12,10 @@
 #include <deque>
 #include <vector>
 
-#include "platform/devices/clock.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_sound.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "platform/devices/clock.h"
 
 namespace platform {
 namespace {
@@ -36,7 +36,9 @@ class SdlBackend final : public Backend {
     return true;
   }
 
-  void Present(const uint8_t* indices, const Rgb palette[16]) override { window_.Show(indices, palette); }
+  void Present(const uint8_t* indices, const Rgb palette[16]) override {
+    window_.Show(indices, palette);
+  }
 
   bool PollEvent(InputEvent& event) override {
     if (queue_.empty()) Pump();
@@ -130,11 +132,13 @@ class SdlBackend final : public Backend {
 
   void Push(const InputEvent& ev) {
     // Pointer moves that nobody has read yet only need the latest position.
-    if (ev.type == InputEvent::kMouseMove && !queue_.empty() && queue_.back().type == InputEvent::kMouseMove) {
+    if (ev.type == InputEvent::kMouseMove && !queue_.empty() &&
+        queue_.back().type == InputEvent::kMouseMove) {
       queue_.back() = ev;
       return;
     }
-    if (ev.type == InputEvent::kQuit && !queue_.empty() && queue_.back().type == InputEvent::kQuit) return;
+    if (ev.type == InputEvent::kQuit && !queue_.empty() && queue_.back().type == InputEvent::kQuit)
+      return;
     queue_.push_back(ev);
   }
 

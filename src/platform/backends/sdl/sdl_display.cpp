@@ -36,7 +36,8 @@ void WriteX11WindowName(SDL_Window* window, const char* title) {
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
   using InternAtomCall = Atom (*)(Display*, const char*, Bool);
-  using ChangePropertyCall = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
+  using ChangePropertyCall =
+      int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
   const auto internAtom = reinterpret_cast<InternAtomCall>(dlsym(RTLD_DEFAULT, "XInternAtom"));
   const auto changeProperty =
       reinterpret_cast<ChangePropertyCall>(dlsym(RTLD_DEFAULT, "XChangeProperty"));
@@ -45,7 +46,8 @@ void WriteX11WindowName(SDL_Window* window, const char* title) {
   const Atom utf8String = internAtom(display, "UTF8_STRING", False);
   if (utf8String == None) return;
   changeProperty(display, info.info.x11.window, XA_WM_NAME, utf8String, 8, PropModeReplace,
-                 reinterpret_cast<const unsigned char*>(title), static_cast<int>(std::strlen(title)));
+                 reinterpret_cast<const unsigned char*>(title),
+                 static_cast<int>(std::strlen(title)));
 #else
   (void)window;
   (void)title;
@@ -56,7 +58,8 @@ bool X11MayHaveGpu(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return true;
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    return true;
   using QueryExtensionCall = Bool (*)(Display*, const char*, int*, int*, int*);
   const auto query = reinterpret_cast<QueryExtensionCall>(dlsym(RTLD_DEFAULT, "XQueryExtension"));
   if (query == nullptr) return true;
@@ -72,7 +75,8 @@ bool X11MayHaveGpu(SDL_Window* window) {
 bool SoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::strcmp(info.name, "software") == 0) return true;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::strcmp(info.name, "software") == 0)
+    return true;
   if (std::strncmp(info.name, "opengl", 6) != 0) return false;
   using GetStringCall = const unsigned char* (*)(unsigned);
   const auto getString = reinterpret_cast<GetStringCall>(SDL_GL_GetProcAddress("glGetString"));

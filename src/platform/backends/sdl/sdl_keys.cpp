@@ -71,7 +71,8 @@ void SdlKeyboard::Flush(std::vector<KeyStroke>& keys) {
 }
 
 // Keys that give no text: Enter, Esc, Backspace, Tab and the extended keys.
-SdlKeyboard::Ask SdlKeyboard::KeyDown(const SDL_Keysym& k, bool repeat, std::vector<KeyStroke>& keys) {
+SdlKeyboard::Ask SdlKeyboard::KeyDown(const SDL_Keysym& k, bool repeat,
+                                      std::vector<KeyStroke>& keys) {
   const uint16_t mod = k.mod;
   const bool ctrl = (mod & KMOD_CTRL) != 0;
   const bool alt = (mod & KMOD_ALT) != 0;
@@ -95,11 +96,20 @@ SdlKeyboard::Ask SdlKeyboard::KeyDown(const SDL_Keysym& k, bool repeat, std::vec
 
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: keys.push_back(Char(kEnter)); return Ask::kNothing;
-    case SDLK_ESCAPE: keys.push_back(Char(kEsc)); return Ask::kNothing;
-    case SDLK_BACKSPACE: keys.push_back(Char(kBackspace)); return Ask::kNothing;
-    case SDLK_TAB: keys.push_back(shift ? Extended(kScanShiftTab) : Char(kTab)); return Ask::kNothing;
-    default: break;
+    case SDLK_KP_ENTER:
+      keys.push_back(Char(kEnter));
+      return Ask::kNothing;
+    case SDLK_ESCAPE:
+      keys.push_back(Char(kEsc));
+      return Ask::kNothing;
+    case SDLK_BACKSPACE:
+      keys.push_back(Char(kBackspace));
+      return Ask::kNothing;
+    case SDLK_TAB:
+      keys.push_back(shift ? Extended(kScanShiftTab) : Char(kTab));
+      return Ask::kNothing;
+    default:
+      break;
   }
   if (const uint8_t scan = CursorScan(key, false, ctrl)) {
     keys.push_back(Extended(scan));

@@ -23,7 +23,8 @@ void QuietAlsa() {
   if (alsa == nullptr) return;
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   using SetHandlerCall = int (*)(Handler);
-  const auto setHandler = reinterpret_cast<SetHandlerCall>(dlsym(alsa, "snd_lib_error_set_handler"));
+  const auto setHandler =
+      reinterpret_cast<SetHandlerCall>(dlsym(alsa, "snd_lib_error_set_handler"));
   if (setHandler != nullptr) setHandler(QuietAlsaMessage);
   // Kept loaded, so that the handler stays in place for SDL.
 }

@@ -39,7 +39,8 @@ bool SdlWindow::Open(std::string& error) {
   // only wanted when asked for by name (SDL_VIDEODRIVER).
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+  if (driver != nullptr &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
       (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
     error = "impossible de démarrer SDL : aucun écran";
     return false;
@@ -90,7 +91,8 @@ bool SdlWindow::Open(std::string& error) {
 void SdlWindow::Show(const uint8_t* indices, const Rgb palette[16]) {
   // Only the rows that differ from the kept frame; all when the colours
   // change.
-  const bool all = !framed_ || std::memcmp(palette, palette_.data(), sizeof(Rgb) * palette_.size()) != 0;
+  const bool all =
+      !framed_ || std::memcmp(palette, palette_.data(), sizeof(Rgb) * palette_.size()) != 0;
   std::copy(palette, palette + 16, palette_.begin());
   framed_ = true;
   int firstRow = kScreenHeight, lastRow = -1;
@@ -197,8 +199,8 @@ void SdlWindow::InitialSize(int& w, int& h) const {
 
 bool SdlWindow::CreateFrameTexture() {
   if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
-  frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    kScreenWidth, kScreenHeight);
+  frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   return frameTexture_ != nullptr;
 }
 

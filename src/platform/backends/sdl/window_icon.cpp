@@ -54,8 +54,8 @@ std::vector<uint32_t> WindowIconPixels() {
           for (int k = 0; k < 4; ++k) sum[k] += (c >> (24 - 8 * k)) & 0xFF;
         }
       }
-      pixels[py * kIconSize + px] = ((sum[0] / 16) << 24) | ((sum[1] / 16) << 16) |
-                                    ((sum[2] / 16) << 8) | (sum[3] / 16);
+      pixels[py * kIconSize + px] =
+          ((sum[0] / 16) << 24) | ((sum[1] / 16) << 16) | ((sum[2] / 16) << 8) | (sum[3] / 16);
     }
   }
   return pixels;

@@ -62,9 +62,10 @@
 // In web/page.js, linked with --js-library.
 
 extern "C" {
-void vr_web_start(const char* keyNames, const char* groups, const char* events, const char* modifiers);
-void vr_web_present(const uint8_t* indices, const uint8_t* paletteRgb, int paletteChanged, int firstRow,
-                    int endRow);
+void vr_web_start(const char* keyNames, const char* groups, const char* events,
+                  const char* modifiers);
+void vr_web_present(const uint8_t* indices, const uint8_t* paletteRgb, int paletteChanged,
+                    int firstRow, int endRow);
 int vr_web_poll(int* out);
 void vr_web_wait(int timeoutMs);  // gives the thread back (Asyncify)
 void vr_web_now(int* out);
@@ -157,18 +158,12 @@ struct PageNumber {
 
 // The groups of keys a wait takes, by the names of web/keypad.js's table.
 constexpr PageNumber kPageGroups[] = {
-    {"enter", keys::kTakesEnter},
-    {"esc", keys::kTakesEsc},
-    {"space", keys::kTakesSpace},
-    {"digits", keys::kTakesDigits},
-    {"equation", keys::kTakesEquation},
-    {"updown", keys::kTakesUpDown},
-    {"leftright", keys::kTakesLeftRight},
-    {"ctrlarrows", keys::kTakesCtrlArrows},
-    {"signs", keys::kTakesSigns},
-    {"print", keys::kTakesPrint},
-    {"course", keys::kTakesCourse},
-    {"point", keys::kTakesPoint},
+    {"enter", keys::kTakesEnter},         {"esc", keys::kTakesEsc},
+    {"space", keys::kTakesSpace},         {"digits", keys::kTakesDigits},
+    {"equation", keys::kTakesEquation},   {"updown", keys::kTakesUpDown},
+    {"leftright", keys::kTakesLeftRight}, {"ctrlarrows", keys::kTakesCtrlArrows},
+    {"signs", keys::kTakesSigns},         {"print", keys::kTakesPrint},
+    {"course", keys::kTakesCourse},       {"point", keys::kTakesPoint},
 };
 
 // The types of the events the page queues (PollEvent reads them back).
@@ -208,8 +203,8 @@ KeyStroke PageKeyStroke(int place, int modifiers) {
 class WebBackend final : public Backend {
  public:
   WebBackend() {
-    vr_web_start(PageKeyNames().c_str(), PageNumbers(kPageGroups).c_str(), PageNumbers(kPageEvents).c_str(),
-                 PageNumbers(kPageModifiers).c_str());
+    vr_web_start(PageKeyNames().c_str(), PageNumbers(kPageGroups).c_str(),
+                 PageNumbers(kPageEvents).c_str(), PageNumbers(kPageModifiers).c_str());
     start_ = emscripten_get_now();
   }
 
@@ -391,7 +386,8 @@ std::vector<std::string> WebPageArguments() {
     } else if (name == "no-mouse") {
       args.push_back("--no-mouse");
     } else {
-      std::cerr << "vuridi-rezuruz: " << name << " n'est pas un réglage de la page (seed=N, no-mouse)\n";
+      std::cerr << "vuridi-rezuruz: " << name
+                << " n'est pas un réglage de la page (seed=N, no-mouse)\n";
     }
   }
   return args;

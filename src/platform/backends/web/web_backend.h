@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/backends/backend.h"
-#include "platform/devices/results/learning_platform.h"
 #include "platform/devices/printer.h"
+#include "platform/devices/results/learning_platform.h"
 
 namespace platform {
 

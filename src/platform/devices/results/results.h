@@ -33,12 +33,12 @@ struct AnswerRecord {
   int exercise = 1;        // the exercise's number at that level, from 1
   int attempt = 1;         // the try within the exercise, from 1
   AnswerKind kind = AnswerKind::kTyped;
-  std::string question;    // in French, as the screen states it
-  std::string answer;      // the pupil's answer as text: "y=2x+3"
-  std::string expected;    // the expected answer when it is one text, else ""
+  std::string question;  // in French, as the screen states it
+  std::string answer;    // the pupil's answer as text: "y=2x+3"
+  std::string expected;  // the expected answer when it is one text, else ""
   bool right = false;
-  LocalTime at;            // when it was judged, by the platform's clock
-  uint32_t takenMs = 0;    // since the question was put or the try before judged
+  LocalTime at;          // when it was judged, by the platform's clock
+  uint32_t takenMs = 0;  // since the question was put or the try before judged
 };
 
 // A family and level worked, with its success rate.
@@ -57,7 +57,7 @@ constexpr size_t kMaxSavedBook = 4096;
 
 // The score book as a learning platform keeps it.
 struct ResultsSummary {
-  int rate = -1;  // the book's success rate, 0..100; -1 before any attempt
+  int rate = -1;                           // the book's success rate, 0..100; -1 before any attempt
   std::vector<ObjectiveScore> objectives;  // in the book's order
   std::string saved;  // the whole book, encoded in at most kMaxSavedBook characters
   bool operator==(const ResultsSummary& o) const {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/devices/textfile.h"
 #include "platform/devices/results/results.h"
+#include "platform/devices/textfile.h"
 
 namespace platform {
 

@@ -107,8 +107,8 @@ class ScormResults final : public ResultsDevice {
     link_->Set(n + "type", TypeOf(a.kind));
     link_->Set(n + "objectives.0.id", objective);
     const LocalTime& t = a.at;
-    const std::string clock = Digits(t.hour, 2) + ":" + Digits(t.minute, 2) + ":" +
-                              Digits(t.second, 2);
+    const std::string clock =
+        Digits(t.hour, 2) + ":" + Digits(t.minute, 2) + ":" + Digits(t.second, 2);
     if (v12_) {
       link_->Set(n + "time", clock);
     } else {
@@ -116,10 +116,11 @@ class ScormResults final : public ResultsDevice {
                                       Digits(t.day, 2) + "T" + clock);
       // A text starting with a brace would read as a language tag.
       const std::string description = Cut(a.question, kMax2004);
-      link_->Set(n + "description", description.rfind('{', 0) == 0 ? "{lang=fr}" + description
-                                                                     : description);
+      link_->Set(n + "description",
+                 description.rfind('{', 0) == 0 ? "{lang=fr}" + description : description);
     }
-    if (!a.expected.empty()) link_->Set(n + "correct_responses.0.pattern", Response(a.kind, a.expected));
+    if (!a.expected.empty())
+      link_->Set(n + "correct_responses.0.pattern", Response(a.kind, a.expected));
     link_->Set(n + (v12_ ? "student_response" : "learner_response"), Response(a.kind, a.answer));
     link_->Set(n + "result", a.right ? "correct" : v12_ ? "wrong" : "incorrect");
     link_->Set(n + "latency", v12_ ? Timespan12(a.takenMs) : Duration2004(a.takenMs));

@@ -28,7 +28,8 @@ std::array<uint32_t, 16> Colours() {
 struct Surface {
   int w, h, stride;
   std::vector<uint32_t> pixels;
-  Surface(int w_, int h_) : w(w_), h(h_), stride(w_ + 2), pixels(static_cast<size_t>(stride) * h_, kUntouched) {}
+  Surface(int w_, int h_)
+      : w(w_), h(h_), stride(w_ + 2), pixels(static_cast<size_t>(stride) * h_, kUntouched) {}
   uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(pixels.data()); }
   int Pitch() const { return stride * 4; }
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * stride + x]; }
@@ -67,7 +68,8 @@ TEST(Scaler, ThePictureIsTheLargestCentred4To3Rectangle) {
   };
   for (const Case& c : cases) {
     const WindowRect r = PictureRect(c.w, c.h);
-    EXPECT_TRUE(r == c.r) << c.w << "x" << c.h << " gives " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    EXPECT_TRUE(r == c.r) << c.w << "x" << c.h << " gives " << r.x << "," << r.y << " " << r.w
+                          << "x" << r.h;
   }
 }
 
@@ -105,8 +107,8 @@ TEST(Scaler, EachAxisSamplesTheSourceBlownUpByAWholeFactor) {
 }
 
 TEST(Scaler, AtAWholeFactorEachPixelBecomesABlockOfItsColour) {
-  const std::vector<uint8_t> frame = {0, 1, 2, 3,  //
-                                      4, 5, 6, 7,  //
+  const std::vector<uint8_t> frame = {0,  1,  2, 3,  //
+                                      4,  5,  6, 7,  //
                                       15, 14, 1, 0};
   const std::array<uint32_t, 16> c = Colours();
   for (int f : {1, 2, 3}) {
@@ -115,7 +117,8 @@ TEST(Scaler, AtAWholeFactorEachPixelBecomesABlockOfItsColour) {
     const std::vector<WindowRect> bands = DrawAll(s, frame, 3, out);
     for (int y = 0; y < 3 * f; ++y)
       for (int x = 0; x < 4 * f; ++x)
-        EXPECT_EQ(out.At(x, y), c[frame[(y / f) * 4 + x / f]]) << "factor " << f << " at " << x << "," << y;
+        EXPECT_EQ(out.At(x, y), c[frame[(y / f) * 4 + x / f]])
+            << "factor " << f << " at " << x << "," << y;
     ASSERT_EQ(bands.size(), 1u);
     EXPECT_TRUE(bands[0] == (WindowRect{0, 0, 4 * f, 3 * f})) << f;
     EXPECT_EQ(out.At(4 * f, 0), kUntouched) << f;  // past the row's end
@@ -161,8 +164,8 @@ TEST(Scaler, TheBarsAroundThePictureAreLeftAlone) {
   Surface out(7, 3);  // the picture 4×3 at x = 1, bars of 1 and 2
   const std::vector<WindowRect> bands = DrawAll(s, frame, 3, out);
   for (int y = 0; y < 3; ++y) {
-    EXPECT_EQ(out.Row(y), (std::vector<uint32_t>{kUntouched, kWhite, kWhite, kWhite, kWhite, kUntouched,
-                                                 kUntouched}))
+    EXPECT_EQ(out.Row(y), (std::vector<uint32_t>{kUntouched, kWhite, kWhite, kWhite, kWhite,
+                                                 kUntouched, kUntouched}))
         << y;
   }
   ASSERT_EQ(bands.size(), 1u);
@@ -173,8 +176,10 @@ TEST(Scaler, TheScreenInAWindowKeepsItsEdgesAndPlainAreasExact) {
   // The screen with a white frame round a plain area of colour 9, in the
   // window sizes of the window test (1152×864, and 1280×1024 full screen).
   std::vector<uint8_t> frame(static_cast<size_t>(kScreenWidth) * kScreenHeight, 9);
-  for (int x = 0; x < kScreenWidth; ++x) frame[x] = frame[(kScreenHeight - 1) * kScreenWidth + x] = 1;
-  for (int y = 0; y < kScreenHeight; ++y) frame[y * kScreenWidth] = frame[y * kScreenWidth + kScreenWidth - 1] = 1;
+  for (int x = 0; x < kScreenWidth; ++x)
+    frame[x] = frame[(kScreenHeight - 1) * kScreenWidth + x] = 1;
+  for (int y = 0; y < kScreenHeight; ++y)
+    frame[y * kScreenWidth] = frame[y * kScreenWidth + kScreenWidth - 1] = 1;
   const uint32_t plain = Colours()[9];
   for (const auto& size : {std::pair<int, int>{1152, 864}, {1280, 1024}}) {
     FrameScaler s;
@@ -193,7 +198,8 @@ TEST(Scaler, TheScreenInAWindowKeepsItsEdgesAndPlainAreasExact) {
     // Well inside, the plain colour only: mixing a colour with itself
     // changes nothing.
     for (int y = top + 8; y <= bottom - 8; y += 7)
-      for (int x = left + 8; x <= right - 8; x += 5) ASSERT_EQ(out.At(x, y), plain) << x << "," << y;
+      for (int x = left + 8; x <= right - 8; x += 5)
+        ASSERT_EQ(out.At(x, y), plain) << x << "," << y;
     if (p.y > 0) {
       EXPECT_EQ(out.At(0, 0), kUntouched);
       EXPECT_EQ(out.At(size.first - 1, size.second - 1), kUntouched);

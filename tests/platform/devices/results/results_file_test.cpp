@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/devices/results/results.h"
 #include "platform/devices/script.h"
 #include "platform/devices/textfile.h"
 #include "platform/platform.h"
-#include "platform/devices/results/results.h"
 #include "support/files.h"
 
 namespace {
@@ -138,7 +138,8 @@ TEST(ResultsFile, GivenAFullDiskThenTheDeviceFailsAndTheFileKeepsWholeLinesOnly)
     // The user is told, with the file (the capture is under the same limit:
     // only the start of what was said is kept).
     const std::string said = testing::internal::GetCapturedStderr();
-    const std::string told = "vuridi-rezuruz: écriture impossible dans les résultats " + path.string();
+    const std::string told =
+        "vuridi-rezuruz: écriture impossible dans les résultats " + path.string();
     EXPECT_EQ(said.rfind(told, 0), 0u) << said;
   }
   EXPECT_TRUE(results->Failed());
@@ -174,7 +175,8 @@ platform::PlatformConfig Config(const std::string& script,
   return config;
 }
 
-TEST(PlatformResults, GivenAnswersThenEachHasTheClocksDateAndTheTimeSinceTheQuestionOrTheOneBefore) {
+TEST(PlatformResults,
+     GivenAnswersThenEachHasTheClocksDateAndTheTimeSinceTheQuestionOrTheOneBefore) {
   platform::HeadlessBackend backend(platform::LocalTime{2026, 12, 22, 2, 9, 5, 0, 0});
   Told told;
   platform::Platform p(backend, Config("", std::make_unique<Keeping>(told)));

@@ -57,9 +57,17 @@ std::unique_ptr<platform::ResultsDevice> Start(Edition edition, Platform& p) {
 AnswerRecord Answer(AnswerKind kind, const std::string& answer, const std::string& expected,
                     bool right) {
   // Judged at 09:05:07 after 1 h 2 min 5.45 s.
-  return AnswerRecord{"paralleles", "Droites parallèles", 2, 3, 1, kind,
+  return AnswerRecord{"paralleles",
+                      "Droites parallèles",
+                      2,
+                      3,
+                      1,
+                      kind,
                       "Image de d par la translation de vecteur u(-4;-3) ; d : y=-6/5x+56/5",
-                      answer, expected, right, platform::LocalTime{2026, 12, 22, 2, 9, 5, 7, 20},
+                      answer,
+                      expected,
+                      right,
+                      platform::LocalTime{2026, 12, 22, 2, 9, 5, 7, 20},
                       3725450};
 }
 
@@ -105,16 +113,28 @@ TEST(ScormResults2004, GivenEachKindOfAnswerThenItsTypeAndItsResponseAsTheEditio
     bool right;
     Lines lines;
   } cases[] = {
-      {AnswerKind::kTyped, "x=-1/2;y=3", "x=-1/2;y=3", true,
+      {AnswerKind::kTyped,
+       "x=-1/2;y=3",
+       "x=-1/2;y=3",
+       true,
        {"type=fill-in", "correct_responses.0.pattern=x=-1/2;y=3", "learner_response=x=-1/2;y=3",
         "result=correct"}},
-      {AnswerKind::kSteered, "y=x;y=x+2", "y=2x+3;y=-x+1", false,
+      {AnswerKind::kSteered,
+       "y=x;y=x+2",
+       "y=2x+3;y=-x+1",
+       false,
        {"type=performance", "correct_responses.0.pattern=trace[.]y=2x+3;y=-x+1",
         "learner_response=trace[.]y=x;y=x+2", "result=incorrect"}},
-      {AnswerKind::kHatched, "0,1,3", "0,1,2", false,
+      {AnswerKind::kHatched,
+       "0,1,3",
+       "0,1,2",
+       false,
        {"type=performance", "correct_responses.0.pattern=hachures[.]0,1,2",
         "learner_response=hachures[.]0,1,3", "result=incorrect"}},
-      {AnswerKind::kChoice, "aucune-solution", "infinite-de-solutions", false,
+      {AnswerKind::kChoice,
+       "aucune-solution",
+       "infinite-de-solutions",
+       false,
        {"type=choice", "correct_responses.0.pattern=infinite-de-solutions",
         "learner_response=aucune-solution", "result=incorrect"}},
   };
@@ -217,11 +237,8 @@ TEST(ScormResults2004, GivenTheBookThenTheScaledScoreAndSuccessAgainstThePassing
     const char* status;
   } cases[] = {
       {"", 50, "0.5", "passed"},  // 0.5 without the platform's
-      {"", 49, "0.49", "failed"},
-      {"0.8", 66, "0.66", "failed"},
-      {"0.8", 100, "1", "passed"},
-      {"0.3", 0, "0", "failed"},
-      {"0.3", 5, "0.05", "failed"},
+      {"", 49, "0.49", "failed"}, {"0.8", 66, "0.66", "failed"}, {"0.8", 100, "1", "passed"},
+      {"0.3", 0, "0", "failed"},  {"0.3", 5, "0.05", "failed"},
   };
   for (const Case& c : cases) {
     Platform p;
@@ -273,7 +290,8 @@ TEST(ScormResults, GivenAResumedAttemptThenItsBookAndTheInteractionsAndObjective
     const Lines got = p.Since(0);
     // The objective kept is set at its place, the new one after the two.
     EXPECT_NE(std::find(got.begin(), got.end(), "cmi.objectives.1.score.raw=100"), got.end());
-    EXPECT_NE(std::find(got.begin(), got.end(), "cmi.objectives.2.id=droite-reduite-n1"), got.end());
+    EXPECT_NE(std::find(got.begin(), got.end(), "cmi.objectives.2.id=droite-reduite-n1"),
+              got.end());
     EXPECT_EQ(std::find(got.begin(), got.end(), "cmi.objectives.1.id=systemes-n1"), got.end());
     EXPECT_NE(std::find(got.begin(), got.end(), "cmi.suspend_data=b1/kept"), got.end());
   }
