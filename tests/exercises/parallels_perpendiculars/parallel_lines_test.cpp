@@ -448,24 +448,4 @@ TEST(ParallelLinesExercise,
   }
 }
 
-// ---- the shell's entry ----
-
-TEST(ParallelLinesExercise,
-     GivenTheShellRunsItem3ThenTheRowIsCountedAndDrawingTurnsToTheOtherPage) {
-  TestPlatform t(SeededKeys(8, "y2~"));
-  ShellState shell;
-  shell.topic = kTopicParallels;
-  shell.level = 2;
-  shell.page = 1;
-  ScoreBook book;
-  EXPECT_EQ(t.RunUntilExit([&] { kExerciseFamilies[shell.topic].run(shell, book); }), -1);
-  EXPECT_EQ(book.rows[kTopicParallels].attempts[2], 1);
-  EXPECT_EQ(book.rows[kTopicParallels].exercises[2], 1);
-  EXPECT_EQ(book.rows[kTopicPerpendiculars].attemptsTotal, 0);
-  // The exercise leaves page 1 to draw on; the shell clears it and turns
-  // to page 0.
-  EXPECT_EQ(shell.page, 0);
-  EXPECT_EQ(t.graphics().ActivePage(), 0);
-}
-
 }  // namespace

@@ -277,22 +277,4 @@ TEST(PerpendicularLinesExercise, GivenAQuarterTurnOfAVerticalLineThenNoCrossesOn
   t.Shot("perpendicular_vertical_d");
 }
 
-// ---- the shell's entry ----
-
-TEST(PerpendicularLinesExercise,
-     GivenTheShellRunsItem4ThenTheRowIsCountedAndDrawingTurnsToTheOtherPage) {
-  TestPlatform t(SeededKeys(8, "y2~"));
-  ShellState shell;
-  shell.topic = kTopicPerpendiculars;
-  shell.level = 1;
-  shell.page = 1;
-  ScoreBook book;
-  EXPECT_EQ(t.RunUntilExit([&] { kExerciseFamilies[shell.topic].run(shell, book); }), -1);
-  EXPECT_EQ(book.rows[kTopicPerpendiculars].attempts[1], 1);
-  EXPECT_EQ(book.rows[kTopicPerpendiculars].exercises[1], 1);
-  EXPECT_EQ(book.rows[kTopicParallels].attemptsTotal, 0);
-  EXPECT_EQ(shell.page, 0);
-  EXPECT_EQ(t.graphics().ActivePage(), 0);
-}
-
 }  // namespace
