@@ -247,9 +247,9 @@ void DrawBar(const BottomBar& bar, int number) {
   }
   SetColor(0);
   SetTextStyle(DefaultFont, HorizDir, 1);
+  const std::string figures = std::to_string(number);
   for (size_t i = 0; i < bar.textCount; ++i) {
     const BarText& t = bar.texts[i];
-    const std::string figures = std::to_string(number);
     switch (t.kind) {
       case BarTextKind::kFixed:
         OutTextXY(t.x, t.y, t.text);
