@@ -128,9 +128,36 @@ void CourseIntroPage() {
       SpokenKeys(kCourseIntroBar));
 }
 
-void CourseReminders(int topic, int16_t& page) {
-  int current = 0;
+namespace {
+
+// The ring of pages from `current` until Esc, on `page`; the other page's
+// work area already cleared, the background register grey.
+void TurnPagesFrom(int current, int16_t& page) {
+  DrawCoursePage(current);
+  SetExercisePalette();
   bool leave = false;
+  for (;;) {
+    ShowPage(page);
+    if (leave) break;
+    switch (WaitPageTurn(page)) {
+      case Turn::kPrevious:
+        current = (current + kCoursePageCount - 1) % kCoursePageCount;
+        break;
+      case Turn::kNext:
+        current = (current + 1) % kCoursePageCount;
+        break;
+      default:
+        leave = true;
+        break;
+    }
+    // On Esc the current page is drawn and shown once more.
+    DrawCoursePage(current);
+  }
+}
+
+}  // namespace
+
+void CourseReminders(int topic, int16_t& page) {
   bool goOn = true;
 
   if (topic > 6) {
@@ -150,29 +177,19 @@ void CourseReminders(int topic, int16_t& page) {
   ClearWorkArea();
   SetActivePage(page);
 
-  if (goOn) {
-    current = FirstCoursePage(topic);
-    DrawCoursePage(current);
-    SetExercisePalette();
-    for (;;) {
-      ShowPage(page);
-      if (leave) break;
-      switch (WaitPageTurn(page)) {
-        case Turn::kPrevious:
-          current = (current + kCoursePageCount - 1) % kCoursePageCount;
-          break;
-        case Turn::kNext:
-          current = (current + 1) % kCoursePageCount;
-          break;
-        default:
-          leave = true;
-          break;
-      }
-      // On Esc the current page is drawn and shown once more.
-      DrawCoursePage(current);
-    }
-  }
+  if (goOn) TurnPagesFrom(FirstCoursePage(topic), page);
 
+  SetActivePage(1 - page);
+  ClearWorkArea();
+  SetRGBPalette(kBackgroundRegister, 9, 63, 9);
+}
+
+void CourseRemindersAt(int index, int16_t& page) {
+  SetActivePage(1 - page);
+  SetRGBPalette(kBackgroundRegister, 50, 50, 50);
+  ClearWorkArea();
+  SetActivePage(page);
+  TurnPagesFrom(index >= 0 && index < kCoursePageCount ? index : 0, page);
   SetActivePage(1 - page);
   ClearWorkArea();
   SetRGBPalette(kBackgroundRegister, 9, 63, 9);

@@ -11,6 +11,9 @@
 // on return the drawing page is the shown one and colour 10 is bright green
 // again.
 void CourseReminders(int topic, int16_t& page);
+// The same from page index `index` (0..14), as a correction opens the page
+// of its method; Esc leaves.
+void CourseRemindersAt(int index, int16_t& page);
 
 // The introduction page (page 0), drawn on the drawing page.
 void CourseIntroPage();

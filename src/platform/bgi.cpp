@@ -29,6 +29,8 @@ void ConsoleLine(const std::string& text) { Bound().ConsoleLine(text); }
 // ---- pages and palette ----
 void SetActivePage(int page) { Gfx().SetActivePage(page); }
 void SetVisualPage(int page) { Gfx().SetVisualPage(page); }
+int GetActivePage() { return Gfx().ActivePage(); }
+int GetVisualPage() { return Gfx().VisualPage(); }
 void SetBkColor(int colour) { Gfx().SetBkColor(colour); }
 void SetRGBPalette(int reg, int r, int g, int b) { Gfx().SetRGBPalette(reg, r, g, b); }
 
@@ -114,6 +116,7 @@ bool ClosePrinter() { return Bound().PrinterClose(); }
 // ---- words for a pupil who cannot see the screen ----
 void Describe(const std::string& text) { Bound().Describe(text); }
 void Announce(const std::string& text) { Bound().Announce(text); }
+std::string CurrentDescription() { return Bound().Description(); }
 
 // ---- results ----
 bool KeepsResults() { return Bound().KeepsResults(); }

@@ -41,6 +41,9 @@ void ConsoleLine(const std::string& text);
 // ---- pages and palette ----
 void SetActivePage(int page);
 void SetVisualPage(int page);
+// The page drawn on, and the page shown (0 or 1).
+int GetActivePage();
+int GetVisualPage();
 void SetBkColor(int colour);
 void SetRGBPalette(int reg, int r, int g, int b);
 
@@ -100,6 +103,7 @@ using platform::keys::kTakesCourse;
 using platform::keys::kTakesCtrlArrows;
 using platform::keys::kTakesEnter;
 using platform::keys::kTakesEsc;
+using platform::keys::kTakesHelp;
 using platform::keys::kTakesLeftRight;
 using platform::keys::kTakesPrint;
 using platform::keys::kTakesSpace;
@@ -150,6 +154,8 @@ bool ClosePrinter();
 // replacing what was said before; and a change, said once.
 void Describe(const std::string& text);
 void Announce(const std::string& text);
+// What the screen was last described as.
+std::string CurrentDescription();
 
 // ---- results ----
 // What the pupil answers, for the results device of the run; without one,

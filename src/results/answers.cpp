@@ -45,7 +45,9 @@ void TellJudgedAnswer(const JudgedAnswer& a) {
               a.expected,
               a.right,
               {},
-              0});
+              0,
+              a.diagnosis,
+              a.hints});
 }
 
 platform::ResultsSummary SummaryOf(const ScoreBook& book) {

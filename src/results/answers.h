@@ -20,6 +20,10 @@ struct JudgedAnswer {
   std::string answer;    // the pupil's answer as text
   std::string expected;  // the expected answer when it is one text, else ""
   bool right = false;
+  // What went wrong with a wrong answer, in one French sentence ("" when
+  // right), and the hints asked for before it.
+  std::string diagnosis;
+  int hints = 0;
 };
 
 // A question is put: the time its first answer takes counts from now.

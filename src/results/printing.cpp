@@ -96,6 +96,15 @@ std::vector<std::string> ReportLines(const ShellState& shell, const ScoreBook& b
   const int rate = GlobalRate(book);
   if (rate >= 0) global += RightAligned(rate, 4) + "%";
   lines.push_back(global);
+  // The hints asked for, a family a line: they count no try.
+  lines.push_back(" ");
+  lines.push_back("  Indices demandés (ils ne comptent pas comme des essais) :");
+  for (int topic = 0; topic < kExerciseTopicCount; ++topic) {
+    const std::string label = kRowLabels[topic];
+    // The label without its rules: "║ " before it, "║" after it.
+    lines.push_back("    " + label.substr(4, label.size() - 7) + ":" +
+                    RightAligned(book.rows[topic].hintsTotal, 5));
+  }
   return lines;
 }
 

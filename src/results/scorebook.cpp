@@ -42,9 +42,12 @@ void CountExercise(ScoreRow& row, int level) {
   CountOne(row.exercises[level]);
 }
 
+void CountHint(ScoreRow& row) { CountOne(row.hintsTotal); }
+
 namespace {
 
 constexpr const char* kBookForm = "b1";
+constexpr char kHintsMark = 'h';
 
 // The counters of a row in the order the encoding writes them.
 std::vector<int16_t*> Counters(ScoreRow& row) {
@@ -97,14 +100,32 @@ std::string EncodeScoreBook(const ScoreBook& book) {
     text += '/';
     text += zero ? "0" : counters;
   }
+  bool hints = false;
+  for (const ScoreRow& row : book.rows) hints = hints || row.hintsTotal != 0;
+  if (!hints) return text;
+  text += '/';
+  text += kHintsMark;
+  for (const ScoreRow& row : book.rows) {
+    if (&row != &book.rows[0]) text += ',';
+    text += std::to_string(row.hintsTotal);
+  }
   return text;
 }
 
 bool DecodeScoreBook(const std::string& text, ScoreBook& book) {
   const std::vector<std::string> rows = Split(text, '/');
   constexpr size_t kRows = sizeof book.rows / sizeof book.rows[0];
-  if (rows.size() != kRows + 1 || rows[0] != kBookForm) return false;
+  const bool hints = rows.size() == kRows + 2;
+  if ((rows.size() != kRows + 1 && !hints) || rows[0] != kBookForm) return false;
   ScoreBook read;
+  if (hints) {
+    const std::string& last = rows[kRows + 1];
+    if (last.empty() || last[0] != kHintsMark) return false;
+    const std::vector<std::string> numbers = Split(last.substr(1), ',');
+    if (numbers.size() != kRows) return false;
+    for (size_t r = 0; r < kRows; ++r)
+      if (!ReadCounter(numbers[r], read.rows[r].hintsTotal)) return false;
+  }
   for (size_t r = 0; r < kRows; ++r) {
     if (rows[r + 1] == "0") continue;
     const std::vector<std::string> numbers = Split(rows[r + 1], ',');

@@ -13,6 +13,8 @@ struct ScoreRow {
   int16_t successes[kMaxLevels] = {0, 0, 0, 0};
   int16_t attemptsTotal = 0;
   int16_t successesTotal = 0;
+  // The hints asked for in the family, all levels together: no attempt.
+  int16_t hintsTotal = 0;
 };
 
 struct ScoreBook {
@@ -48,12 +50,15 @@ int GlobalRate(const ScoreBook& book);
 // limit).
 void CountAttempt(ScoreRow& row, int level, bool right);
 void CountExercise(ScoreRow& row, int level);
+// One hint shown: it changes no attempt and no rate.
+void CountHint(ScoreRow& row);
 
 // The whole book as one line of text, for a learning platform to keep
 // between two sessions of an attempt: "b1" then, for each row, "/" and its
 // fourteen counters (exercises, attempts and successes of each level, then
-// the two totals) separated by "," or a lone "0" for a row of zeros. At most
-// 600 characters, whatever the counts.
+// the two totals) separated by "," or a lone "0" for a row of zeros; then,
+// once a hint was asked for, "/h" and the seven rows' hints separated by ",".
+// At most 650 characters, whatever the counts.
 std::string EncodeScoreBook(const ScoreBook& book);
 
 // The book such a text holds; false, the book untouched, when it holds no

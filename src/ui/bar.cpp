@@ -97,6 +97,29 @@ constexpr BarText kIntroTexts[] = {
 constexpr BottomBar kIntroBar =
     MakeBar(BarFrame::kFrame, 242, 468, 468, kIntroButtons, kIntroTexts);
 
+// ---- the worked correction of an exercise ----
+
+constexpr BarButton kCorrectionButtons[] = {
+    {{5, 331, 60, 344},
+     BarCap::kButton,
+     "COURS",
+     kCourseKey,
+     kTakesCourse,
+     "COURS : la page du cours."},
+    {{442, 331, 477, 344},
+     BarCap::kButton,
+     "Esc",
+     kEscKey,
+     kTakesEsc,
+     "Esc : retour à l'exercice."},
+};
+constexpr BarText kCorrectionTexts[] = {
+    {13, 334, "COURS : Voir Rappels de cours, page ", BarTextKind::kNumberAfter},
+    {450, 334, "Esc : Retour à l'exercice.", BarTextKind::kFixed},
+};
+constexpr BottomBar kCorrectionBar =
+    MakeBar(BarFrame::kFrame, 4, 441, 441, kCorrectionButtons, kCorrectionTexts);
+
 // ---- the report and its printer problem ----
 
 constexpr BarButton kReportButtons[] = {
@@ -314,3 +337,5 @@ void WaitPrinterProblemKey(int page, uint8_t& key) {
 }
 
 void WaitInformationKey(int page, uint8_t& key) { WaitOnBar(page, kInfoBar, true, key); }
+
+void WaitCorrectionKey(int page, uint8_t& key) { WaitOnBar(page, kCorrectionBar, false, key); }

@@ -101,6 +101,9 @@ extern const BottomBar kInfoPageBar;
 extern const BottomBar kCourseIntroBar;
 // A course page: the ↓, ↑ and Esc keys and the page number.
 extern const BottomBar kCoursePageBar;
+// The worked correction of an exercise: COURS with the number of the page
+// that holds the method, and Esc back to the exercise.
+extern const BottomBar kCorrectionBar;
 
 // ---- what is made from a bar ----
 
@@ -141,3 +144,5 @@ void WaitReportKey(int page, uint8_t& key);
 void WaitPrinterProblemKey(int page, uint8_t& key);
 // Enter, Esc, I or i, or the Esc, I and ENTREE buttons (information screen).
 void WaitInformationKey(int page, uint8_t& key);
+// C or c (F9), Esc, or the COURS and Esc buttons (an exercise's correction).
+void WaitCorrectionKey(int page, uint8_t& key);

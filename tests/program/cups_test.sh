@@ -74,10 +74,11 @@ if [ "$parts" != unanswering ]; then
     cp "$doc" "$out/enabled/document.txt"
     iconv -f UTF-8 -t UTF-8 "$doc" >/dev/null 2>&1 || failed "enabled: the document is not UTF-8"
     grep -qF "║  BILAN  ║" "$doc" || failed "enabled: the document lacks the BILAN frame"
+    grep -qF "Taux global :" "$doc" || failed "enabled: the document lacks the global rate"
     last=$(tail -n 1 "$doc")
     case "$last" in
-      *"Taux global :"$'\r') ;;
-      *) failed "enabled: the document ends with \"$last\", not the \"Taux global :\" line and CR LF" ;;
+      *"Sytèmes d'inéquations    :"*$'\r') ;;
+      *) failed "enabled: the document ends with \"$last\", not the hints of the last family and CR LF" ;;
     esac
     [ "$(grep -vc $'\r$' "$doc")" = 0 ] || failed "enabled: a line of the document does not end with CR LF"
     cmp -s "$doc" "$out/file/report.txt" || failed "enabled: the document differs from the report printed into a file"

@@ -33,9 +33,11 @@ play() {
 }
 
 # ---- 1. the lines of scripted sessions ------------------------------------------
-header='date;heure;identifiant;famille;niveau;exercice;essai;question;réponse;verdict;secondes'
+earlier='date;heure;identifiant;famille;niveau;exercice;essai;question;réponse;verdict;secondes'
+header="$earlier;diagnostic;indices"
+# The first eleven columns of the lines the scripts make.
 expected() {
-  echo "$header"
+  echo "$earlier"
   sed "s/@LOGIN@/$login/" <<'LINES'
 22/12/2026;09:05:00;@LOGIN@;Droites parallèles;1;1;1;"Equation de la parallèle à d passant par A ; d : y=-2/5x+29/5 ; A(1;-2)";y=-2/5x+8/5;faux;0,0
 22/12/2026;09:05:00;@LOGIN@;Droites parallèles;1;1;2;"Equation de la parallèle à d passant par A ; d : y=-2/5x+29/5 ; A(1;-2)";y=-2/5x-8/5;juste;0,0
@@ -82,20 +84,24 @@ for script in parallels line_from_equation equation_system inequalities_level3; 
   [ -z "$err" ] || [ "$err" = "vuridi-rezuruz: le script est épuisé alors que le programme attend une touche ou un clic ; le programme s'arrête" ] ||
     failed "$script: the error output says: $err"
 done
-if ! diff <(expected) classe.csv >diff.txt; then
-  failed "the lines of the sessions differ from the expected ones:"
-  head -n 20 diff.txt
-fi
-# Eleven fields a line, whatever the quoted fields hold (a spreadsheet's view).
-python3 - classe.csv <<'PY' || failed "classe.csv is not a table of eleven columns"
+# The first eleven columns as listed; then a sentence on what went wrong
+# with each wrong answer and none with a right one, and the hints asked for.
+python3 - classe.csv <(expected) "$header" <<'PY' || failed "classe.csv is not the table of the sessions"
 import csv, sys
 rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline=""), delimiter=";"))
-bad = [i + 1 for i, r in enumerate(rows) if len(r) != 11]
-sys.exit(1 if bad or len(rows) < 2 else 0)
+want = list(csv.reader(open(sys.argv[2], encoding="utf-8", newline=""), delimiter=";"))
+if ";".join(rows[0]) != sys.argv[3]: sys.exit("the header is " + ";".join(rows[0]))
+if len(rows) != len(want): sys.exit("%d lines, expected %d" % (len(rows), len(want)))
+for i, (r, w) in enumerate(zip(rows[1:], want[1:]), 2):
+    if len(r) != 13: sys.exit("line %d: %d columns" % (i, len(r)))
+    if r[:11] != w: sys.exit("line %d: %s\n  expected %s" % (i, r[:11], w))
+    if (r[9] == "faux") != (r[11] != ""): sys.exit("line %d: verdict %s, diagnostic %r" % (i, r[9], r[11]))
+    if not r[12].isdigit(): sys.exit("line %d: hints %r" % (i, r[12]))
 PY
 
 # ---- 2. a file that already has lines ---------------------------------------------
-printf '%s\n%s\n' "$header" "01/12/2026;10:00:00;autre;Droites parallèles;1;1;1;q;r;juste;3,0" > held.csv
+# A file begun in the earlier layout goes on in it, eleven columns a line.
+printf '%s\n%s\n' "$earlier" "01/12/2026;10:00:00;autre;Droites parallèles;1;1;1;q;r;juste;3,0" > held.csv
 cp held.csv held.before
 printf 'nom;note\nDupont;12' > cut.csv          # its last line has no end
 play inequalities_level3 --results held.csv
@@ -103,7 +109,7 @@ play inequalities_level3 --results cut.csv
 lines=$(expected | tail -n 2)
 [ "$(cat held.csv)" = "$(cat held.before; echo "$lines")" ] ||
   failed "a file with lines: they are not kept with the new ones after them: $(head -c 600 held.csv)"
-[ "$(cat cut.csv)" = "$(printf 'nom;note\nDupont;12\n'; echo "$lines")" ] ||
+[ "$(head -n 2 cut.csv)" = "$(printf 'nom;note\nDupont;12\n')" ] && [ "$(wc -l <cut.csv)" = 4 ] ||
   failed "a last line without its end: $(head -c 600 cut.csv)"
 [ "$(tail -c 1 cut.csv | od -An -tx1 | tr -d ' ')" = 0a ] || failed "cut.csv does not end with a line end"
 # Nothing judged (the menu only): a file is left as it was, none is made.

@@ -24,8 +24,14 @@ ScoreBook Filled(int16_t value) {
   for (ScoreRow& row : book.rows) {
     for (int l = 0; l < kMaxLevels; ++l)
       row.exercises[l] = row.attempts[l] = row.successes[l] = value;
-    row.attemptsTotal = row.successesTotal = value;
+    row.attemptsTotal = row.successesTotal = row.hintsTotal = value;
   }
+  return book;
+}
+
+ScoreBook WithHints(ScoreBook book) {
+  book.rows[1].hintsTotal = 3;
+  book.rows[6].hintsTotal = 12;
   return book;
 }
 
@@ -46,6 +52,7 @@ TEST(EncodeScoreBook, GivenAnyCountsThenReadBackTheSameWithinThePlatformsLimit) 
       {"empty", ScoreBook{}, "b1/0/0/0/0/0/0/0"},
       {"two rows", some, "b1/0/0/0/0,4,0,0,0,7,0,0,0,2,0,0,7,2/0/0/0,0,0,0,0,0,1,0,0,0,0,0,1,0"},
       {"every counter at the limit", Filled(kCountLimit), ""},
+      {"hints asked for", WithHints(some), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -53,7 +60,7 @@ TEST(EncodeScoreBook, GivenAnyCountsThenReadBackTheSameWithinThePlatformsLimit) 
     if (!c.text.empty()) {
       EXPECT_EQ(text, c.text);
     }
-    EXPECT_LE(text.size(), 600u);
+    EXPECT_LE(text.size(), 650u);
     EXPECT_LE(text.size(), platform::kMaxSavedBook);
     ScoreBook read = Filled(9);
     ASSERT_TRUE(DecodeScoreBook(text, read));
@@ -74,6 +81,9 @@ TEST(DecodeScoreBook, GivenATextThatHoldsNoBookThenFalseAndTheBookUntouched) {
       "b1/0/0/0/-1,0,0,0,0,0,0,0,0,0,0,0,0,0/0/0/0",
       "b1/0/0/0/1x,0,0,0,0,0,0,0,0,0,0,0,0,0/0/0/0",
       "b1/0/0/0/,0,0,0,0,0,0,0,0,0,0,0,0,0/0/0/0",
+      "b1/0/0/0/0/0/0/0/h1,2",             // hints of two rows only
+      "b1/0/0/0/0/0/0/0/x0,0,0,0,0,0,0",   // not the hints
+      "b1/0/0/0/0/0/0/0/h0,0,0,0,0,0,-1",  // a count below 0
   };
   for (const char* text : cases) {
     ScoreBook book = Filled(5);

@@ -40,7 +40,7 @@ void ExpectSameLines(const std::string& printed, const std::string& golden) {
   ASSERT_GE(printed.size(), 2u);
   EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n");
   const std::vector<std::string> got = SplitCrLf(printed), want = SplitCrLf(golden);
-  ASSERT_EQ(want.size(), 40u);
+  ASSERT_EQ(want.size(), 49u);
   EXPECT_EQ(got.size(), want.size());
   for (size_t i = 0; i < got.size() && i < want.size(); ++i)
     EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
@@ -92,6 +92,8 @@ ScoreBook SomeCounts() {
   inequalities.successes[2] = 2;
   inequalities.attemptsTotal = 3;
   inequalities.successesTotal = 2;
+  inequalities.hintsTotal = 5;  // hints leave the rate as it is
+  book.rows[1].hintsTotal = 12;
   return book;
 }
 
@@ -163,7 +165,7 @@ TEST(PrintReport, CountsAtTheLimitKeepTheColumnsOfTheTable) {
   // When the report is printed
   ASSERT_TRUE(PrintReport(shell, book));
   const std::vector<std::string> lines = SplitCrLf(t.printer()->Text());
-  ASSERT_EQ(lines.size(), 40u);
+  ASSERT_EQ(lines.size(), 49u);
   // Then each row has the separator's width, its rules under the
   // separator's crossings, and its counts in thousands
   const std::vector<std::string> rule = Characters(lines[25]);
@@ -198,18 +200,18 @@ TEST(PrintReport, EachPrintingShowsItsOwnEndTime) {
   EXPECT_EQ(shell.endTime.minute, 6);
   // Then the two printings differ only on their "Fin" line
   const std::vector<std::string> lines = SplitCrLf(t.printer()->Text());
-  ASSERT_EQ(lines.size(), 80u);
+  ASSERT_EQ(lines.size(), 98u);
   EXPECT_EQ(t.printer()->Printings(), 2);
   const std::string start =
       "Vuridi Rezuruz                                         Début : 8h 47mn";
   const std::string end = "                                                       Fin   : ";
   EXPECT_EQ(lines[3], start);
-  EXPECT_EQ(lines[43], start);
+  EXPECT_EQ(lines[52], start);
   EXPECT_EQ(lines[4], end + "9h 5mn");
-  EXPECT_EQ(lines[44], end + "9h 6mn");
-  for (size_t i = 0; i < 40; ++i) {
+  EXPECT_EQ(lines[53], end + "9h 6mn");
+  for (size_t i = 0; i < 49; ++i) {
     if (i == 4) continue;
-    EXPECT_EQ(lines[i], lines[i + 40]) << "line " << i + 1;
+    EXPECT_EQ(lines[i], lines[i + 49]) << "line " << i + 1;
   }
 }
 
@@ -256,11 +258,11 @@ TEST(PrintReport, AFailingPrinterStopsThePrintingAndClosesIt) {
     bool printed;
     int writes;
   } cases[] = {
-      {"all well", 1 << 20, true, 1 << 20, true, 40},
+      {"all well", 1 << 20, true, 1 << 20, true, 49},
       {"cannot open", 1 << 20, false, 1 << 20, false, 0},
       {"not ready once opened", 0, true, 1 << 20, false, 0},
       {"paper out at line 10", 1 << 20, true, 9, false, 10},
-      {"refuses the last line", 1 << 20, true, 39, false, 40},
+      {"refuses the last line", 1 << 20, true, 48, false, 49},
   };
   for (const Case& c : cases) {
     FlakyPrinter setup;

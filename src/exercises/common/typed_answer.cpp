@@ -84,7 +84,7 @@ TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCel
       outcome.right = TypedAnswerRight(tries.line, outcome.answer);
       TellJudgedAnswer({tries.topic, tries.level, tries.exercise, judged,
                         platform::AnswerKind::kTyped, tries.question, AnswerCellsText(cells),
-                        ExpectedEquationText(tries.line), outcome.right});
+                        ExpectedEquationText(tries.line), outcome.right, "", 0});
       if (!outcome.right) outcome.lastKey = tries.showWrong(outcome.answer);
     }
     CountOne(row.attemptsTotal);

@@ -163,7 +163,7 @@ void PlayThreeInequalities(int16_t page, ScoreRow& row) {
       TellJudgedAnswer(
           {kTopicInequalities, 2, row.exercises[2], attempt, platform::AnswerKind::kHatched,
            std::string("Hachurer les parties ne convenant pas : ") + TriangleSystemText(system),
-           HatchedRegionsText(flags, 3), ExpectedHatching(system), right});
+           HatchedRegionsText(flags, 3), ExpectedHatching(system), right, "", 0});
     };
     hs.countWrong = countAttempt;
     hs.countRight = [&] {

@@ -87,7 +87,7 @@ std::string SystemText(const TwoExercise& ex) {
 void TellTwoAnswer(const TwoExercise& ex, platform::AnswerKind kind, const char* question,
                    const std::string& answer, const std::string& expected, bool right) {
   TellJudgedAnswer({kTopicInequalities, ex.level, ex.row.exercises[ex.level], ex.attempt, kind,
-                    question + SystemText(ex), answer, expected, right});
+                    question + SystemText(ex), answer, expected, right, "", 0});
 }
 
 // Frontiers steered wrong (right ones get no verdict: the hatching starts).

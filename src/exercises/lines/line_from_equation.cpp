@@ -278,7 +278,7 @@ void TellLine(const LineExercise& ex, const ScoreRow& row, int attempt, bool rig
   TellJudgedAnswer(
       {ex.topic, ex.level, row.exercises[ex.level], attempt, platform::AnswerKind::kSteered,
        "Tracez la droite dont l'équation est donnée : " + GivenEquationText(ex),
-       LineThroughText(c.dy, c.dx, c.h, c.p), LineThroughText(t.dy, t.dx, t.h, t.p), right});
+       LineThroughText(c.dy, c.dx, c.h, c.p), LineThroughText(t.dy, t.dx, t.h, t.p), right, "", 0});
 }
 
 // The tries of one exercise, until the line is right or the answer is shown

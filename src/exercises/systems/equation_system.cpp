@@ -155,7 +155,7 @@ const char* const kCaseIds[3] = {"un-couple-solution", "infinite-de-solutions", 
 void TellSystemAnswer(const SystemExercise& ex, platform::AnswerKind kind, const char* question,
                       const std::string& answer, const std::string& expected, bool right) {
   TellJudgedAnswer({kTopicEquationSystems, ex.level, ex.row.exercises[ex.level], ex.attempt, kind,
-                    question + SystemText(ex), answer, expected, right});
+                    question + SystemText(ex), answer, expected, right, "", 0});
 }
 
 // Lines steered wrong (right ones get no verdict of their own: the second

@@ -106,6 +106,7 @@ constexpr KeySet kTakesSigns = 1u << 8;       // + and -
 constexpr KeySet kTakesPrint = 1u << 9;       // I
 constexpr KeySet kTakesCourse = 1u << 10;     // C (as F9)
 constexpr KeySet kTakesPoint = 1u << 11;      // the point and the comma of a decimal
+constexpr KeySet kTakesHelp = 1u << 12;       // F1: a hint, or the worked correction
 
 // The sets of the common waits.
 constexpr KeySet kKeysNone = 0;

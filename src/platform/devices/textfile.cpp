@@ -308,6 +308,16 @@ bool LineFile::StartAppending(std::string& error) {
     const int in = OpenRegularFile(path_, ioResult, &read);
     if (in >= 0) {
       if (read == identity_ && pread(in, &last, 1, static_cast<off_t>(size_ - 1)) != 1) last = '\n';
+      if (read == identity_) {
+        // The first line, for a caller that goes on in the file's own layout.
+        char head[4096];
+        const ssize_t got = pread(in, head, sizeof head, 0);
+        if (got > 0) {
+          const std::string text(head, static_cast<size_t>(got));
+          firstLine_ = text.substr(0, text.find('\n'));
+          if (!firstLine_.empty() && firstLine_.back() == '\r') firstLine_.pop_back();
+        }
+      }
       close(in);
     }
   }

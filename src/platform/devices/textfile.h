@@ -94,6 +94,9 @@ class LineFile {
   // Whether the file holds no line, once started (a file appended to may
   // hold some; a FIFO or a device never does).
   bool Empty() const { return size_ == 0; }
+  // The first line an appended file held when started, without its end
+  // ("" for none).
+  const std::string& FirstLine() const { return firstLine_; }
 
  private:
   LineFile(int fd, std::string path, std::string what, bool regular, bool created, FileIdentity id);
@@ -106,6 +109,7 @@ class LineFile {
   bool started_ = false;
   FileIdentity identity_;
   unsigned long long size_ = 0;  // bytes of whole lines written (regular files)
+  std::string firstLine_;
   bool failed_ = false;
 };
 

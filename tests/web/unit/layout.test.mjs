@@ -22,7 +22,7 @@ test("the picture is the largest 4:3 rectangle of the area, centred", () => {
 // The keypad's own table and sizes, as the page has them.
 const { $vrKeypad: keypad } = library("keypad.js");
 const bits = Object.fromEntries(["enter", "esc", "space", "digits", "equation", "updown", "leftright", "ctrlarrows",
-  "signs", "print", "course", "point"].map((name, i) => [name, 1 << i]));
+  "signs", "print", "course", "point", "help"].map((name, i) => [name, 1 << i]));
 const unitsOf = (names) => {
   const set = rules.groupBits(names, bits);
   return keypad.KEYS.reduce((n, k) => n + (rules.groupBits(k.groups, bits) & set ? (k.wide ? 2 : 1) : 0), 0);

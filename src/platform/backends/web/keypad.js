@@ -53,6 +53,7 @@ mergeInto(LibraryManager.library, {
       {label: "Ctrl →", name: "ArrowRight", ctrl: true, groups: ["ctrlarrows"], repeat: true},
       {label: "I", ch: "I", groups: ["print"], title: "Imprimer"},
       {label: "C", ch: "C", groups: ["course"], title: "Cours"},
+      {label: "F1", name: "F1", groups: ["help"], title: "Indice ou explication"},
       {label: "⌨", system: true, groups: ["digits"], title: "Clavier du système"},
       {label: "Espace", ch: " ", groups: ["space"], wide: true},
       {label: "Esc", name: "Escape", groups: ["esc"]},
@@ -60,7 +61,7 @@ mergeInto(LibraryManager.library, {
     ],
     // Room is kept for the largest of these sets (an answer typed), so that
     // the screen keeps its size from one wait to the next.
-    ROOM_FOR: [["digits", "equation", "enter", "esc"], ["digits", "point", "enter", "esc"]],
+    ROOM_FOR: [["digits", "equation", "enter", "esc", "help"], ["digits", "point", "enter", "esc", "help"]],
     // CSS pixels: a key's side, the gap between keys, the keypad's padding,
     // the room above it beside the picture (for the page's buttons).
     SIZE: {key: 52, gap: 6, pad: 6, top: 40},

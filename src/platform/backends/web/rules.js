@@ -54,7 +54,7 @@ var vrRules = (function () {
           out = { name: "below", picture: below, pad: { x: 0, y: below.y + below.h, w: W, h: kh }, cols: cols };
         }
       } else {
-        rows = Math.max(3, Math.floor((H - size.top - size.pad + size.gap) / unit));
+        rows = Math.max(3, Math.floor((H - size.top - 2 * size.pad + size.gap) / unit));
         cols = Math.ceil(units.room / rows);
         kw = cols * unit - size.gap + 2 * size.pad;
         var beside = fitPicture(W - kw, H);

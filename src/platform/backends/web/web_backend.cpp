@@ -164,6 +164,7 @@ constexpr PageNumber kPageGroups[] = {
     {"leftright", keys::kTakesLeftRight}, {"ctrlarrows", keys::kTakesCtrlArrows},
     {"signs", keys::kTakesSigns},         {"print", keys::kTakesPrint},
     {"course", keys::kTakesCourse},       {"point", keys::kTakesPoint},
+    {"help", keys::kTakesHelp},
 };
 
 // The types of the events the page queues (PollEvent reads them back).

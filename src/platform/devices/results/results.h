@@ -39,6 +39,8 @@ struct AnswerRecord {
   bool right = false;
   LocalTime at;          // when it was judged, by the platform's clock
   uint32_t takenMs = 0;  // since the question was put or the try before judged
+  std::string diagnosis;  // what went wrong, in one sentence; "" when right
+  int hints = 0;          // the hints asked for before this answer
 };
 
 // A family and level worked, with its success rate.
@@ -93,8 +95,13 @@ std::unique_ptr<ResultsDevice> CreateResultsFile(std::unique_ptr<LineFile> file,
                                                  const std::string& login);
 
 // The header line and the line of one answer, as the results file has them.
+// A file begun by an earlier version, without the last two columns
+// (diagnostic, indices), goes on in its own layout: `withTeaching` false.
 std::string ResultsFileHeader();
-std::string ResultsFileLine(const AnswerRecord& answer, const std::string& login);
+std::string ResultsFileLine(const AnswerRecord& answer, const std::string& login,
+                            bool withTeaching = true);
+// The header of the earlier layout, which such a file begins with.
+std::string EarlierResultsFileHeader();
 
 // The login name of the account the program runs for ("?" when unknown).
 std::string LoginName();

@@ -37,6 +37,11 @@ std::string Seconds(uint32_t ms) {
   return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
 }
 
+// A line without the byte order mark an editor may have put first.
+std::string StripMark(const std::string& line) {
+  return line.rfind("\xEF\xBB\xBF", 0) == 0 ? line.substr(3) : line;
+}
+
 class ResultsFile final : public ResultsDevice {
  public:
   ResultsFile(std::unique_ptr<LineFile> file, std::string login)
@@ -53,8 +58,10 @@ class ResultsFile final : public ResultsDevice {
       }
       started_ = true;
       if (file_->Empty() && !file_->Write(ResultsFileHeader())) failed_ = true;
+      // A file begun in the earlier layout goes on in it.
+      withTeaching_ = file_->Empty() || StripMark(file_->FirstLine()) != EarlierResultsFileHeader();
     }
-    if (!failed_ && !file_->Write(ResultsFileLine(answer, login_))) failed_ = true;
+    if (!failed_ && !file_->Write(ResultsFileLine(answer, login_, withTeaching_))) failed_ = true;
   }
 
   bool Failed() const override { return failed_; }
@@ -64,16 +71,19 @@ class ResultsFile final : public ResultsDevice {
   std::string login_;
   bool started_ = false;
   bool failed_ = false;
+  bool withTeaching_ = true;
 };
 
 }  // namespace
 
-std::string ResultsFileHeader() {
+std::string EarlierResultsFileHeader() {
   return "date;heure;identifiant;famille;niveau;exercice;essai;question;réponse;verdict;"
          "secondes";
 }
 
-std::string ResultsFileLine(const AnswerRecord& a, const std::string& login) {
+std::string ResultsFileHeader() { return EarlierResultsFileHeader() + ";diagnostic;indices"; }
+
+std::string ResultsFileLine(const AnswerRecord& a, const std::string& login, bool withTeaching) {
   const LocalTime& t = a.at;
   const std::string fields[] = {
       TwoDigits(t.day) + "/" + TwoDigits(t.month) + "/" + std::to_string(t.year),
@@ -93,6 +103,7 @@ std::string ResultsFileLine(const AnswerRecord& a, const std::string& login) {
     if (&f != &fields[0]) line += ';';
     line += Field(f);
   }
+  if (withTeaching) line += ";" + Field(a.right ? "" : a.diagnosis) + ";" + std::to_string(a.hints);
   return line;
 }
 

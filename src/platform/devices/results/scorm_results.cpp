@@ -115,7 +115,11 @@ class ScormResults final : public ResultsDevice {
       link_->Set(n + "timestamp", Digits(t.year, 4) + "-" + Digits(t.month, 2) + "-" +
                                       Digits(t.day, 2) + "T" + clock);
       // A text starting with a brace would read as a language tag.
-      const std::string description = Cut(a.question, kMax2004);
+      // The question, then what went wrong and the hints asked for.
+      std::string told = a.question;
+      if (!a.right && !a.diagnosis.empty()) told += " Diagnostic : " + a.diagnosis;
+      if (a.hints > 0) told += " Indices : " + std::to_string(a.hints) + ".";
+      const std::string description = Cut(told, kMax2004);
       link_->Set(n + "description",
                  description.rfind('{', 0) == 0 ? "{lang=fr}" + description : description);
     }

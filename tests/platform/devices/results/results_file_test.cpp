@@ -43,27 +43,40 @@ TEST(ResultsFileLine, GivenEachFieldThenTheColumnsInOrderQuotedOnlyWhenTheyMustB
     std::string question, answer;
     bool right;
     uint32_t ms;
-    std::string line;
+    std::string diagnosis;
+    int hints;
+    std::string line;      // in the earlier layout, without the last two columns
+    std::string teaching;  // the last two columns
   } cases[] = {
-      // The separator inside a field quotes it.
-      {"Couple solution du système : x+y=1 ; x-y=3", "x=2;y=-1", true, 12340,
+      // The separator inside a field quotes it; a right answer has no diagnosis.
+      {"Couple solution du système : x+y=1 ; x-y=3", "x=2;y=-1", true, 12340, "", 2,
        "07/03/2026;08:04:09;eleve;Systèmes d'équations;2;3;1;"
-       "\"Couple solution du système : x+y=1 ; x-y=3\";\"x=2;y=-1\";juste;12,3"},
+       "\"Couple solution du système : x+y=1 ; x-y=3\";\"x=2;y=-1\";juste;12,3",
+       ";;2"},
       // Nothing to quote; tenths rounded, a decimal comma.
       {"Equation de la droite tracée", "y=-2/5x+8/5", false, 950,
+       "Le coefficient directeur est juste, l'ordonnée à l'origine est fausse.", 0,
        "07/03/2026;08:04:09;eleve;Systèmes d'équations;2;3;1;"
-       "Equation de la droite tracée;y=-2/5x+8/5;faux;1,0"},
+       "Equation de la droite tracée;y=-2/5x+8/5;faux;1,0",
+       ";Le coefficient directeur est juste, l'ordonnée à l'origine est fausse.;0"},
       // A quote is doubled inside quotes; a line end is kept inside them.
-      {"dit \"non\"", "a\nb", false, 0,
+      {"dit \"non\"", "a\nb", false, 0, "x ; y", 1,
        "07/03/2026;08:04:09;eleve;Systèmes d'équations;2;3;1;"
-       "\"dit \"\"non\"\"\";\"a\nb\";faux;0,0"},
+       "\"dit \"\"non\"\"\";\"a\nb\";faux;0,0",
+       ";\"x ; y\";1"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(platform::ResultsFileLine(Answer(c.question, c.answer, c.right, c.ms), "eleve"),
-              c.line);
+  for (const Case& c : cases) {
+    platform::AnswerRecord a = Answer(c.question, c.answer, c.right, c.ms);
+    a.diagnosis = c.diagnosis;
+    a.hints = c.hints;
+    EXPECT_EQ(platform::ResultsFileLine(a, "eleve"), c.line + c.teaching);
+    EXPECT_EQ(platform::ResultsFileLine(a, "eleve", false), c.line);
+  }
   EXPECT_EQ(platform::ResultsFileHeader(),
             "date;heure;identifiant;famille;niveau;exercice;essai;question;réponse;verdict;"
-            "secondes");
+            "secondes;diagnostic;indices");
+  EXPECT_EQ(platform::EarlierResultsFileHeader() + ";diagnostic;indices",
+            platform::ResultsFileHeader());
 }
 
 // The results device on `path`, appending.

@@ -68,7 +68,9 @@ AnswerRecord Answer(AnswerKind kind, const std::string& answer, const std::strin
                       expected,
                       right,
                       platform::LocalTime{2026, 12, 22, 2, 9, 5, 7, 20},
-                      3725450};
+                      3725450,
+                      "",
+                      0};
 }
 
 using Lines = std::vector<std::string>;

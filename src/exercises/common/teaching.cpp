@@ -1,0 +1,161 @@
+#include "exercises/common/teaching.h"
+
+#include <algorithm>
+
+#include "plane/spoken.h"
+
+namespace {
+
+// The tab of the help key over the right cell of the bottom bar.
+constexpr int kTabLeft = 500, kTabTop = 317, kTabRight = 634, kTabBottom = 330;
+
+// A note: margins, and the 8x8 font's line step.
+constexpr int kNoteLeft = 6, kNoteRight = 633;
+constexpr int kNoteBottom = 327;  // just above the bar's outline
+constexpr int kNoteTop = 64;      // under the boxes of the top corners
+constexpr int kLineStep = 10;
+constexpr int kPad = 4;
+
+// The characters of a UTF-8 text (each one glyph of the 8x8 font).
+size_t Glyphs(const std::string& text) {
+  size_t n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace
+
+void DrawHelpTab(HelpKind kind) {
+  SetWriteMode(CopyPut);
+  SetFillStyle(SolidFill, 15);
+  Bar(kTabLeft, kTabTop, kTabRight, kTabBottom);
+  SetColor(0);
+  Rectangle(kTabLeft, kTabTop, kTabRight, kTabBottom);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(kTabLeft + 4, kTabTop + 3,
+            kind == HelpKind::kHint ? kHintTabText : kExplanationTabText);
+}
+
+const char* SpokenHelpKey(HelpKind kind) {
+  return kind == HelpKind::kHint ? "F1 : indice." : "F1 : explication de la correction.";
+}
+
+std::vector<std::string> WrapText(const std::string& text, int columns) {
+  std::vector<std::string> lines;
+  std::string line, word;
+  auto flushWord = [&] {
+    if (word.empty()) return;
+    if (!line.empty() && Glyphs(line) + 1 + Glyphs(word) > static_cast<size_t>(columns)) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += line.empty() ? word : " " + word;
+    word.clear();
+  };
+  for (const char c : text) {
+    if (c == ' ') {
+      flushWord();
+    } else if (c == '\n') {
+      flushWord();
+      lines.push_back(line);
+      line.clear();
+    } else {
+      word += c;
+    }
+  }
+  flushWord();
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+Note::Note(const std::string& text, NoteKind kind, NotePlace place, const std::string& said)
+    : page_(GetActivePage()) {
+  std::vector<std::string> lines = WrapText(text, kNoteColumns);
+  if (lines.size() > static_cast<size_t>(kNoteLines)) {
+    lines.resize(kNoteLines);
+    std::string& last = lines.back();
+    while (Glyphs(last) + 3 > static_cast<size_t>(kNoteColumns) && !last.empty()) {
+      const size_t blank = last.rfind(' ');
+      last.resize(blank == std::string::npos ? 0 : blank);
+    }
+    last += "...";
+  }
+  const int count = std::max<int>(1, static_cast<int>(lines.size()));
+  const int height = count * kLineStep + 2 * kPad - 2;
+  left_ = kNoteLeft;
+  right_ = kNoteRight;
+  if (place == NotePlace::kBottom) {
+    bottom_ = kNoteBottom;
+    top_ = bottom_ - height;
+  } else {
+    top_ = kNoteTop;
+    bottom_ = top_ + height;
+  }
+  // Drawn where the pupil looks: on the page shown.
+  SetActivePage(GetVisualPage());
+  GetImage(left_, top_, right_, bottom_, under_);
+  SetWriteMode(CopyPut);
+  SetFillStyle(SolidFill, 15);
+  Bar(left_, top_, right_, bottom_);
+  const int edge = kind == NoteKind::kDiagnosis ? 12 : 1;
+  SetColor(edge);
+  Rectangle(left_, top_, right_, bottom_);
+  Rectangle(left_ + 1, top_ + 1, right_ - 1, bottom_ - 1);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(kind == NoteKind::kDiagnosis ? 0 : 1);
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+    OutTextXY(left_ + kPad + 2, top_ + kPad + i * kLineStep, lines[static_cast<size_t>(i)]);
+  SetActivePage(page_);
+  Announce(said.empty() ? SpokenText(text) : said);
+}
+
+Note::~Note() {
+  const int drawing = GetActivePage();
+  SetActivePage(GetVisualPage());
+  SetWriteMode(CopyPut);
+  PutImage(left_, top_, under_);
+  SetActivePage(drawing);
+}
+
+bool WaitKeyOrPressWaiting() {
+  for (;;) {
+    if (KeyPressed()) return false;
+    if (PointerPressed()) return true;
+    WaitInput();
+  }
+}
+
+HintSteps::HintSteps(std::vector<std::string> steps, std::vector<std::string> said)
+    : steps_(std::move(steps)), said_(std::move(said)) {}
+
+int HintSteps::NextIndex() const { return std::min(shown_, static_cast<int>(steps_.size()) - 1); }
+
+std::string HintSteps::NextText() const {
+  if (steps_.empty()) return "";
+  const int i = NextIndex();
+  return "Indice " + std::to_string(i + 1) + " sur " + std::to_string(steps_.size()) + " : " +
+         steps_[static_cast<size_t>(i)];
+}
+
+std::string HintSteps::NextSaid() const {
+  if (steps_.empty()) return "";
+  const size_t i = static_cast<size_t>(NextIndex());
+  const std::string step = i < said_.size() && !said_[i].empty() ? said_[i] : SpokenText(steps_[i]);
+  return "Indice " + std::to_string(i + 1) + " sur " + std::to_string(steps_.size()) + " : " + step;
+}
+
+bool HintSteps::ShowNext(ScoreRow& row, NotePlace place) {
+  if (steps_.empty()) return false;
+  const Note note(NextText(), NoteKind::kHint, place, NextSaid());
+  ++shown_;
+  ++sinceAnswer_;
+  CountHint(row);
+  return WaitKeyOrPressWaiting();
+}
+
+int HintSteps::TakeForAnswer() {
+  const int n = sinceAnswer_;
+  sinceAnswer_ = 0;
+  return n;
+}

@@ -1,0 +1,103 @@
+// What the exercises teach beside their verdicts: a note that says what went
+// wrong with a wrong answer, hints given one step at a time while tries
+// remain, and the F1 key that asks for a hint or, once the exercise is over,
+// for the worked correction (correction.h). A hint is no try: it counts in
+// the score book's hints, never in its attempts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/bgi.h"
+#include "results/scorebook.h"
+
+// F1, read whole: a hint while tries remain, the correction afterwards.
+inline constexpr uint8_t kScanHelp = platform::keys::kScanF1;
+inline bool IsHelpKey(platform::KeyStroke key) { return key.code == 0 && key.scan == kScanHelp; }
+
+// What F1 gives at this moment of an exercise.
+enum class HelpKind : uint8_t { kHint, kExplanation };
+
+// "F1 : Indice" or "F1 : Explication", on a tab over the right end of the
+// bottom bar (x 500..634, y 317..330), in copy mode, on the drawing page.
+// Drawn with the bar, it repairs itself whenever the bar is redrawn.
+// Leaves the 8x8 font at size 1, colour 0 and the white fill.
+void DrawHelpTab(HelpKind kind);
+inline constexpr const char* kHintTabText = "F1 : Indice";
+inline constexpr const char* kExplanationTabText = "F1 : Explication";
+// The key named in words, for a screen's key help: "F1 : indice.".
+const char* SpokenHelpKey(HelpKind kind);
+
+// Where a note goes: over the bottom rows of the plane, just above the bar,
+// or under the boxes of the top corners.
+enum class NotePlace : uint8_t { kBottom, kTop };
+
+// What a note says: what went wrong (outlined in red), or a hint (in blue).
+enum class NoteKind : uint8_t { kDiagnosis, kHint };
+
+// The widest line of a note, in characters of the 8x8 font, and its most
+// lines; a longer text is cut at a word and ended with "...".
+inline constexpr int kNoteColumns = 76;
+inline constexpr int kNoteLines = 4;
+
+// A text broken at blanks into lines of at most `columns` characters.
+std::vector<std::string> WrapText(const std::string& text, int columns);
+
+// A note shown on the page being shown, the screen under it kept and put
+// back when the note is dropped (the drawing page and the drawing state
+// otherwise untouched but for the fill, the colour and the 8x8 font at size
+// 1). `said` is announced; empty, the text itself is.
+class Note {
+ public:
+  Note(const std::string& text, NoteKind kind, NotePlace place = NotePlace::kBottom,
+       const std::string& said = "");
+  ~Note();
+  Note(const Note&) = delete;
+  Note& operator=(const Note&) = delete;
+
+  // The rectangle the note covers.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Right() const { return right_; }
+  int Bottom() const { return bottom_; }
+
+ private:
+  int page_;
+  int left_, top_, right_, bottom_;
+  Image under_;
+};
+
+// Blocks until a key waits (left unread) or a press of the pointer is kept
+// (taken); true for a press.
+bool WaitKeyOrPressWaiting();
+
+// The steps of an exercise's method that its hints give, in order, never
+// the final answer: each F1 shows the next one (the last again once all are
+// shown). `said` holds the steps in words where they differ from the text
+// (fractions, signs); it may be empty.
+class HintSteps {
+ public:
+  HintSteps() = default;
+  HintSteps(std::vector<std::string> steps, std::vector<std::string> said = {});
+
+  bool Empty() const { return steps_.empty(); }
+  // The hints shown in this exercise, and those since the last judged answer.
+  int Shown() const { return shown_; }
+  int SinceAnswer() const { return sinceAnswer_; }
+  // The text of the step the next hint gives ("Indice 2 sur 3 : ...").
+  std::string NextText() const;
+  std::string NextSaid() const;
+
+  // The next step in a note until a key waits or a press is kept (true for
+  // a press, taken), counted in `row`. With no steps, nothing.
+  bool ShowNext(ScoreRow& row, NotePlace place = NotePlace::kBottom);
+  // For the results of a judged answer: the hints used for it, then none.
+  int TakeForAnswer();
+
+ private:
+  int NextIndex() const;
+  std::vector<std::string> steps_, said_;
+  int shown_ = 0;
+  int sinceAnswer_ = 0;
+};
