@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "exercises/common/correction.h"
 #include "exercises/common/pupil_line.h"
 #include "plane/answer.h"
 #include "platform/bgi.h"
@@ -75,6 +77,11 @@ struct TypedAnswerTries {
   std::function<void()> afterEdit;
   // A wrong answer shown until a key, which it returns.
   std::function<uint8_t(const PupilAnswer&)> showWrong;
+  // What went wrong with a wrong answer, in one sentence; empty: the
+  // sentence the typed lines share.
+  std::function<std::string(const PupilAnswer&)> diagnose;
+  // The steps of the exercise's hints (and in words, may be empty).
+  std::vector<std::string> hints, hintsSaid;
 };
 
 struct TypedAnswerOutcome {
@@ -109,6 +116,11 @@ struct TypedAnswerExercise {
   // The question in words: the title, then the figure's values, one
   // sentence a line.
   std::string said;
+  // What went wrong with a wrong answer; empty: the shared sentence.
+  std::function<std::string(const PupilAnswer&)> diagnose;
+  // The steps of the hints (and in words), and the worked correction.
+  std::vector<std::string> hints, hintsSaid;
+  std::function<Correction()> correction;
 };
 
 // The series from `page`, the drawing page on entry: the other page's work
@@ -131,6 +143,13 @@ struct TypedAnswerFigures {
   void (*drawFigure)(const Figure& figure, int level, int ox, int oy);
   void (*writeTitle)(const Figure& figure, int level);
   std::string (*said)(const Figure& figure, int level);
+  // What went wrong with a wrong answer (null: the shared sentence).
+  std::string (*diagnose)(const Figure& figure, int level, const PupilAnswer& answer) = nullptr;
+  // The hints' steps, and their words (each null: none).
+  std::vector<std::string> (*hints)(const Figure& figure, int level) = nullptr;
+  std::vector<std::string> (*hintsSaid)(const Figure& figure, int level) = nullptr;
+  // The worked correction (null: none).
+  Correction (*correction)(const Figure& figure, int level) = nullptr;
 };
 
 // One exercise of the series from a figure at `level`.
@@ -147,6 +166,16 @@ TypedAnswerExercise TypedAnswerExerciseOf(const TypedAnswerFigures<Figure>& figu
   };
   ex.writeTitle = [write = figures.writeTitle, figure, level] { write(figure, level); };
   ex.said = figures.said(figure, level);
+  if (figures.diagnose != nullptr)
+    ex.diagnose = [diagnose = figures.diagnose, figure, level](const PupilAnswer& a) {
+      return diagnose(figure, level, a);
+    };
+  if (figures.hints != nullptr) ex.hints = figures.hints(figure, level);
+  if (figures.hintsSaid != nullptr) ex.hintsSaid = figures.hintsSaid(figure, level);
+  if (figures.correction != nullptr)
+    ex.correction = [correction = figures.correction, figure, level] {
+      return correction(figure, level);
+    };
   return ex;
 }
 
