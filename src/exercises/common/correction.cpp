@@ -122,15 +122,15 @@ void DrawStepLine(const CorrectionLine& line) {
   int x = line.x;
   for (const Piece& p : PiecesOf(line.text)) {
     if (!p.fraction) {
-      OutTextXY(x, textY, p.text);
+      WriteTeachingText(x, textY, p.text);
       x += 8 * static_cast<int>(Glyphs(p.text));
       continue;
     }
     const int cells = static_cast<int>(Width(p));
     const int num = static_cast<int>(Glyphs(p.text)), den = static_cast<int>(Glyphs(p.denominator));
-    OutTextXY(x + 4 * (cells - num), line.y, p.text);
+    WriteTeachingText(x + 4 * (cells - num), line.y, p.text);
     Line(x, line.y + 11, x + 8 * cells - 2, line.y + 11);
-    OutTextXY(x + 4 * (cells - den), line.y + 14, p.denominator);
+    WriteTeachingText(x + 4 * (cells - den), line.y + 14, p.denominator);
     x += 8 * cells;
   }
 }
@@ -307,7 +307,7 @@ std::string SpokenStep(const std::string& text) {
   }
   std::string oneLine;
   for (const char ch : said) oneLine += ch == '\n' ? ' ' : ch;
-  return SpokenText(oneLine);
+  return SpokenTeaching(oneLine);
 }
 
 void DrawCorrection(const Correction& c) {

@@ -24,7 +24,39 @@ size_t Glyphs(const std::string& text) {
   return n;
 }
 
+constexpr const char* kDelta = "\xCE\x94";  // Δ in UTF-8
+
 }  // namespace
+
+void WriteTeachingText(int x, int y, const std::string& text) {
+  size_t at = 0;
+  for (;;) {
+    const size_t delta = text.find(kDelta, at);
+    const std::string piece = text.substr(at, delta == std::string::npos ? delta : delta - at);
+    if (!piece.empty()) OutTextXY(x, y, piece);
+    x += 8 * static_cast<int>(Glyphs(piece));
+    if (delta == std::string::npos) return;
+    // The triangle in the 8x8 cell, its base on the letters' line.
+    Line(x + 3, y, x, y + 6);
+    Line(x + 3, y, x + 6, y + 6);
+    Line(x, y + 6, x + 6, y + 6);
+    x += 8;
+    at = delta + 2;
+  }
+}
+
+std::string SpokenTeaching(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  for (;;) {
+    const size_t delta = text.find(kDelta, at);
+    out += text.substr(at, delta == std::string::npos ? delta : delta - at);
+    if (delta == std::string::npos) break;
+    out += "delta ";
+    at = delta + 2;
+  }
+  return SpokenText(out);
+}
 
 void DrawHelpTab(HelpKind kind) {
   SetWriteMode(CopyPut);
@@ -105,9 +137,9 @@ Note::Note(const std::string& text, NoteKind kind, NotePlace place, const std::s
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(kind == NoteKind::kDiagnosis ? 0 : 1);
   for (int i = 0; i < static_cast<int>(lines.size()); ++i)
-    OutTextXY(left_ + kPad + 2, top_ + kPad + i * kLineStep, lines[static_cast<size_t>(i)]);
+    WriteTeachingText(left_ + kPad + 2, top_ + kPad + i * kLineStep, lines[static_cast<size_t>(i)]);
   SetActivePage(page_);
-  Announce(said.empty() ? SpokenText(text) : said);
+  Announce(said.empty() ? SpokenTeaching(text) : said);
 }
 
 Note::~Note() {
@@ -141,7 +173,8 @@ std::string HintSteps::NextText() const {
 std::string HintSteps::NextSaid() const {
   if (steps_.empty()) return "";
   const size_t i = static_cast<size_t>(NextIndex());
-  const std::string step = i < said_.size() && !said_[i].empty() ? said_[i] : SpokenText(steps_[i]);
+  const std::string step =
+      i < said_.size() && !said_[i].empty() ? said_[i] : SpokenTeaching(steps_[i]);
   return "Indice " + std::to_string(i + 1) + " sur " + std::to_string(steps_.size()) + " : " + step;
 }
 

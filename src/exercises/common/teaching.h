@@ -41,6 +41,13 @@ enum class NoteKind : uint8_t { kDiagnosis, kHint };
 inline constexpr int kNoteColumns = 76;
 inline constexpr int kNoteLines = 4;
 
+// A text in the 8x8 font at size 1 in the colour in force, as OutTextXY
+// writes it, but that draws the Greek capital delta of "Δy" (which code page
+// 437 lacks) as a small triangle in its cell. The words of such a text say
+// it "delta" (SpokenTeaching).
+void WriteTeachingText(int x, int y, const std::string& text);
+std::string SpokenTeaching(const std::string& text);
+
 // A text broken at blanks into lines of at most `columns` characters.
 std::vector<std::string> WrapText(const std::string& text, int columns);
 
