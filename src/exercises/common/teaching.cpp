@@ -11,7 +11,7 @@ constexpr int kTabLeft = 500, kTabTop = 317, kTabRight = 634, kTabBottom = 330;
 
 // A note: margins, and the 8x8 font's line step.
 constexpr int kNoteLeft = 6, kNoteRight = 633;
-constexpr int kNoteBottom = 327;  // just above the bar's outline
+constexpr int kNoteBottom = 314;  // just above the help tab
 constexpr int kNoteTop = 64;      // under the boxes of the top corners
 constexpr int kLineStep = 10;
 constexpr int kPad = 4;

@@ -29,7 +29,8 @@ inline constexpr const char* kExplanationTabText = "F1 : Explication";
 // The key named in words, for a screen's key help: "F1 : indice.".
 const char* SpokenHelpKey(HelpKind kind);
 
-// Where a note goes: over the bottom rows of the plane, just above the bar,
+// Where a note goes: over the bottom rows of the plane, just above the help
+// tab of the bar,
 // or under the boxes of the top corners.
 enum class NotePlace : uint8_t { kBottom, kTop };
 
