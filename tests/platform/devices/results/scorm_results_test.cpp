@@ -182,6 +182,39 @@ TEST(ScormResults2004, GivenLongTextsThenTheDescriptionAndTheResponseHoldAtMost2
   EXPECT_EQ(set["cmi.interactions.0.latency"], "PT0H0M0.5S");
 }
 
+TEST(ScormResults2004, GivenADiagnosisAndHintsThenTheDescriptionTellsThemAfterTheQuestion) {
+  struct Case {
+    bool right;
+    const char* diagnosis;
+    int hints;
+    const char* after;  // what the description holds after the question
+  } cases[] = {
+      {false, "Le coefficient directeur est juste, l'ordonnée à l'origine est fausse.", 0,
+       " Diagnostic : Le coefficient directeur est juste, l'ordonnée à l'origine est fausse."},
+      {false, "Les deux droites sont fausses.", 2,
+       " Diagnostic : Les deux droites sont fausses. Indices : 2."},
+      {true, "", 1, " Indices : 1."},
+      {true, "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    Platform p;
+    auto results = Start(Edition::kScorm2004, p);
+    AnswerRecord a = Answer(AnswerKind::kTyped, "y=x", "y=2x", c.right);
+    a.diagnosis = c.diagnosis;
+    a.hints = c.hints;
+    results->Answer(a);
+    std::map<std::string, std::string> set(p.calls.begin(), p.calls.end());
+    EXPECT_EQ(set["cmi.interactions.0.description"], a.question + c.after) << c.diagnosis;
+  }
+  // The earlier edition has no description: nothing of them is sent.
+  Platform p;
+  auto results = Start(Edition::kScorm12, p);
+  AnswerRecord a = Answer(AnswerKind::kTyped, "y=x", "y=2x", false);
+  a.diagnosis = "Les deux droites sont fausses.";
+  results->Answer(a);
+  for (const auto& call : p.calls) EXPECT_EQ(call.second.find("fausses"), std::string::npos);
+}
+
 platform::ResultsSummary Book(int rate, std::vector<platform::ObjectiveScore> objectives,
                               const std::string& saved) {
   platform::ResultsSummary s;
