@@ -65,23 +65,23 @@ KeyStroke Named(const char* name) {
 
 // The keys the screens read.
 const char* const kScreenKeys[] = {
-    "Enter",      "Esc",  "Backspace", "Space", "Up", "Down", "Left", "Right", "Ctrl+Left",
-    "Ctrl+Right", "PgUp", "F9",        "0",     "1",  "2",    "3",    "4",     "5",
-    "6",          "7",    "8",         "9",     "+",  "-",    "/",    "x",     "y",
-    "c",          "C",    "i",         "I",     "X",  "Y",    "=",    ".",     ","};
+    "Enter", "Esc", "Backspace", "Space", "Up", "Down", "Left", "Right", "Ctrl+Left", "Ctrl+Right",
+    "PgUp",  "F9",  "0",         "1",     "2",  "3",    "4",    "5",     "6",         "7",
+    "8",     "9",   "+",         "-",     "/",  "x",    "y",    "c",     "C",         "i",
+    "I",     "X",   "Y",         "=",     ".",  ",",    "F1"};
 // The keys of a typed answer or a steered line.
 const char* const kExerciseKeys[] = {
-    "Enter", "Backspace", "Space", "Up", "Down", "Left", "Right", "Ctrl+Left", "Ctrl+Right",
-    "0",     "1",         "2",     "3",  "4",    "5",    "6",     "7",         "8",
-    "9",     "+",         "-",     "/",  "x",    "y",    "=",     ".",         "A",
-    "B",     "C",         "D",     "a",  "b",    "d",    "j",     "O",         "R"};
+    "Enter", "Backspace", "Space", "Up", "Down", "Left", "Right", "Ctrl+Left", "Ctrl+Right", "0",
+    "1",     "2",         "3",     "4",  "5",    "6",    "7",     "8",         "9",          "+",
+    "-",     "/",         "x",     "y",  "=",    ".",    "A",     "B",         "C",          "D",
+    "a",     "b",         "d",     "j",  "O",    "R",    "F1"};
 // Anything else a keyboard gives.
 const char* const kOtherKeys[] = {
-    "Tab", "PgDn", "Home", "End", "Ins", "Del", "F1", "F2", "F3", "F4", "F5", "F6", "F7",
-    "F8",  "F10",  "a",    "e",   "h",   "k",   "m",  "n",  "p",  "q",  "s",  "t",  "u",
-    "v",   "w",    "z",    "E",   "H",   "K",   "M",  "P",  "Q",  "Z",  "é",  "è",  "à",
-    "ç",   "ù",    "°",    "!",   "?",   "*",   "(",  ")",  "#",  ";",  ":",  "'",  "\"",
-    "<",   ">",    "[",    "]",   "_",   "~",   "|",  "@",  "&",  "%",  "$"};
+    "Tab", "PgDn", "Home", "End", "Ins", "Del", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
+    "F10", "a",    "e",    "h",   "k",   "m",   "n",  "p",  "q",  "s",  "t",  "u",  "v",
+    "w",   "z",    "E",    "H",   "K",   "M",   "P",  "Q",  "Z",  "é",  "è",  "à",  "ç",
+    "ù",   "°",    "!",    "?",   "*",   "(",   ")",  "#",  ";",  ":",  "'",  "\"", "<",
+    ">",   "[",    "]",    "_",   "~",   "|",   "@",  "&",  "%",  "$"};
 
 KeyStroke AnyOtherKey(Draws& d) {
   switch (d.Below(6)) {
