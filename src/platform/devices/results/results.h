@@ -37,8 +37,8 @@ struct AnswerRecord {
   std::string answer;    // the pupil's answer as text: "y=2x+3"
   std::string expected;  // the expected answer when it is one text, else ""
   bool right = false;
-  LocalTime at;          // when it was judged, by the platform's clock
-  uint32_t takenMs = 0;  // since the question was put or the try before judged
+  LocalTime at;           // when it was judged, by the platform's clock
+  uint32_t takenMs = 0;   // since the question was put or the try before judged
   std::string diagnosis;  // what went wrong, in one sentence; "" when right
   int hints = 0;          // the hints asked for before this answer
 };
