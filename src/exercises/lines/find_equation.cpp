@@ -79,14 +79,15 @@ void DrawFigure(const FindEquationFigure& f, int level, int& ox, int& oy) {
 
 // A wrong answer on the shown page: its line and FAUX until a key, then the
 // line taken away again. Returns the key.
-uint8_t ShowWrongAnswer(const PupilAnswer& a, int level, int ox, int oy, const Image& box) {
+uint8_t ShowWrongAnswer(const PupilAnswer& a, TypedAnswerHelp& help, int level, int ox, int oy,
+                        const Image& box) {
   XorPupilLine(a, ox, oy);
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
   DrawBottomBar(level, false);
   ShowVerdict(kVerdictWrong, kWrongText, 403, 1,
               "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.");
   SetTextStyle(DefaultFont, HorizDir, 2);
-  const uint8_t key = ReadWaitKey();
+  const uint8_t key = help.WaitAfterWrong(kKeysContinue, false);
   XorPupilLine(a, ox, oy);
   // The second pass also crosses the box; it keeps the typed answer.
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
@@ -257,7 +258,9 @@ void RunFindEquation(ShellState& shell, ScoreBook& book) {
       DrawEmptyAnswerBox();
       SetTextStyle(DefaultFont, HorizDir, 2);
     };
-    tries.showWrong = [&](const PupilAnswer& a) { return ShowWrongAnswer(a, level, ox, oy, box); };
+    tries.showWrong = [&](const PupilAnswer& a, TypedAnswerHelp& help) {
+      return ShowWrongAnswer(a, help, level, ox, oy, box);
+    };
     const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, row);
     if (outcome.lastKey != kEsc) ShowOutcome(f, level, outcome.right, ox, oy, box);
 
