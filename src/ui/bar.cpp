@@ -106,7 +106,7 @@ constexpr BarButton kCorrectionButtons[] = {
      kCourseKey,
      kTakesCourse,
      "COURS : la page du cours."},
-    {{442, 331, 477, 344},
+    {{382, 331, 417, 344},
      BarCap::kButton,
      "Esc",
      kEscKey,
@@ -115,10 +115,10 @@ constexpr BarButton kCorrectionButtons[] = {
 };
 constexpr BarText kCorrectionTexts[] = {
     {13, 334, "COURS : Voir Rappels de cours, page ", BarTextKind::kNumberAfter},
-    {450, 334, "Esc : Retour à l'exercice.", BarTextKind::kFixed},
+    {390, 334, "Esc : Retour à l'exercice.", BarTextKind::kFixed},
 };
 constexpr BottomBar kCorrectionBar =
-    MakeBar(BarFrame::kFrame, 4, 441, 441, kCorrectionButtons, kCorrectionTexts);
+    MakeBar(BarFrame::kFrame, 4, 381, 381, kCorrectionButtons, kCorrectionTexts);
 
 // ---- the report and its printer problem ----
 
