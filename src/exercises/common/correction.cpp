@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 #include "course/course.h"
 #include "course/course_draw.h"
@@ -300,8 +301,11 @@ std::string SpokenStep(const std::string& text) {
       continue;
     }
     int n = 0, d = 0;
-    if (ReadInteger(p.text, n) && ReadInteger(p.denominator, d) && d != 0)
-      said += SpokenFraction(n, d);
+    // A fraction in lowest terms by its name ("trois quarts"); one the
+    // working has not reduced yet as it is written ("6 sur 8").
+    if (ReadInteger(p.text, n) && ReadInteger(p.denominator, d) && d > 0)
+      said += std::gcd(n, d) == 1 && d != 1 ? SpokenFraction(n, d)
+                                            : SpokenInteger(n) + " sur " + SpokenInteger(d);
     else
       said += "la fraction " + p.text + " sur " + p.denominator;
   }

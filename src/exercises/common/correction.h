@@ -79,8 +79,9 @@ std::vector<CorrectionLine> LayOutCorrection(const Correction& correction);
 // page).
 inline constexpr int kCorrectionTextBottom = 308;
 
-// A step's text in words: each "{a|b}" said "a sur b" (small integer
-// fractions by name), the signs and letters as read.
+// A step's text in words: each "{a|b}" said "a sur b" (small fractions in
+// lowest terms by name, "trois quarts"; one not yet reduced as written, "6
+// sur 8"), the signs and letters as read.
 std::string SpokenStep(const std::string& text);
 
 // Draws the correction on the drawing page (the page, its steps, its

@@ -131,7 +131,8 @@ TEST(SpokenStep, GivenFractionsAndDeltasThenEachIsSaidWhole) {
     const char* said;
   } cases[] = {
       {"m = {-3|4}", "m = moins trois quarts"},
-      {"m = {6|8}", "m = trois quarts"},
+      {"m = {6|8} = {3|4}", "m = 6 sur 8 = trois quarts"},
+      {"m = {-2|1} = -2", "m = moins 2 sur 1 = -2"},
       {"m = {yB - yA|xB - xA}", "m = la fraction yB - yA sur xB - xA"},
       {"Δy = 3", "delta y = 3"},
   };
