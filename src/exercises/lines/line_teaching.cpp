@@ -436,20 +436,25 @@ static Correction WorkedCorrection(const GivenLine& given) {
     // The run and the rise from the point, or up to it when they would
     // leave the frame.
     const int dx = fr.dx, dy = fr.dy;
-    int x0 = fr.px, y0 = fr.py;
-    if (std::abs(y0 + dy) > 11 || std::abs(x0 + dx) > 10) {
-      x0 -= dx;
-      y0 -= dy;
+    const bool fromPoint = std::abs(fr.py + dy) <= 11 && std::abs(fr.px + dx) <= 10;
+    if (fromPoint) {
+      plane.Segment(fr.px, fr.py, fr.px + dx, fr.py, 5);
+      plane.Segment(fr.px + dx, fr.py, fr.px + dx, fr.py + dy, 4);
+      plane.Label(fr.px + dx / 2.0 - 0.4, fr.py + (dy < 0 ? 1.5 : -0.5), std::to_string(dx), 5);
+      if (dy != 0) plane.Label(fr.px + dx + 0.4, fr.py + dy / 2.0 + 0.4, std::to_string(dy), 4);
+    } else {
+      // Up to the point: the rise first, then the run.
+      const int x0 = fr.px - dx, y0 = fr.py - dy;
+      plane.Segment(x0, y0, x0, fr.py, 4);
+      plane.Segment(x0, fr.py, fr.px, fr.py, 5);
+      if (dy != 0)
+        plane.Label(x0 - 0.4 - 0.8 * std::to_string(dy).size(), y0 + dy / 2.0 + 0.4,
+                    std::to_string(dy), 4);
+      plane.Label(x0 + dx / 2.0 - 0.4, fr.py + (dy > 0 ? 1.5 : -0.5), std::to_string(dx), 5);
     }
-    plane.Segment(x0, y0, x0 + dx, y0, 5);
-    plane.Segment(x0 + dx, y0, x0 + dx, y0 + dy, 4);
-    plane.Label(x0 + dx / 2.0 - 0.4, y0 + (dy < 0 ? 1.5 : -0.5), std::to_string(dx), 5);
-    if (dy != 0) plane.Label(x0 + dx + 0.4, y0 + dy / 2.0 + 0.4, std::to_string(dy), 4);
-    if (fr.px != 0) plane.Point(0, q, "", 0);
     // The point named on the side away from the run.
     const std::string name = PointText(fr.px, fr.py);
     plane.Point(fr.px, fr.py, "", 0);
-    const bool fromPoint = x0 == fr.px;
     plane.Label(fromPoint ? fr.px - 0.4 - 0.8 * static_cast<double>(name.size()) : fr.px + 0.5,
                 fr.py + (fromPoint ? 0.4 : 1.1), name, 0);
   };
@@ -484,9 +489,9 @@ std::string SpokenMath(const std::string& source) {
   size_t i = 0;
   while (i < text.size()) {
     const bool boundary = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(' || text[i - 1] == '=';
-    if (startsWith(i, "+ et -")) {
-      said += "plus et moins";
-      i += 6;
+    if (startsWith(i, " + et -")) {
+      said += " plus et moins";
+      i += 7;
     } else if (startsWith(i, " - ")) {
       said += " moins ";
       i += 3;
