@@ -3,8 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "exercises/common/correction.h"
 #include "exercises/common/steering.h"
+#include "exercises/common/teaching.h"
+#include "exercises/lines/line_teaching.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -36,10 +41,18 @@ struct LineExercise {
   int16_t* ox = nullptr;  // the shell's origin, snapped by DrawAxes
   int16_t* oy = nullptr;
   SteeredLine target;
-  SteeredLine current;  // the line the pupil steers
-  SteeredLine shown;    // the line the drawing page holds at this moment
-  CartesianSign sign;   // the sign of the given cartesian equation
+  SteeredLine current;              // the line the pupil steers
+  SteeredLine shown;                // the line the drawing page holds at this moment
+  CartesianSign sign;               // the sign of the given cartesian equation
+  HintSteps hints;                  // the method, step by step, while tries remain
+  HelpKind help = HelpKind::kHint;  // what F1 gives now, named on the bar's tab
+  ScoreRow* row = nullptr;          // the score book row of the topic
 };
+
+// The given equation as the teaching texts read it.
+GivenLine GivenOf(const LineExercise& ex) {
+  return GivenLine{ex.topic, ex.level, ex.target, ex.sign.negateSign};
+}
 
 void SetTextSize(int size) { SetTextStyle(DefaultFont, HorizDir, size); }
 
@@ -92,7 +105,7 @@ void DescribeLineExercise(const LineExercise& ex) {
       "\nFlèches haut et bas : la deuxième coordonnée du vecteur ; flèches "
       "droite et gauche : la première ; plus et moins : le point monte ou descend.";
   if (ex.withTranslation) said += "\nContrôle et flèches : le point va à droite ou à gauche.";
-  Describe(said + "\nEntrée : valider. Esc : sortie.");
+  Describe(said + "\nEntrée : valider. " + SpokenHelpKey(HelpKind::kHint) + " Esc : sortie.");
 }
 
 // The current line drawn (XOR) on the drawing page with the given equation
@@ -106,6 +119,7 @@ void ShowCurrentLine(LineExercise& ex, int16_t& page) {
   SetTextSize(1);
   OutTextXY(28, 334, kInstruction);
   OutTextXY(500, 334, kEscText);
+  DrawHelpTab(ex.help);
   SetColor(1);
   SetTextSize(2);
   ShowPage(page);
@@ -138,12 +152,17 @@ void RebuildPages(LineExercise& ex, int16_t& page) {
 }
 
 // The steering loop, until Enter or Esc. Keys typed while a step is drawn
-// are dropped, so a held key moves the line one step per redraw.
+// are dropped, so a held key moves the line one step per redraw. F1 shows
+// the next hint until a key, which then steers as any other.
 Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
   const SteeringKeys keys{false, ex.withTranslation};
-  OfferKeys(SteeringKeySet(keys));
+  OfferKeys(SteeringKeySet(keys) | kTakesHelp);
   for (;;) {
     const Key key = ReadWholeKey();
+    if (IsHelpKey(key)) {
+      ex.hints.ShowNext(*ex.row);
+      continue;
+    }
     const SteeringStep step = SteeringStepOf(key, keys);
     if (step.action == SteeringAction::kMove) {
       EraseShownLine(ex);
@@ -161,19 +180,17 @@ Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
 }
 
 // The box with the equation of the pupil's line, on the shown page, in the
-// corner farthest from the line; it stays until a key waits (not read here)
-// and the picture under it is then put back.
-void ShowPupilEquation(const LineExercise& ex) {
+// corner farthest from the line (`corner`); the picture under it is kept in
+// `under`, at (bx, by), to be put back.
+void ShowPupilEquation(const LineExercise& ex, int corner, Image& under, int& bx, int& by) {
   const SteeredLine& c = ex.current;
   const bool cartesian = ex.topic == kTopicCartesianLine;
-  const int corner = ChooseFreeCorner(c);
   const int width = cartesian ? 225 : 190;
   const int right = cartesian ? 405 : 440;
-  const int bx = corner == 3 ? 10 : right;
-  const int by = corner == 1 ? 12 : 280;
+  bx = corner == 3 ? 10 : right;
+  by = corner == 1 ? 12 : 280;
 
   SetColor(0);
-  Image under;
   GetImage(bx, by, bx + width, by + 48, under);
   Bar3D(bx, by, bx + width, by + 48, 0, true);  // in the verdict's fill, solid 12
   SetTextSize(2);
@@ -202,9 +219,6 @@ void ShowPupilEquation(const LineExercise& ex) {
     ReduceFraction(pNum, pDen);
     WriteWideReducedEquation(mNum, mDen, pNum, pDen, bx, by);
   }
-  OfferKeys(kKeysContinue);
-  while (!KeyPressed()) WaitInput();
-  PutImage(bx, by, under);
 }
 
 // The right line: drawn for good on the drawing page with JUSTE and the
@@ -220,20 +234,43 @@ void ShowRightLine(LineExercise& ex, int16_t& page) {
   SetColor(0);
   OutTextXY(30, 334, kPrompt);
   WriteEscHint();
-  ShowVerdict(kVerdictRight, kRightText, 403, 1, "Pressez une touche pour continuer.");
+  DrawHelpTab(HelpKind::kExplanation);
+  ShowVerdict(
+      kVerdictRight, kRightText, 403, 1,
+      std::string("Pressez une touche pour continuer. ") + SpokenHelpKey(HelpKind::kExplanation));
   ShowPage(page);
 }
 
-// A wrong line: FAUX on the shown page, with the pupil's equation, until a
-// key, which is returned.
-Key ShowWrongLine(LineExercise& ex, int16_t& page) {
+// A wrong line: FAUX on the shown page, with the pupil's equation and what
+// went wrong, until a key, which is returned. While tries remain F1 shows
+// the next hint meanwhile; after the last one the tab names the correction
+// and F1 is returned as any key.
+Key ShowWrongLine(LineExercise& ex, int16_t& page, const std::string& diagnosis, bool lastTry) {
   EraseShownLine(ex);
   ShowCurrentLine(ex, page);
   SetActivePage(1 - page);
+  if (lastTry) DrawHelpTab(HelpKind::kExplanation);
   ShowVerdict(kVerdictWrong, kWrongText, 403, 0, "Votre droite : " + SpokenSteered(ex.current));
-  if (ex.current.dy != 0 || ex.current.dx != 0) ShowPupilEquation(ex);
-  OfferKeys(kKeysContinue);
-  const Key waited = ReadWholeKey();
+  const bool box = ex.current.dy != 0 || ex.current.dx != 0;
+  const int corner = box ? ChooseFreeCorner(ex.current) : 1;
+  // The note where the box is not: under the top corners unless the box is
+  // in the top one; a hint goes to the other place.
+  const NotePlace place = corner == 1 ? NotePlace::kBottom : NotePlace::kTop;
+  const NotePlace hintPlace = corner == 1 ? NotePlace::kTop : NotePlace::kBottom;
+  Key waited;
+  {
+    const Note note(diagnosis, NoteKind::kDiagnosis, place);
+    Image under;
+    int bx = 0, by = 0;
+    if (box) ShowPupilEquation(ex, corner, under, bx, by);
+    for (;;) {
+      OfferKeys(kKeysContinue | kTakesHelp);
+      waited = ReadWholeKey();
+      if (!IsHelpKey(waited) || lastTry) break;
+      ex.hints.ShowNext(*ex.row, hintPlace);
+    }
+    if (box) PutImage(bx, by, under);
+  }
   SetActivePage(page);
   SetTextSize(2);
   return waited;
@@ -244,10 +281,12 @@ Key ShowWrongLine(LineExercise& ex, int16_t& page) {
 void ShowTargetLine(LineExercise& ex, int16_t& page) {
   EraseShownLine(ex);
   ex.current = ex.target;
+  ex.help = HelpKind::kExplanation;
   ShowCurrentLine(ex, page);
   SetActivePage(1 - page);
   ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0,
-              "La bonne droite est tracée : " + SpokenSteered(ex.target));
+              "La bonne droite est tracée : " + SpokenSteered(ex.target) + " " +
+                  SpokenHelpKey(HelpKind::kExplanation));
   SetActivePage(page);
   Beep();
 }
@@ -271,40 +310,56 @@ std::string GivenEquationText(const LineExercise& ex) {
   return text;
 }
 
-// Tells the results the pupil's line at a try.
-void TellLine(const LineExercise& ex, const ScoreRow& row, int attempt, bool right) {
+// Tells the results the pupil's line at a try, what went wrong with it and
+// the hints asked for since the last try.
+void TellLine(LineExercise& ex, const ScoreRow& row, int attempt, bool right,
+              const std::string& diagnosis) {
   const SteeredLine& c = ex.current;
   const SteeredLine& t = ex.target;
-  TellJudgedAnswer(
-      {ex.topic, ex.level, row.exercises[ex.level], attempt, platform::AnswerKind::kSteered,
-       "Tracez la droite dont l'équation est donnée : " + GivenEquationText(ex),
-       LineThroughText(c.dy, c.dx, c.h, c.p), LineThroughText(t.dy, t.dx, t.h, t.p), right, "", 0});
+  TellJudgedAnswer({ex.topic, ex.level, row.exercises[ex.level], attempt,
+                    platform::AnswerKind::kSteered,
+                    "Tracez la droite dont l'équation est donnée : " + GivenEquationText(ex),
+                    LineThroughText(c.dy, c.dx, c.h, c.p), LineThroughText(t.dy, t.dx, t.h, t.p),
+                    right, diagnosis, ex.hints.TakeForAnswer()});
 }
+
+// The worked correction of the exercise, over it until Esc.
+void ShowLineCorrection(const LineExercise& ex) { ShowCorrection(LineCorrection(GivenOf(ex))); }
 
 // The tries of one exercise, until the line is right or the answer is shown
 // (true) or until Esc (false). The next try starts from the pupil's last
 // line.
 bool PlayLineTries(LineExercise& ex, int16_t& page, ShellState& shell, ScoreRow& row) {
   TellQuestionPut();
+  ex.help = HelpKind::kHint;
   for (int tries = 1;; ++tries) {
     RebuildPages(ex, page);
+    // The cartesian equation's sign is chosen when it is first drawn.
+    if (tries == 1) {
+      std::vector<std::string> steps = LineHints(GivenOf(ex)), said;
+      for (const std::string& step : steps) said.push_back(SpokenMath(step));
+      ex.hints = HintSteps(std::move(steps), std::move(said));
+    }
     const Key steered = SteerUntilEnterOrEsc(ex, page);
     shell.lastKey = LastKeyOf(steered);
     if (steered.code == kEsc) return false;  // nothing judged
     const bool right =
         DirectionMatches(ex.current, ex.target) && InterceptMatches(ex.current, ex.target);
-    TellLine(ex, row, tries, right);
+    const std::string diagnosis = right ? "" : DiagnoseSteeredLine(ex.current, ex.target);
+    TellLine(ex, row, tries, right, diagnosis);
     if (right) {
       ShowRightLine(ex, page);
       CountAttempt(row, ex.level, true);
       return true;
     }
-    const Key waited = ShowWrongLine(ex, page);
+    const Key waited = ShowWrongLine(ex, page, diagnosis, tries == kTries);
     shell.lastKey = LastKeyOf(waited);
     CountAttempt(row, ex.level, false);
     if (waited.code == kEsc) return false;
     if (tries == kTries) {
       ShowTargetLine(ex, page);
+      // F1 after the last try: the answer, then its correction at once.
+      if (IsHelpKey(waited)) ShowLineCorrection(ex);
       return true;
     }
   }
@@ -385,6 +440,7 @@ void RunLineFromEquation(ShellState& shell, ScoreBook& book) {
   ex.ox = &shell.originX;
   ex.oy = &shell.originY;
   ScoreRow& row = book.rows[ex.topic];
+  ex.row = &row;
   TargetHistory history;
 
   bool more = true;
@@ -397,8 +453,14 @@ void RunLineFromEquation(ShellState& shell, ScoreBook& book) {
     ex.sign = CartesianSign{};
     more = PlayLineTries(ex, page, shell, row);
     if (more) {
-      OfferKeys(kKeysContinue);
-      const Key next = ReadWholeKey();
+      // The exercise is over: F1 opens its correction, any other key goes on.
+      Key next;
+      for (;;) {
+        OfferKeys(kKeysContinue | kTakesHelp);
+        next = ReadWholeKey();
+        if (!IsHelpKey(next)) break;
+        ShowLineCorrection(ex);
+      }
       shell.lastKey = LastKeyOf(next);
       if (next.code == kEsc) more = false;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exercises/families.h"
+#include "exercises/lines/line_teaching.h"
 #include "plane/equations.h"
 #include "support/test_platform.h"
 
@@ -24,6 +25,7 @@ TestPlatform::Settings WithSeed(uint32_t seed, const std::string& script) {
   TestPlatform::Settings s;
   s.seed = seed;
   s.script = script;
+  s.keepResults = true;
   return s;
 }
 
@@ -620,6 +622,105 @@ TEST(LineFromEquationContract, GivenItemsZeroAndTwoWhenTheShellRunsThemThenEachC
       EXPECT_EQ(book.rows[r].exercises[1], r == topic ? 1 : 0) << "topic " << topic;
     EXPECT_EQ(shell.lastKey, 27);
   }
+}
+
+// ---- teaching: what went wrong, hints, the correction ----
+
+int CountContaining(const std::vector<std::string>& texts, const std::string& part) {
+  int n = 0;
+  for (const std::string& line : texts) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+const char* const kCorrectionTitle = "Correction : tracer la droite donnée";
+
+TEST(LineFromEquationTeaching, GivenHintsWhileTriesRemainThenTheyCountAsHintsAndNotAsTries) {
+  for (const int topic : {0, 2}) {
+    const int level = topic == 0 ? 0 : 1;
+    const uint32_t seed = SeedNotStartLine(topic, level);
+    const SteeredLine target = FirstTarget(seed, topic, level);
+    const std::string steer = Steer(kStartLine, target) + "key Enter\n";
+    // Two hints at the wait after the wrong answer, one while steering.
+    Series plain(topic, level, seed, "key Enter\nkey Space\n" + steer);
+    Series hinted(topic, level, seed, "key Enter\nkey F1\nkey F1\nkey Space\nkey F1\n" + steer);
+    for (const Series* s : {&plain, &hinted}) {
+      EXPECT_EQ(s->status, kScriptOut);
+      EXPECT_EQ(s->CountText("   JUSTE", 403, 334), 1) << topic;
+      EXPECT_EQ(s->row().attempts[level], 2);
+      EXPECT_EQ(s->row().successes[level], 1);
+      ExpectRowConsistent(s->row());
+    }
+    EXPECT_EQ(plain.row().hintsTotal, 0);
+    EXPECT_EQ(hinted.row().hintsTotal, 3);
+    for (const char* step : {"Indice 1 sur ", "Indice 2 sur ", "Indice 3 sur "})
+      EXPECT_EQ(CountContaining(hinted.t.texts(), step), 1) << step;
+    EXPECT_EQ(CountContaining(plain.t.texts(), "Indice "), 0);
+    // The notes leave the pictures as they were.
+    EXPECT_EQ(hinted.PageCopy(0), plain.PageCopy(0));
+    EXPECT_EQ(hinted.PageCopy(1), plain.PageCopy(1));
+    // The results: what went wrong with the first line, the hints before
+    // the second.
+    const auto& answers = hinted.t.results().answers;
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].diagnosis, DiagnoseSteeredLine(kStartLine, target));
+    EXPECT_FALSE(answers[0].diagnosis.empty());
+    EXPECT_EQ(answers[0].hints, 0);
+    EXPECT_EQ(answers[1].diagnosis, "");
+    EXPECT_EQ(answers[1].hints, 3);
+    // The note on the screen, under the verdict's words.
+    EXPECT_EQ(CountContaining(hinted.t.spoken(), answers[0].diagnosis.substr(0, 20)), 1);
+  }
+}
+
+TEST(LineFromEquationTeaching, GivenTheExerciseOverWhenF1IsPressedThenTheCorrectionComesAndGoes) {
+  const uint32_t seed = SeedNotStartLine(0, 0);
+  const std::string right = Steer(kStartLine, FirstTarget(seed, 0, 0)) + "key Enter\n";
+  const std::string lastWrong = "key Enter\nkey Space\nkey Enter\nkey Space\nkey Enter\n";
+  struct Case {
+    const char* what;
+    std::string withF1, without;
+    int beeps;
+  } cases[] = {
+      {"the right line", right + "key F1\nkey Esc\n", right, 0},
+      {"the answer shown", kThreeWrong + "key Space\nkey F1\nkey Esc\n",
+       kThreeWrong + "key Space\n", 1},
+      // F1 at the last wrong answer: the answer, then its correction.
+      {"the last wrong answer", lastWrong + "key F1\nkey Esc\n", lastWrong + "key Space\n", 1},
+  };
+  for (const Case& c : cases) {
+    Series with(0, 0, seed, c.withF1), without(0, 0, seed, c.without);
+    EXPECT_EQ(with.status, kScriptOut) << c.what;
+    EXPECT_EQ(with.CountText(kCorrectionTitle, 20, 8), 1) << c.what;
+    EXPECT_EQ(without.CountText(kCorrectionTitle, 20, 8), 0) << c.what;
+    EXPECT_EQ(with.Beeps(), c.beeps) << c.what;
+    EXPECT_EQ(with.row().hintsTotal, 0) << c.what;
+    // Back at the same wait, the screen as it was.
+    EXPECT_EQ(with.ShownPage(), without.ShownPage()) << c.what;
+    EXPECT_EQ(with.PageCopy(0), without.PageCopy(0)) << c.what;
+    EXPECT_EQ(with.PageCopy(1), without.PageCopy(1)) << c.what;
+    // The wait goes on: a key starts the next exercise.
+    Series next(0, 0, seed, c.withF1 + "key Space\nkey Esc\n");
+    EXPECT_EQ(next.status, kReturned) << c.what;
+    EXPECT_EQ(next.row().exercises[0], 2) << c.what;
+  }
+}
+
+TEST(LineFromEquationTeaching, GivenHintsAtTheWaitAfterAWrongAnswerThenTheWaitGoesOn) {
+  const uint32_t seed = SeedNotStartLine(0, 0);
+  Series hinted(0, 0, seed, "key Enter\nkey F1\nkey F1\nkey F1\nkey F1\n");
+  Series plain(0, 0, seed, "key Enter\n");
+  EXPECT_EQ(hinted.status, kScriptOut);
+  EXPECT_EQ(hinted.CountText("   FAUX", 403, 334), 1);
+  EXPECT_EQ(hinted.row().attempts[0], 0);  // counted when the wait ends
+  EXPECT_EQ(hinted.row().hintsTotal, 4);
+  // Past the last step, F1 shows it again.
+  const int steps = static_cast<int>(LineHints({0, 0, FirstTarget(seed, 0, 0), false}).size());
+  ASSERT_EQ(steps, 3);
+  EXPECT_EQ(CountContaining(hinted.t.texts(), "Indice 3 sur 3"), 2);
+  EXPECT_EQ(hinted.PageCopy(0), plain.PageCopy(0));
+  EXPECT_EQ(hinted.PageCopy(1), plain.PageCopy(1));
+  // The help tab names the hint while tries remain.
+  EXPECT_GT(CountContaining(plain.t.texts(), "F1 : Indice"), 0);
 }
 
 }  // namespace
