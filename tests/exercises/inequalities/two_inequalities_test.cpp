@@ -193,6 +193,7 @@ TEST(TwoInequalitiesExercise, ASeriesCountsEveryJudgementAndSwappedFrontiersAreW
     std::string script;
     script += SteerKeys({1, 1, 0}, s.lines[1]) + "key Space\n" + SteerKeys({1, 1, 2}, s.lines[0]);
     script += "key Enter\n";  // swapped: wrong
+    script += "key Up\n";     // takes the note away, and does nothing else
     // Frontier 1 is selected again; the values stayed
     script += SteerKeys(s.lines[1], s.lines[0]) + "key Space\n" + SteerKeys(s.lines[0], s.lines[1]);
     script += "key Enter\n";
@@ -205,7 +206,10 @@ TEST(TwoInequalitiesExercise, ASeriesCountsEveryJudgementAndSwappedFrontiersAreW
       script += "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
     }
     script += "key Enter\n";  // all four hatched: wrong
+    // A click on the solution takes the note away and toggles nothing; the
+    // next one takes the solution's hatching off
     const platform::Point sp = RegionSeedPixel(hs, s.solution, s.sx, s.sy);
+    script += "click " + std::to_string(sp.x) + " " + std::to_string(sp.y) + "\n";
     script += "click " + std::to_string(sp.x) + " " + std::to_string(sp.y) + "\n";
     script += "click 450 337\nkey a\nkey Esc\n";
     TestPlatform t(script);
