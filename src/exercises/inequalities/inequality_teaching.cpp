@@ -252,12 +252,8 @@ Words SideConclusion(const TaughtSystem& s, int i) {
   TestPoint(s, x, y);
   const std::string name = TestPointName(s);
   const Words side = SideWords(s, s.solution, i);
-  if (Satisfies(s, i, x, y))
-    return Words{"les solutions sont du côté de " + name + ", ",
-                 "les solutions sont du côté de " + name + ", "} +
-           side;
-  return Words{"les solutions sont de l'autre côté, ", "les solutions sont de l'autre côté, "} +
-         side;
+  if (Satisfies(s, i, x, y)) return Plain("solutions du côté de " + name + ", ") + side;
+  return Plain("solutions de l'autre côté, ") + side;
 }
 
 Words Joined(const std::vector<Words>& items, const char* last) {
@@ -602,11 +598,16 @@ Correction InequalityCorrection(const TaughtSystem& s) {
   TestPoint(s, x, y);
   const Words point = TestPointWords(s);
   for (int i = 0; i < s.count; ++i) {
-    const std::string d = "d" + Number(i + 1);
-    Words w = Plain("Inéquation " + Number(i + 1) + " : ") + InequalityWords(s, i) +
-              Words{", de frontière " + d + " : ", ", de frontière d " + Number(i + 1) + " : "} +
-              FrontierEquation(s, i, true) + Plain(".\nAvec ") + point + Plain(" : ") +
-              TestWords(s, i, x, y, true) + Plain(", donc ") + SideConclusion(s, i) + Plain(".");
+    // Three frontiers leave room for their cartesian equations only.
+    const Words frontier =
+        s.count == 3 ? Linear(s.frontiers[i].num, -s.frontiers[i].den, Constant(s.frontiers[i])) +
+                           Words{" = 0", " égale 0"}
+                     : FrontierEquation(s, i, true);
+    Words w = InequalityWords(s, i) +
+              Words{" a pour frontière d" + Number(i + 1) + " : ",
+                    " a pour frontière d " + Number(i + 1) + " : "} +
+              frontier + Plain(".\nAvec ") + point + Plain(" : ") + TestWords(s, i, x, y, true) +
+              Plain(", donc ") + SideConclusion(s, i) + Plain(".");
     c.steps.push_back(w.text);
     c.said.push_back(w.said);
   }
@@ -616,8 +617,8 @@ Correction InequalityCorrection(const TaughtSystem& s) {
   for (int code = 0; code < (1 << s.count); ++code)
     if (code != s.solution && RegionExists(s, code)) ++others;
   const Words last = Plain("Les solutions sont ") + Joined(sides, "et") +
-                     Plain(" : cette région reste blanche. Les " + Number(others) +
-                           " autres régions ne conviennent pas : on les hachure.");
+                     Plain(" : cette région reste blanche. On hachure les " + Number(others) +
+                           " autres régions, qui ne conviennent pas.");
   c.steps.push_back(last.text);
   c.said.push_back(last.said);
   const TaughtSystem copy = s;
