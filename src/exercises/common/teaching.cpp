@@ -26,7 +26,11 @@ size_t Glyphs(const std::string& text) {
 
 constexpr const char* kDelta = "\xCE\x94";  // Δ in UTF-8
 
+int ink = 0;  // the black of the texts
+
 }  // namespace
+
+void SetTeachingInk(int colour) { ink = colour; }
 
 void WriteTeachingText(int x, int y, const std::string& text) {
   size_t at = 0;
@@ -62,7 +66,7 @@ void DrawHelpTab(HelpKind kind) {
   SetWriteMode(CopyPut);
   SetFillStyle(SolidFill, 15);
   Bar(kTabLeft, kTabTop, kTabRight, kTabBottom);
-  SetColor(0);
+  SetColor(ink);
   Rectangle(kTabLeft, kTabTop, kTabRight, kTabBottom);
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(kTabLeft + 4, kTabTop + 3,
@@ -135,7 +139,7 @@ Note::Note(const std::string& text, NoteKind kind, NotePlace place, const std::s
   Rectangle(left_, top_, right_, bottom_);
   Rectangle(left_ + 1, top_ + 1, right_ - 1, bottom_ - 1);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(kind == NoteKind::kDiagnosis ? 0 : 1);
+  SetColor(kind == NoteKind::kDiagnosis ? ink : 1);
   for (int i = 0; i < static_cast<int>(lines.size()); ++i)
     WriteTeachingText(left_ + kPad + 2, top_ + kPad + i * kLineStep, lines[static_cast<size_t>(i)]);
   SetActivePage(page_);

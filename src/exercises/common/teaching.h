@@ -22,10 +22,15 @@ enum class HelpKind : uint8_t { kHint, kExplanation };
 // "F1 : Indice" or "F1 : Explication", on a tab over the right end of the
 // bottom bar (x 500..634, y 317..330), in copy mode, on the drawing page.
 // Drawn with the bar, it repairs itself whenever the bar is redrawn.
-// Leaves the 8x8 font at size 1, colour 0 and the white fill.
+// Leaves the 8x8 font at size 1, the colour of the ink (SetTeachingInk, 0
+// unless changed) and the white fill.
 void DrawHelpTab(HelpKind kind);
 inline constexpr const char* kHintTabText = "F1 : Indice";
 inline constexpr const char* kExplanationTabText = "F1 : Explication";
+// The colour index of the black texts of the notes and of the help tab: 0,
+// unless the screen's background colour (SetBkColor) shows index 0 in
+// another colour and another index is black there. Kept until changed.
+void SetTeachingInk(int colour);
 // The key named in words, for a screen's key help: "F1 : indice.".
 const char* SpokenHelpKey(HelpKind kind);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "exercises/common/teaching.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
 #include "plane/verdict.h"
@@ -21,6 +22,10 @@ constexpr int kSolutionRegister = 57;  // the register behind colour 9
 constexpr int kAreaLeft = 5, kAreaTop = 4, kAreaRight = 633, kAreaBottom = 329;
 
 using Key = platform::KeyStroke;
+
+// The ink of the notes and tabs while the phase runs (colour 3, black over
+// its background colour 7), 0 outside it.
+int phaseInk = 0;
 
 void DrawFrontiers(const HatchSystem& system, int colour) {
   for (int i = 0; i < system.count; ++i)
@@ -98,15 +103,16 @@ void DrawEnterKey() {
 
 // ---- reading the pupil's action ----
 
-enum Action { kActionToggle, kActionEnter, kActionEsc };
+enum Action { kActionToggle, kActionEnter, kActionEsc, kActionHelp };
 
 // Arrows move the cross (and the pointer) by one unit inside the limits;
-// Space, Enter, Esc end.
+// Space, Enter, Esc and F1 end.
 Action ReadKeyboardAction(HatchState& state, HatchCross& cross) {
-  OfferKeys(kTakesUpDown | kTakesLeftRight | kTakesSpace | kTakesEnter | kTakesEsc);
+  OfferKeys(kTakesUpDown | kTakesLeftRight | kTakesSpace | kTakesEnter | kTakesEsc | kTakesHelp);
   for (;;) {
     const Key key = ReadWholeKey();
     FlushKeys();  // a held key does not pile up
+    if (IsHelpKey(key)) return kActionHelp;
     if (key.code == 0) {
       double x = state.pointerX, y = state.pointerY;
       if (key.scan == kScanLeft && x - 1 >= kCrossMinX) x -= 1;
@@ -128,15 +134,17 @@ Action ReadKeyboardAction(HatchState& state, HatchCross& cross) {
 }
 
 // A click in the plane puts the pointer at the exact clicked point and
-// toggles; a click on ENTREE or the Enter key submits; Esc leaves. Other keys
-// and clicks elsewhere are ignored.
-Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
+// toggles; a click on ENTREE or the Enter key submits; Esc leaves; F1 asks
+// for a hint. Other keys and clicks elsewhere are ignored. The key that
+// took a note away (keepKey) is read, not dropped.
+Action ReadMouseAction(const HatchSystem& system, HatchState& state, bool keepKey) {
   StartPointerEvents();
   ShowPointer();
-  OfferKeys(kTakesEnter | kTakesEsc);
+  OfferKeys(kTakesEnter | kTakesEsc | kTakesHelp);
   Action action = kActionEsc;
   for (;;) {
-    FlushKeys();
+    if (!keepKey) FlushKeys();
+    keepKey = false;
     bool pressed = false;
     int x = 0, y = 0;
     for (;;) {
@@ -154,6 +162,10 @@ Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
     if (!pressed) {
       const Key key = ReadWholeKey();
       if (key.code == kEsc) break;
+      if (IsHelpKey(key)) {
+        action = kActionHelp;
+        break;
+      }
       if (key.code == kEnter) {
         action = kActionEnter;
         break;
@@ -174,21 +186,54 @@ Action ReadMouseAction(const HatchSystem& system, HatchState& state) {
   return action;
 }
 
-// The wait after "   JUSTE": a key (one code) or a click.
-uint8_t WaitKeyOrPress() {
-  OfferKeys(kKeysContinue);
+// The wait after "   JUSTE": a key (one code) or a click; F1 opens the
+// worked correction and the wait goes on.
+uint8_t WaitKeyOrPress(const HatchSystem& system) {
+  OfferKeys(kKeysContinue | (system.explain ? kTakesHelp : 0));
   StartPointerEvents();
   uint8_t key = ' ';
   for (;;) {
     if (KeyPressed()) {
       key = ReadKey();
-      break;
+      if (key != 0) break;
+      const uint8_t scan = ReadKey();
+      if (scan != kScanHelp || !system.explain) break;
+      StopPointerEvents();
+      // The correction is drawn in the exercises' colours: colour 0 black
+      // again, colour 3 cyan; then back to the phase's.
+      SetBkColor(0);
+      SetTeachingInk(0);
+      SetExercisePalette();
+      system.explain();
+      SetBkColor(7);
+      SetRGBPalette(kFrontierColour, 0, 0, 0);
+      SetTeachingInk(kFrontierColour);
+      OfferKeys(kKeysContinue | kTakesHelp);
+      StartPointerEvents();
+      key = ' ';
+      continue;
     }
     if (PointerPressed()) break;
     WaitInput();
   }
   StopPointerEvents();
   return key;
+}
+
+// A note's wait with the pointer of the mouse shown, so that a click can
+// take the note away.
+template <typename Wait>
+auto WithPointer(bool mouse, Wait wait) {
+  if (mouse) {
+    StartPointerEvents();
+    ShowPointer();
+  }
+  const auto result = wait();
+  if (mouse) {
+    HidePointer();
+    StopPointerEvents();
+  }
+  return result;
 }
 
 }  // namespace
@@ -249,6 +294,15 @@ void DrawHatchBar(const char* title, int titleX) {
   DrawEnterKey();
   OutTextXY(titleX, 334, title);
   OutTextXY(500, 334, kEscText);
+  // Black on the background colour 7 of the phase is colour 3.
+  SetTeachingInk(kFrontierColour);
+  DrawHelpTab(HelpKind::kHint);
+  SetTeachingInk(phaseInk);
+  // The tab's edges on the frame and on the bar's top back in colour 3,
+  // which bounds the flood fill.
+  SetColor(kFrontierColour);
+  Line(500, 330, 634, 330);
+  Line(634, 317, 634, 330);
 }
 
 void ResetHatchState(HatchState& state) {
@@ -351,11 +405,19 @@ bool PlayedWithMouse(const HatchSystem& system) {
 }
 
 // Reads actions until a toggle in a region (a toggle on a frontier is
-// passed over), Enter or Esc. A toggle flips the flag of the pointer's
-// region, which becomes the current one.
-Action ReadAction(const HatchSystem& system, HatchState& state, bool mouse, HatchCross& cross) {
+// passed over), Enter or Esc; F1 shows a hint and the reading goes on. A
+// toggle flips the flag of the pointer's region, which becomes the current
+// one. `keepKey`: a key waiting now took a note away, and is read.
+Action ReadAction(const HatchSystem& system, HatchState& state, bool mouse, HatchCross& cross,
+                  bool keepKey) {
   for (;;) {
-    const Action action = mouse ? ReadMouseAction(system, state) : ReadKeyboardAction(state, cross);
+    const Action action =
+        mouse ? ReadMouseAction(system, state, keepKey) : ReadKeyboardAction(state, cross);
+    keepKey = false;
+    if (action == kActionHelp) {
+      if (system.hint) keepKey = !WithPointer(mouse, [&system] { return system.hint(); });
+      continue;
+    }
     if (action != kActionToggle) return action;
     const int code = RegionCode(system.frontiers, system.count, state.pointerX, state.pointerY);
     if (code == kNoRegion) continue;
@@ -389,6 +451,7 @@ void DescribePhase(const HatchSystem& system, const HatchState& state, bool mous
             "\nFlèches : déplacer la croix ; Espace : hachurer la région de la croix ou ôter ses "
             "hachures ; Entrée : valider.";
   }
+  if (system.hint) said += std::string(" ") + SpokenHelpKey(HelpKind::kHint);
   Describe(said + "\nEsc : sortie.");
 }
 
@@ -428,6 +491,16 @@ void ShowWrong(const HatchSystem& system, const HatchState& state, HatchCross& c
   DrawEnterKey();
 }
 
+// What went wrong, after the pause, until a key waits or a click comes;
+// true when a key waits.
+bool ExplainWrong(const HatchSystem& system, const HatchState& state, bool mouse) {
+  if (!system.explainWrong) return false;
+  return WithPointer(mouse, [&] {
+    system.explainWrong(state.flags);
+    return KeyPressed();
+  });
+}
+
 // A right hatching: the solution region flooded in grey-blue on the drawing
 // page, shown with "   JUSTE" until a key or a click; then that page's work
 // area cleared and drawing turned to the other page.
@@ -440,10 +513,15 @@ void ShowSolved(const HatchSystem& system, int16_t& page, uint8_t& lastKey) {
   ShowVerdict(
       kVerdictRight, kRightText, 400, 1,
       "Les solutions du système sont dans " + SpokenRegion(system, solution) + ", en bleu.");
+  if (system.explain) DrawHelpTab(HelpKind::kExplanation);
   SetPointerPage(page);
   SetVisualPage(page);
   system.countRight();
-  lastKey = WaitKeyOrPress();
+  if (system.explain)
+    Describe("Juste. Les solutions du système sont dans " + SpokenRegion(system, solution) +
+             ".\nUne touche ou un clic : système suivant. " +
+             SpokenHelpKey(HelpKind::kExplanation) + " Esc : sortie.");
+  lastKey = WaitKeyOrPress(system);
   ClearWorkArea();
   SetRGBPalette(kSolutionRegister, 0, 0, 63);
   page = static_cast<int16_t>(1 - page);
@@ -465,15 +543,22 @@ std::string HatchedRegionsText(const int* flags, int count) {
 HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t& page,
                           uint8_t& lastKey) {
   SetBkColor(7);
+  // The notes' black over the background colour 7, until the phase ends.
+  struct Ink {
+    Ink() { SetTeachingInk(phaseInk = kFrontierColour); }
+    ~Ink() { SetTeachingInk(phaseInk = 0); }
+  } ink;
   const bool mouse = PlayedWithMouse(system);
   HatchCross cross{system};
   bool redraw = true;
   bool firstDraw = true;
+  bool keepKey = false;
   DescribePhase(system, state, mouse);
   for (;;) {
     if (redraw) RepaintBothPages(system, state, firstDraw, cross, page);
     if (!mouse) cross.Put(page, state.pointerX, state.pointerY);
-    const Action action = ReadAction(system, state, mouse, cross);
+    const Action action = ReadAction(system, state, mouse, cross, keepKey);
+    keepKey = false;
     SetWriteMode(CopyPut);
     page = static_cast<int16_t>(1 - page);
     SetActivePage(page);
@@ -491,6 +576,7 @@ HatchResult HatchingPhase(const HatchSystem& system, HatchState& state, int16_t&
         return kHatchSolved;
       }
       ShowWrong(system, state, cross, page);
+      keepKey = ExplainWrong(system, state, mouse);
       redraw = false;
     }
   }

@@ -74,6 +74,14 @@ struct HatchSystem {
   std::function<void()> countWrong;
   std::function<void()> countRight;
   int seedX = 0, seedY = 0;  // a point of the solution region
+  // After the pause of a wrong hatching: what went wrong, shown until a key
+  // waits (left for the phase to read) or a press comes (taken); may be empty.
+  std::function<void(const int* flags)> explainWrong;
+  // F1 while hatching: the next hint, shown until a key waits or a press
+  // comes (true for a press, taken); may be empty.
+  std::function<bool()> hint;
+  // F1 at the wait after "   JUSTE": the worked correction; may be empty.
+  std::function<void()> explain;
   // Whether the phase notes the mouse itself when it starts; otherwise
   // `mouse` tells it.
   bool readMouse = true;

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "exercises/common/correction.h"
 #include "exercises/common/random_triangle.h"
+#include "exercises/common/teaching.h"
+#include "exercises/inequalities/inequality_teaching.h"
 #include "exercises/inequalities/two_inequalities.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
@@ -159,12 +162,22 @@ void PlayThreeInequalities(int16_t page, ScoreRow& row) {
     }
     const int solution = system.solution;
     hs.judge = [solution](const int* flags) { return ThreeInequalitiesJudge(flags, solution); };
+    const TaughtSystem taught = TaughtThree(system);
+    HintSteps hints = HatchingHints(taught);
     hs.judged = [&](const int* flags, bool right) {
       TellJudgedAnswer(
           {kTopicInequalities, 2, row.exercises[2], attempt, platform::AnswerKind::kHatched,
            std::string("Hachurer les parties ne convenant pas : ") + TriangleSystemText(system),
-           HatchedRegionsText(flags, 3), ExpectedHatching(system), right, "", 0});
+           HatchedRegionsText(flags, 3), ExpectedHatching(system), right,
+           right ? "" : DiagnoseHatching(taught, flags).text, hints.TakeForAnswer()});
     };
+    hs.explainWrong = [&taught](const int* flags) {
+      const Words diagnosis = DiagnoseHatching(taught, flags);
+      const Note note(diagnosis.text, NoteKind::kDiagnosis, NotePlace::kBottom, diagnosis.said);
+      WaitKeyOrPressWaiting();
+    };
+    hs.hint = [&] { return hints.ShowNext(row); };
+    hs.explain = [&taught] { ShowCorrection(InequalityCorrection(taught)); };
     hs.countWrong = countAttempt;
     hs.countRight = [&] {
       CountOne(row.successesTotal);

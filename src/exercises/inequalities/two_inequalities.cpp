@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/correction.h"
 #include "exercises/common/steering.h"
+#include "exercises/common/teaching.h"
+#include "exercises/inequalities/inequality_teaching.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -62,6 +65,7 @@ struct TwoExercise {
   SteeredPair pair;  // the pupil's frontiers
   HatchState hatch;
   int attempt = 0;  // the tries of this system counted so far
+  HintSteps frontierHints, hatchingHints;
 };
 
 void CountAttempt(TwoExercise& ex) {
@@ -85,18 +89,20 @@ std::string SystemText(const TwoExercise& ex) {
 }
 
 void TellTwoAnswer(const TwoExercise& ex, platform::AnswerKind kind, const char* question,
-                   const std::string& answer, const std::string& expected, bool right) {
+                   const std::string& answer, const std::string& expected, bool right,
+                   const std::string& diagnosis, int hints) {
   TellJudgedAnswer({kTopicInequalities, ex.level, ex.row.exercises[ex.level], ex.attempt, kind,
-                    question + SystemText(ex), answer, expected, right, "", 0});
+                    question + SystemText(ex), answer, expected, right, diagnosis, hints});
 }
 
 // Frontiers steered wrong (right ones get no verdict: the hatching starts).
-void TellWrongFrontiers(const TwoExercise& ex) {
+void TellWrongFrontiers(TwoExercise& ex, const std::string& diagnosis) {
   auto pupil = [](const PupilLine& l) { return LineThroughText(l.dy, l.dx, 0, l.p); };
   auto line = [](const InequalityLine& l) { return LineThroughText(l.num, l.den, 0, l.p); };
   TellTwoAnswer(ex, platform::AnswerKind::kSteered, "Tracer les frontières du système : ",
                 pupil(ex.pair.lines[0]) + ";" + pupil(ex.pair.lines[1]),
-                line(ex.system.lines[0]) + ";" + line(ex.system.lines[1]), false);
+                line(ex.system.lines[0]) + ";" + line(ex.system.lines[1]), false, diagnosis,
+                ex.frontierHints.TakeForAnswer());
 }
 
 // The steered frontier (0 or 1) with its direction vector, the other as a
@@ -116,7 +122,8 @@ void DescribeSteering(const TwoExercise& ex) {
            SpokenTwoSystem(ex.system, ex.level) + ".\n" + SpokenPupilFrontier(ex.pair.lines[0], 1) +
            '\n' + SpokenPupilFrontier(ex.pair.lines[1], 2) +
            "\nFlèches : le vecteur de la frontière choisie ; plus et moins : son point ; Espace : "
-           "l'autre frontière ; Entrée : valider. Esc : sortie.");
+           "l'autre frontière ; Entrée : valider. " +
+           SpokenHelpKey(HelpKind::kHint) + " Esc : sortie.");
 }
 
 void AnnounceSelected(const TwoExercise& ex) {
@@ -132,6 +139,7 @@ void FinishSteeringPage(TwoExercise& ex) {
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(28, 334, kSteeringTitle);
   OutTextXY(500, 334, kEscText);
+  DrawHelpTab(HelpKind::kHint);
   ShowPage(ex.page);
 }
 
@@ -156,6 +164,29 @@ void ChangeFrontier(TwoExercise& ex, const SteeringStep& step) {
   AnnounceSelected(ex);
 }
 
+// The next key of the steering, F1 (a hint) told apart.
+SteeringStep ReadSteeringKey(bool& help) {
+  OfferKeys(SteeringKeySet(kPairKeys) | kTakesHelp);
+  const platform::KeyStroke key = ReadWholeKey();
+  FlushKeys();
+  help = IsHelpKey(key);
+  return SteeringStepOf(key, kPairKeys);
+}
+
+// What is wrong with the frontiers, in a note over the shown FAUX until a
+// key or a click; F1 then gives hints, one a press, while the next key is
+// F1 again. The key that took the last note away is dropped, as the
+// steering screen drawn afresh drops every waiting key.
+void ExplainWrongFrontiers(TwoExercise& ex, const Words& diagnosis) {
+  bool pressed;
+  {
+    const Note note(diagnosis.text, NoteKind::kDiagnosis, NotePlace::kBottom, diagnosis.said);
+    pressed = WaitKeyOrPressWaiting();
+  }
+  while (!pressed && KeyPressed() && IsHelpKey(ReadWholeKey()))
+    pressed = ex.frontierHints.ShowNext(ex.row);
+}
+
 // The first half of the exercise ("Partie 1"): until both frontiers are right (true) or Esc
 // (false).
 bool SteerFrontiers(TwoExercise& ex) {
@@ -163,7 +194,12 @@ bool SteerFrontiers(TwoExercise& ex) {
   DrawSteeringScreen(ex);
   DescribeSteering(ex);
   for (;;) {
-    const SteeringStep step = ReadSteeringStep(kPairKeys);
+    bool help = false;
+    const SteeringStep step = ReadSteeringKey(help);
+    if (help) {
+      ex.frontierHints.ShowNext(ex.row);
+      continue;
+    }
     switch (step.action) {
       case SteeringAction::kMove:
         ChangeFrontier(ex, step);
@@ -179,7 +215,8 @@ bool SteerFrontiers(TwoExercise& ex) {
         const bool right1 = PupilFrontierRight(ex.pair.lines[0], ex.system.lines[0]);
         const bool right2 = PupilFrontierRight(ex.pair.lines[1], ex.system.lines[1]);
         if (right1 && right2) return true;
-        TellWrongFrontiers(ex);
+        const Words diagnosis = DiagnoseFrontiers(ex.system, ex.pair.lines);
+        TellWrongFrontiers(ex, diagnosis.text);
         ChangeFrontier(ex, SteeringStep{});
         ShowVerdict(kVerdictWrong, kWrongText, 400, 1,
                     !right1 && !right2 ? "Aucune des deux frontières n'est juste."
@@ -187,6 +224,7 @@ bool SteerFrontiers(TwoExercise& ex) {
                                        : "La frontière 1 n'est pas juste.");
         ShowPage(ex.page);
         Delay(kWrongPauseMs);
+        ExplainWrongFrontiers(ex, diagnosis);
         ClearVerdictCell();
         CountAttempt(ex);
         ex.pair.steered = 0;
@@ -226,13 +264,24 @@ bool HatchRegions(TwoExercise& ex, uint8_t& lastKey) {
   hs.said = SpokenTwoSystem(ex.system, ex.level);
   const int solution = ex.system.solution;
   hs.judge = [solution](const int* flags) { return TwoInequalitiesJudge(flags, solution); };
-  hs.judged = [&ex, solution](const int* flags, bool right) {
+  const TaughtSystem taught = TaughtTwo(ex.system, ex.level);
+  hs.judged = [&ex, solution, taught](const int* flags, bool right) {
     int expected[4] = {1, 1, 1, 1};
     expected[solution] = 0;
     TellTwoAnswer(ex, platform::AnswerKind::kHatched,
                   "Hachurer les parties ne convenant pas : ", HatchedRegionsText(flags, 2),
-                  HatchedRegionsText(expected, 2), right);
+                  HatchedRegionsText(expected, 2), right,
+                  right ? "" : DiagnoseHatching(taught, flags).text,
+                  ex.hatchingHints.TakeForAnswer());
   };
+  hs.explainWrong = [taught](const int* flags) {
+    const Words diagnosis = DiagnoseHatching(taught, flags);
+    const Note note(diagnosis.text, NoteKind::kDiagnosis, NotePlace::kBottom, diagnosis.said);
+    WaitKeyOrPressWaiting();
+  };
+  ex.hatchingHints = HatchingHints(taught);
+  hs.hint = [&ex] { return ex.hatchingHints.ShowNext(ex.row); };
+  hs.explain = [taught] { ShowCorrection(InequalityCorrection(taught)); };
   hs.countWrong = [&ex] { CountAttempt(ex); };
   hs.countRight = [&ex] {
     CountOne(ex.row.successes[ex.level]);
@@ -446,7 +495,7 @@ bool TwoInequalitiesJudge(const int* flags, int solution) {
 
 void PlayTwoInequalities(int level, int ox, int oy, int16_t page, ScoreRow& row) {
   level = level == 0 ? 0 : 1;
-  TwoExercise ex{level, ox, oy, page, row, {}, {}, {}, 0};
+  TwoExercise ex{level, ox, oy, page, row, {}, {}, {}, 0, {}, {}};
   SetActivePage(1 - ex.page);
   ClearWorkArea();
   SetExercisePalette();
@@ -463,6 +512,7 @@ void PlayTwoInequalities(int level, int ox, int oy, int16_t page, ScoreRow& row)
     ChooseTwoSolution(ex.system);
     ex.pair.lines[0] = PupilLine{1, 1, 0};
     ex.pair.lines[1] = PupilLine{1, 1, 2};
+    ex.frontierHints = FrontierHints(ex.system, ex.level);
     if (!SteerFrontiers(ex)) break;
     ResetHatchState(ex.hatch);
     uint8_t lastKey = ' ';

@@ -211,8 +211,10 @@ TEST(ThreeInequalitiesExercise, ASeriesByClicksCountsAndColoursTheSolution) {
   for (int i = 0; i < 3; ++i) hs.frontiers[i] = s.frontiers[i];
   hs.count = 3;
   // When every region but the solution is clicked, then ENTREE, then the
-  // solution is clicked too and ENTREE (seven: wrong), clicked again and
-  // ENTREE (right), a key, and Esc in the next system
+  // solution is clicked too and ENTREE (seven: wrong), the note of what
+  // went wrong taken away by a click on the solution (which toggles
+  // nothing), the solution clicked again and ENTREE (right), a key, and Esc
+  // in the next system
   std::string script;
   for (int code = 0; code < 8; ++code) {
     if (code == s.solution) continue;
@@ -223,7 +225,7 @@ TEST(ThreeInequalitiesExercise, ASeriesByClicksCountsAndColoursTheSolution) {
   const platform::Point sp = RegionSeedPixel(hs, s.solution, s.sx, s.sy);
   const std::string solutionClick =
       "click " + std::to_string(sp.x) + " " + std::to_string(sp.y) + "\n";
-  script += solutionClick + "click 450 337\n" + solutionClick + "click 450 337\n";
+  script += solutionClick + "click 450 337\n" + solutionClick + solutionClick + "click 450 337\n";
   script += "key a\nkey Esc\n";
   TestPlatform t(script);
   ScoreBook book;
@@ -231,7 +233,12 @@ TEST(ThreeInequalitiesExercise, ASeriesByClicksCountsAndColoursTheSolution) {
   platform::Rgb atJuste{};
   int solutionColour = -1;  // at JUSTE: the number of pixels in colour 9
   t.platform().SetWaitObserver([&] {
-    if (t.texts().empty() || t.texts().back().find("JUSTE") == std::string::npos) return;
+    // The wait after JUSTE: the verdict, then the tab that offers the
+    // correction, were the last texts drawn
+    const std::vector<std::string>& texts = t.texts();
+    if (texts.size() < 2 || texts[texts.size() - 2].find("JUSTE") == std::string::npos ||
+        texts.back().find("F1 : Explication") == std::string::npos)
+      return;
     atJuste = t.graphics().Register(57);
     // The solution region is the one flooded in colour 9
     solutionColour = 0;

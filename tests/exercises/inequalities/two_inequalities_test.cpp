@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exercises/inequalities/inequalities.h"
+#include "exercises/inequalities/inequality_teaching.h"
 #include "platform/bgi.h"
 #include "support/test_platform.h"
 
@@ -193,6 +194,7 @@ TEST(TwoInequalitiesExercise, ASeriesCountsEveryJudgementAndSwappedFrontiersAreW
     std::string script;
     script += SteerKeys({1, 1, 0}, s.lines[1]) + "key Space\n" + SteerKeys({1, 1, 2}, s.lines[0]);
     script += "key Enter\n";  // swapped: wrong
+    script += "key Up\n";     // takes the note away, and does nothing else
     // Frontier 1 is selected again; the values stayed
     script += SteerKeys(s.lines[1], s.lines[0]) + "key Space\n" + SteerKeys(s.lines[0], s.lines[1]);
     script += "key Enter\n";
@@ -205,7 +207,10 @@ TEST(TwoInequalitiesExercise, ASeriesCountsEveryJudgementAndSwappedFrontiersAreW
       script += "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
     }
     script += "key Enter\n";  // all four hatched: wrong
+    // A click on the solution takes the note away and toggles nothing; the
+    // next one takes the solution's hatching off
     const platform::Point sp = RegionSeedPixel(hs, s.solution, s.sx, s.sy);
+    script += "click " + std::to_string(sp.x) + " " + std::to_string(sp.y) + "\n";
     script += "click " + std::to_string(sp.x) + " " + std::to_string(sp.y) + "\n";
     script += "click 450 337\nkey a\nkey Esc\n";
     TestPlatform t(script);
@@ -265,6 +270,58 @@ TEST(TwoInequalitiesExercise, EscInPartOneCountsTheOneAttemptOfTheSystem) {
   EXPECT_EQ(row.attempts[0], 1);
   EXPECT_EQ(row.attemptsTotal, 1);
   EXPECT_EQ(row.successes[0] + row.successesTotal, 0);
+}
+
+// Given the same system solved the same way, with and without F1 pressed
+// while steering, on the note after a wrong part 1, while hatching and at
+// the JUSTE wait, then the book counts the same attempts and successes and
+// only the hints differ; the note after FAUX says what is wrong; F1 after
+// JUSTE opens the correction, whose Esc comes back to the wait.
+TEST(TwoInequalitiesExercise, HintsAreNoTriesAndTheCorrectionComesBackToTheWait) {
+  TwoInequalitySystem s;
+  {
+    TestPlatform probe;
+    DrawTwoFrontiers(s);
+    ChooseTwoSolution(s);
+  }
+  HatchSystem hs;
+  TwoFrontiers(s, hs.frontiers);
+  hs.count = 2;
+  auto click = [&hs](int code, double x, double y) {
+    const platform::Point p = RegionSeedPixel(hs, code, x, y);
+    return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+  };
+  const PupilLine first[2] = {{1, 1, 0}, {1, 1, 2}};
+  const std::string note = DiagnoseFrontiers(s, first).text;
+  ASSERT_FALSE(note.empty());
+  auto play = [&](bool help) {
+    const std::string f1 = help ? "key F1\n" : "";
+    std::string script = f1 + "key Enter\n" + f1 + "key a\n";  // wrong: the first lines
+    script += SteerKeys({1, 1, 0}, s.lines[0]) + "key Space\n" + SteerKeys({1, 1, 2}, s.lines[1]);
+    script += f1 + "key a\nkey Enter\n";
+    for (int code = 0; code < 4; ++code)
+      if (code != s.solution) script += click(code, 2, 2);
+    script += f1 + "key a\nclick 450 337\n" + f1 + "key Esc\nkey Esc\n";
+    TestPlatform t(script);
+    ScoreBook book;
+    EXPECT_EQ(PlayInequalities(t, 0, book), -1);
+    if (help) {
+      EXPECT_NE(TextsFrom(t, 0).find(note.substr(0, 30)), std::string::npos) << note;
+      EXPECT_NE(TextsFrom(t, 0).find("Correction : système de deux inéquations"),
+                std::string::npos);
+      EXPECT_NE(TextsFrom(t, 0).find("F1 : Explication"), std::string::npos);
+    }
+    return book.rows[kTopicInequalities];
+  };
+  const ScoreRow plain = play(false);
+  const ScoreRow helped = play(true);
+  EXPECT_EQ(helped.attempts[0], plain.attempts[0]);
+  EXPECT_EQ(helped.attempts[0], 2);  // the system and a wrong part 1
+  EXPECT_EQ(helped.successes[0], plain.successes[0]);
+  EXPECT_EQ(helped.successes[0], 1);
+  EXPECT_EQ(helped.attemptsTotal, plain.attemptsTotal);
+  EXPECT_EQ(plain.hintsTotal, 0);
+  EXPECT_EQ(helped.hintsTotal, 4);  // twice steering, on the note after FAUX, hatching
 }
 
 }  // namespace
