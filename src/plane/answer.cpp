@@ -306,17 +306,25 @@ void ReadSlope(const AnswerCells& cells, int& mNum, int& mDen) {
 
 }  // namespace
 
-void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y) {
+void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y,
+                const std::function<void()>& onHelp) {
   const std::string leftSide = cells.leftSide;
   cells = AnswerCells{};
   cells.leftSide = leftSide;
   SetColor(kInk);
   AnswerDraft draft{cells, Stage::kStart};
-  OfferKeys(kKeysAnswer);
+  const KeySet offered = kKeysAnswer | (onHelp ? kTakesHelp : kKeysNone);
+  OfferKeys(offered);
   for (;;) {
     uint8_t k = ReadKey();
     if (k == 0) {
-      ReadKey();  // the scan code of an extended key, which the editor ignores
+      // An extended key, read whole: the editor takes none but F1.
+      if (ReadKey() == platform::keys::kScanF1 && onHelp) {
+        onHelp();
+        SetColor(kInk);
+        SetTextStyle(DefaultFont, HorizDir, 2);
+        OfferKeys(offered);
+      }
       continue;
     }
     if (k == kEsc || (k == kEnter && AnswerComplete(draft))) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The typed answer, one character (or short text) per position; a blank
@@ -29,8 +30,12 @@ struct AnswerCells {
 // colour 14. Every field is cleared first except leftSide, which is always
 // typed again before Enter is taken. Returns with lastKey 13 after a
 // complete entry, 27 when the pupil gave up with Esc. Extended keys (read
-// whole, scan code included) and keys that do not fit are ignored.
-void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y);
+// whole, scan code included) and keys that do not fit are ignored, but for
+// F1 when `onHelp` is given: it is then offered and calls onHelp, the cells
+// and the line staying as typed; the editor then writes on in colour 1 with
+// the 8x8 font at size 2.
+void EditAnswer(AnswerCells& cells, uint8_t& lastKey, int x, int y,
+                const std::function<void()>& onHelp = nullptr);
 
 // ---- the editing, apart from its drawing ----
 

@@ -126,7 +126,7 @@ expected=(
   "y égale 1"
   "FAUX. Votre droite, y égale 1, est tracée en vert."
   "y égale moins 6 sur 5 x moins 3"
-  "JUSTE. Pressez une touche pour continuer."
+  "JUSTE. Pressez une touche pour continuer. F1 : explication de la correction."
 )
 at=0
 for line in "${expected[@]}"; do

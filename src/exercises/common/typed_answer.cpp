@@ -1,5 +1,8 @@
 #include "exercises/common/typed_answer.h"
 
+#include <optional>
+
+#include "exercises/common/typed_diagnosis.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -69,23 +72,67 @@ std::string SpokenPupilAnswer(const PupilAnswer& a) {
   return SpokenReducedEquation(a.mNum, a.mDen, a.pNum, a.pDen);
 }
 
+void TypedAnswerHelp::HintWhileTyping() { hints_.ShowNext(row_, NotePlace::kTop); }
+
+uint8_t TypedAnswerHelp::WaitAfterWrong(KeySet keys, bool flush) {
+  if (flush) FlushKeys();
+  std::optional<Note> note;
+  if (!diagnosis_.empty()) note.emplace(diagnosis_, NoteKind::kDiagnosis, NotePlace::kBottom);
+  for (;;) {
+    OfferKeys(keys | (HasHints() ? kTakesHelp : kKeysNone));
+    const platform::KeyStroke key = ReadWholeKey();
+    if (IsHelpKey(key) && HasHints()) {
+      hints_.ShowNext(row_, NotePlace::kTop);
+      continue;
+    }
+    if (flush) FlushKeys();
+    return key.code;
+  }
+}
+
+uint8_t WaitAfterOutcome(KeySet keys, bool flush, const std::function<Correction()>& correction) {
+  if (flush) FlushKeys();
+  for (;;) {
+    OfferKeys(keys | (correction ? kTakesHelp : kKeysNone));
+    const platform::KeyStroke key = ReadWholeKey();
+    if (IsHelpKey(key) && correction) {
+      ShowCorrection(correction());
+      continue;
+    }
+    if (flush) FlushKeys();
+    return key.code;
+  }
+}
+
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,
                                         Image& box, ScoreRow& row) {
   TypedAnswerOutcome outcome;
+  TypedAnswerHelp help(HintSteps(tries.hints, tries.hintsSaid), row);
+  const std::function<void()> onHelp = [&help] { help.HintWhileTyping(); };
   TellQuestionPut();
   for (int judged = 0;;) {
     if (tries.beforeEdit) tries.beforeEdit();
-    EditAnswer(cells, outcome.lastKey, kAnswerX, kAnswerY);
+    EditAnswer(cells, outcome.lastKey, kAnswerX, kAnswerY,
+               help.HasHints() ? onHelp : std::function<void()>());
     GetImage(kAnswerBoxLeft, kAnswerBoxTop, kAnswerBoxRight, kAnswerBoxBottom, box);
     if (tries.afterEdit) tries.afterEdit();
     if (outcome.lastKey != kEsc) {
       ++judged;
       outcome.answer = ReadPupilAnswer(cells);
       outcome.right = TypedAnswerRight(tries.line, outcome.answer);
+      std::string diagnosis;
+      if (!outcome.right) {
+        diagnosis = tries.diagnose ? tries.diagnose(outcome.answer)
+                                   : DiagnoseTypedAnswer(tries.line, outcome.answer);
+        // A family's case that does not apply: the shared sentence.
+        if (diagnosis.empty()) diagnosis = DiagnoseTypedAnswer(tries.line, outcome.answer);
+      }
+      help.SetDiagnosis(diagnosis);
       TellJudgedAnswer({tries.topic, tries.level, tries.exercise, judged,
                         platform::AnswerKind::kTyped, tries.question, AnswerCellsText(cells),
-                        ExpectedEquationText(tries.line), outcome.right, "", 0});
-      if (!outcome.right) outcome.lastKey = tries.showWrong(outcome.answer);
+                        ExpectedEquationText(tries.line), outcome.right, diagnosis,
+                        help.TakeHints()});
+      if (!outcome.right) outcome.lastKey = tries.showWrong(outcome.answer, help);
     }
     CountOne(row.attemptsTotal);
     CountOne(row.attempts[tries.level]);
@@ -102,14 +149,22 @@ TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCel
 
 namespace {
 
-// The bottom bar without a verdict: frame, title and Esc hint; leaves colour
-// 1 and the 8x8 font at size 2, ready for the editor.
-void DrawBottomBar(const TypedAnswerExercise& ex) {
+// The tab of F1 over the bar, when the exercise has that help: hints while
+// tries remain, the correction once it is over.
+void DrawExerciseHelpTab(const TypedAnswerExercise& ex, HelpKind kind) {
+  if (kind == HelpKind::kHint ? !ex.hints.empty() : static_cast<bool>(ex.correction))
+    DrawHelpTab(kind);
+}
+
+// The bottom bar without a verdict: frame, title, Esc hint and the help
+// tab; leaves colour 1 and the 8x8 font at size 2, ready for the editor.
+void DrawBottomBar(const TypedAnswerExercise& ex, HelpKind kind = HelpKind::kHint) {
   DrawFrame(400, 400, 500);
   SetColor(0);
   ex.writeTitle();
   SetTextStyle(DefaultFont, HorizDir, 1);
   WriteEscHint();
+  DrawExerciseHelpTab(ex, kind);
   SetColor(1);
   SetTextStyle(DefaultFont, HorizDir, 2);
 }
@@ -117,12 +172,13 @@ void DrawBottomBar(const TypedAnswerExercise& ex) {
 // The bottom bar with a verdict in its cell; leaves the editor's colour and
 // font like DrawBottomBar.
 void DrawVerdictBar(const TypedAnswerExercise& ex, VerdictKind kind, const char* text,
-                    int textColour, const std::string& said) {
+                    int textColour, const std::string& said, HelpKind help) {
   DrawFrame(400, 400, 500);
   SetColor(0);
   ex.writeTitle();
   ShowVerdict(kind, text, kVerdictX, textColour, said);
   WriteEscHint();
+  DrawExerciseHelpTab(ex, help);
   SetColor(1);
   SetTextStyle(DefaultFont, HorizDir, 2);
 }
@@ -137,31 +193,24 @@ void DrawExerciseScreen(const TypedAnswerExercise& ex, int& ox, int& oy) {
   DrawBottomBar(ex);
 }
 
-// One key, the buffer emptied before and after; an extended key counts by
-// its first code only.
-uint8_t WaitOneKey() {
-  OfferKeys(kKeysContinue);
-  FlushKeys();
-  const uint8_t key = ReadKey();
-  FlushKeys();
-  return key;
-}
-
 // The FAUX sequence after a wrong answer, the drawing page being the one
 // not shown: its line and the answer with FAUX are shown until a key, then
 // both pages are made bare again and the editor's page is shown. Returns
 // the key.
-uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int16_t& page, int ox,
-                        int oy, const Image& box) {
+uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, TypedAnswerHelp& help,
+                        int16_t& page, int ox, int oy, const Image& box) {
   XorPupilLine(a, ox, oy);
   DrawEmptyAnswerBox();
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
   DrawVerdictBar(ex, kVerdictWrong, kWrongText, 1,
-                 "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.");
+                 "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.",
+                 HelpKind::kHint);
   ShowPage(page);
   // The page typed on loses the answer while FAUX is shown.
   DrawEmptyAnswerBox();
-  const uint8_t key = WaitOneKey();
+  // One key, the buffer emptied before and after; an extended key counts
+  // by its first code only.
+  const uint8_t key = help.WaitAfterWrong(kKeysContinue, true);
   ShowPage(page);
   // The FAUX page: the line removed, the box emptied, the bar without verdict.
   XorPupilLine(a, ox, oy);
@@ -170,6 +219,11 @@ uint8_t ShowWrongAnswer(const TypedAnswerExercise& ex, const PupilAnswer& a, int
   DrawBottomBar(ex);
   SetVisualPage(page);
   return key;
+}
+
+// F1 named once the exercise is over, when it opens a correction.
+std::string OutcomeHelpWords(const TypedAnswerExercise& ex) {
+  return ex.correction ? SpokenHelpKey(HelpKind::kExplanation) : "";
 }
 
 // The outcome on the drawing page: the right answer's line under the
@@ -188,14 +242,16 @@ void DrawOutcome(const TypedAnswerExercise& ex, const TypedAnswerOutcome& outcom
   SetWriteMode(CopyPut);
   DrawLineThrough(ex.line, 5, ox, oy);
   if (outcome.right) {
-    DrawBottomBar(ex);
+    DrawBottomBar(ex, HelpKind::kExplanation);
     PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
-    ShowVerdict(kVerdictRight, kRightText, kVerdictX, 1);
+    ShowVerdict(kVerdictRight, kRightText, kVerdictX, 1, OutcomeHelpWords(ex));
     SetTextStyle(DefaultFont, HorizDir, 2);
   } else {
     DrawEmptyAnswerBox();
     DrawVerdictBar(ex, kVerdictAnswer, kShortAnswerText, 0,
-                   "La bonne réponse : " + SpokenLine(ex.line) + '.');
+                   "La bonne réponse : " + SpokenLine(ex.line) + '.' +
+                       (ex.correction ? " " + OutcomeHelpWords(ex) : std::string()),
+                   HelpKind::kExplanation);
     WriteExpectedEquation(ex.line);
   }
 }
@@ -210,8 +266,9 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
   ClearWorkArea();
   DrawExerciseScreen(ex, ox, oy);
   SetVisualPage(page);
-  Describe(ex.said +
-           "\nTapez l'équation réduite de la droite cherchée, puis Entrée.\nEsc : sortie.");
+  Describe(ex.said + "\nTapez l'équation réduite de la droite cherchée, puis Entrée.\n" +
+           (ex.hints.empty() ? "" : std::string(SpokenHelpKey(HelpKind::kHint)) + '\n') +
+           "Esc : sortie.");
 
   AnswerCells cells;
   TypedAnswerTries tries;
@@ -225,13 +282,20 @@ uint8_t PlayTypedAnswerExercise(const TypedAnswerExercise& ex, int16_t& page, in
     page = static_cast<int16_t>(1 - page);
     SetActivePage(page);
   };
-  tries.showWrong = [&](const PupilAnswer& a) { return ShowWrongAnswer(ex, a, page, ox, oy, box); };
+  tries.diagnose = ex.diagnose;
+  tries.hints = ex.hints;
+  tries.hintsSaid = ex.hintsSaid;
+  tries.showWrong = [&](const PupilAnswer& a, TypedAnswerHelp& help) {
+    return ShowWrongAnswer(ex, a, help, page, ox, oy, box);
+  };
   const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, row);
   if (outcome.lastKey != kEsc) DrawOutcome(ex, outcome, page, ox, oy, box);
 
   // End of the exercise: the outcome (or the picture left by Esc) is shown.
   ShowPage(page);
-  const uint8_t lastKey = outcome.lastKey != kEsc ? WaitOneKey() : outcome.lastKey;
+  const uint8_t lastKey = outcome.lastKey != kEsc
+                              ? WaitAfterOutcome(kKeysContinue, true, ex.correction)
+                              : outcome.lastKey;
   CountOne(row.exercises[ex.level]);
   return lastKey;
 }

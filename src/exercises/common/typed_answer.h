@@ -13,6 +13,7 @@
 
 #include "exercises/common/correction.h"
 #include "exercises/common/pupil_line.h"
+#include "exercises/common/teaching.h"
 #include "plane/answer.h"
 #include "platform/bgi.h"
 #include "results/scorebook.h"
@@ -61,6 +62,44 @@ std::string SpokenPupilAnswer(const PupilAnswer& answer);
 // The expected line's equation as the results write it: "y=2/3x-1", "x=4".
 std::string ExpectedEquationText(const ExpectedLine& line);
 
+// The help of one exercise's tries: the hints F1 gives, one step a press,
+// while the answer is typed and at the wait after a wrong answer, and what
+// went wrong with that answer, shown in a note during that wait. A hint
+// counts in the row's hints, never as a try.
+class TypedAnswerHelp {
+ public:
+  TypedAnswerHelp(HintSteps hints, ScoreRow& row) : hints_(std::move(hints)), row_(row) {}
+
+  bool HasHints() const { return !hints_.Empty(); }
+  // F1 in the editor: the next step in a note at the top of the plane,
+  // until a key waits.
+  void HintWhileTyping();
+  // The wait after FAUX, on the page shown: the diagnosis in a note just
+  // above the bar, until a key other than F1, each F1 giving the next hint
+  // meanwhile. `keys` are offered (F1 too when there are hints); with
+  // `flush` the buffer is emptied before and after. Returns the key's first
+  // code (0 for another extended key). Leaves the 8x8 font at size 1.
+  uint8_t WaitAfterWrong(KeySet keys, bool flush);
+
+  // The sentence of the last wrong answer ("" for none).
+  const std::string& Diagnosis() const { return diagnosis_; }
+  void SetDiagnosis(std::string sentence) { diagnosis_ = std::move(sentence); }
+  // The hints used since the last judged answer, then none.
+  int TakeHints() { return hints_.TakeForAnswer(); }
+
+ private:
+  HintSteps hints_;
+  ScoreRow& row_;
+  std::string diagnosis_;
+};
+
+// The wait once an exercise is over (JUSTE or REPONSE shown): until a key
+// other than F1, each F1 opening the worked correction (when `correction`
+// is given) and coming back to this wait. `keys` are offered (F1 too when
+// there is a correction); with `flush` the buffer is emptied before and
+// after. Returns the key's first code (0 for another extended key).
+uint8_t WaitAfterOutcome(KeySet keys, bool flush, const std::function<Correction()>& correction);
+
 // One exercise's tries and what its family does around them.
 struct TypedAnswerTries {
   ExpectedLine line;
@@ -75,10 +114,11 @@ struct TypedAnswerTries {
   // After each return of the editor, Esc included, once the box is kept;
   // may be empty.
   std::function<void()> afterEdit;
-  // A wrong answer shown until a key, which it returns.
-  std::function<uint8_t(const PupilAnswer&)> showWrong;
+  // A wrong answer shown until a key, which it returns; its wait is the
+  // help's WaitAfterWrong, which shows the diagnosis.
+  std::function<uint8_t(const PupilAnswer&, TypedAnswerHelp&)> showWrong;
   // What went wrong with a wrong answer, in one sentence; empty: the
-  // sentence the typed lines share.
+  // sentence the typed lines share (DiagnoseTypedAnswer).
   std::function<std::string(const PupilAnswer&)> diagnose;
   // The steps of the exercise's hints (and in words, may be empty).
   std::vector<std::string> hints, hintsSaid;
@@ -91,9 +131,11 @@ struct TypedAnswerOutcome {
 };
 
 // Up to three answers: the editor in the answer box at (kAnswerX,
-// kAnswerY) with `cells`, the box as typed kept in `box`, the answer read
-// and judged against the line (and told to the results), a wrong one shown
-// with showWrong. Ends at a right answer, at the third wrong one, or at Esc.
+// kAnswerY) with `cells` (F1 there gives the next hint), the box as typed
+// kept in `box`, the answer read and judged against the line, a wrong one
+// diagnosed and shown with showWrong, each told to the results with its
+// diagnosis and the hints used for it. Ends at a right answer, at the third
+// wrong one, or at Esc.
 // Every return of the editor, Esc included, counts an attempt at `level` in
 // the family's score book row, a right answer a success too.
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,

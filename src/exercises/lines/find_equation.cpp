@@ -3,7 +3,9 @@
 #include <string>
 
 #include "exercises/common/figures.h"
+#include "exercises/common/teaching.h"
 #include "exercises/common/typed_answer.h"
+#include "exercises/lines/find_equation_teaching.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -23,23 +25,14 @@ const char* const kLineTitle = "  Equation de la droite tracée.";
 const char* const kLineTitleRight = "Equation de la droite tracée.";
 const char* const kMedianTitle = "Equation de la médiane issue de A.";
 const char* const kPrompt = "     Pressez une touche pour continuer.";
-// The prompt as said with the verdict that comes before it.
-const char* const kSaidPrompt = "Pressez une touche pour continuer.";
+// The prompt as said with the verdict that comes before it, and F1 then.
+const char* const kSaidPrompt =
+    "Pressez une touche pour continuer. F1 : explication de la correction.";
 
 // The intercept's numerator over dx; the line has no intercept when dx = 0.
 int InterceptNumerator(const FindEquationFigure& f) { return f.dx * f.yA - f.dy * f.xA; }
 
-// The expected line: through M along (dx, dy), vertical when dx = 0.
-ExpectedLine LineOf(const FindEquationFigure& f) { return ExpectedLine{f.dy, f.dx, f.xA, f.yA}; }
-
-// A key as the waits of this exercise take it: one character code, and an
-// extended key read whole (it only ends the wait).
-uint8_t ReadWaitKey() {
-  OfferKeys(kKeysContinue);
-  const uint8_t k = ReadKey();
-  if (k == 0) ReadKey();
-  return k;
-}
+ExpectedLine LineOf(const FindEquationFigure& f) { return FindEquationLine(f); }
 
 void WriteTitle(int level, bool right) {
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -48,11 +41,13 @@ void WriteTitle(int level, bool right) {
   OutTextXY(50, 334, title);
 }
 
-// The bottom bar of the exercise: frame, Esc hint and title.
+// The bottom bar of the exercise while tries remain: frame, Esc hint, title
+// and the hint tab.
 void DrawBottomBar(int level, bool right) {
   DrawFrame(400, 400, 500);
   WriteEscHint();
   WriteTitle(level, right);
+  DrawHelpTab(HelpKind::kHint);
 }
 
 void DrawFigure(const FindEquationFigure& f, int level, int& ox, int& oy) {
@@ -73,20 +68,22 @@ void DrawFigure(const FindEquationFigure& f, int level, int& ox, int& oy) {
   SetTextStyle(DefaultFont, HorizDir, 1);
   WriteEscHint();
   WriteTitle(level, false);
+  DrawHelpTab(HelpKind::kHint);
   SetFillStyle(SolidFill, 14);
   SetColor(1);
 }
 
 // A wrong answer on the shown page: its line and FAUX until a key, then the
 // line taken away again. Returns the key.
-uint8_t ShowWrongAnswer(const PupilAnswer& a, int level, int ox, int oy, const Image& box) {
+uint8_t ShowWrongAnswer(const PupilAnswer& a, TypedAnswerHelp& help, int level, int ox, int oy,
+                        const Image& box) {
   XorPupilLine(a, ox, oy);
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
   DrawBottomBar(level, false);
   ShowVerdict(kVerdictWrong, kWrongText, 403, 1,
               "Votre droite, " + SpokenPupilAnswer(a) + ", est tracée en vert.");
   SetTextStyle(DefaultFont, HorizDir, 2);
-  const uint8_t key = ReadWaitKey();
+  const uint8_t key = help.WaitAfterWrong(kKeysContinue, false);
   XorPupilLine(a, ox, oy);
   // The second pass also crosses the box; it keeps the typed answer.
   PutImage(kAnswerBoxLeft, kAnswerBoxTop, box);
@@ -156,18 +153,22 @@ void DescribeFigure(const FindEquationFigure& f, int level) {
               SpokenFraction(f.xA + f.dx, 1) + " ; " + SpokenFraction(f.yA + f.dy, 1) + '.';
     said += "\nTapez son équation réduite, puis Entrée.";
   }
-  Describe(said + "\nEsc : sortie.");
+  Describe(said + '\n' + SpokenHelpKey(HelpKind::kHint) + "\nEsc : sortie.");
 }
 
-// The end of an exercise: the prompt, then its key.
-uint8_t WaitPrompt() {
+// The end of an exercise: the prompt and the tab of the correction, then
+// the key (one character code; an extended key is read whole and only ends
+// the wait), F1 meanwhile opening the correction.
+uint8_t WaitPrompt(const FindEquationFigure& f, int level) {
   SetColor(1);
   SetFillStyle(SolidFill, 15);
   Bar(5, 331, 399, 344);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(0);
   OutTextXY(10, 334, kPrompt);
-  return ReadWaitKey();
+  DrawHelpTab(HelpKind::kExplanation);
+  return WaitAfterOutcome(kKeysContinue, false,
+                          [&f, level] { return FindEquationCorrection(f, level); });
 }
 
 }  // namespace
@@ -257,11 +258,17 @@ void RunFindEquation(ShellState& shell, ScoreBook& book) {
       DrawEmptyAnswerBox();
       SetTextStyle(DefaultFont, HorizDir, 2);
     };
-    tries.showWrong = [&](const PupilAnswer& a) { return ShowWrongAnswer(a, level, ox, oy, box); };
+    tries.diagnose = [&f, level](const PupilAnswer& a) {
+      return DiagnoseFindEquation(f, level, a);
+    };
+    tries.hints = FindEquationHints(f, level);
+    tries.showWrong = [&](const PupilAnswer& a, TypedAnswerHelp& help) {
+      return ShowWrongAnswer(a, help, level, ox, oy, box);
+    };
     const TypedAnswerOutcome outcome = PlayTypedAnswerTries(tries, cells, box, row);
     if (outcome.lastKey != kEsc) ShowOutcome(f, level, outcome.right, ox, oy, box);
 
-    const uint8_t key = WaitPrompt();
+    const uint8_t key = WaitPrompt(f, level);
     CountExercise(row, level);
     if (key == kEsc) break;
     SetActivePage(page);

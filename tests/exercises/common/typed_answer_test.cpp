@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/common/typed_diagnosis.h"
 #include "support/test_platform.h"
 
 namespace {
@@ -122,7 +123,7 @@ TriesRun PlayTries(const std::string& keys, uint8_t keyAtWrong = ' ') {
     SetTextStyle(DefaultFont, HorizDir, 2);
   };
   tries.afterEdit = [&] { ++r.closes; };
-  tries.showWrong = [&](const PupilAnswer& a) {
+  tries.showWrong = [&](const PupilAnswer& a, TypedAnswerHelp&) {
     r.wrong.push_back(a);
     return keyAtWrong;
   };
@@ -193,6 +194,117 @@ TEST(PlayTypedAnswerTries, GivenAnswersThenShowWrongGetsEachAsReadAndTheOutcomeT
   EXPECT_EQ(r.outcome.answer.mNum, 4);
   EXPECT_EQ(r.outcome.answer.mDen, 6);
   EXPECT_EQ(r.outcome.answer.pNum, -5);
+}
+
+// ---- hints and diagnosis ----
+
+// Keys as KeyScript writes them, with '?' for F1.
+std::string HelpKeys(const std::string& keys) {
+  std::string script;
+  for (const char c : keys) script += c == '?' ? "key F1\n" : KeyScript(std::string(1, c));
+  return script;
+}
+
+// The tries for y = 2/3 x - 5 with two hint steps, the wrong answers waited
+// on with the help's own wait; what the results were told is kept.
+struct HelpRun {
+  TypedAnswerOutcome outcome;
+  ScoreRow row;
+  std::vector<platform::AnswerRecord> told;
+  std::vector<std::string> spoken;
+  std::vector<AnswerCells> cellsAtWrong;
+  int status = 0;
+};
+
+HelpRun PlayWithHelp(const std::string& keys) {
+  HelpRun r;
+  TestPlatform::Settings settings;
+  settings.script = HelpKeys(keys);
+  settings.keepResults = true;
+  TestPlatform t(settings);
+  TypedAnswerTries tries;
+  tries.line = ExpectedLine{2, 3, 3, -3};
+  tries.level = 1;
+  tries.hints = {"Lisez deux points de la droite.", "Calculez Δy/Δx."};
+  tries.beforeEdit = [] {
+    DrawEmptyAnswerBox();
+    SetTextStyle(DefaultFont, HorizDir, 2);
+  };
+  AnswerCells cells;
+  Image box;
+  tries.showWrong = [&](const PupilAnswer&, TypedAnswerHelp& help) {
+    r.cellsAtWrong.push_back(cells);
+    return help.WaitAfterWrong(kKeysContinue, false);
+  };
+  r.status = t.RunUntilExit([&] { r.outcome = PlayTypedAnswerTries(tries, cells, box, r.row); });
+  r.told = t.results().answers;
+  r.spoken = t.spoken();
+  return r;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& part) {
+  int n = 0;
+  for (const std::string& line : lines) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+TEST(PlayTypedAnswerTries, GivenF1WhileTypingThenTheHintShowsAndTheAnswerGoesOnAsTyped) {
+  // y 2 / F1 3 x - 5: the hint comes between the bar and the denominator.
+  const HelpRun r = PlayWithHelp("y2/?3x-5!");
+  EXPECT_EQ(r.status, -1);
+  EXPECT_TRUE(r.outcome.right);
+  EXPECT_EQ(r.outcome.answer.mNum, 2);
+  EXPECT_EQ(r.outcome.answer.mDen, 3);
+  EXPECT_EQ(Count(r.spoken, "announce: Indice 1 sur 2 : Lisez deux points de la droite."), 1);
+  // A hint is no try: one attempt, one success, one hint.
+  EXPECT_EQ(r.row.attemptsTotal, 1);
+  EXPECT_EQ(r.row.successesTotal, 1);
+  EXPECT_EQ(r.row.hintsTotal, 1);
+  ASSERT_EQ(r.told.size(), 1u);
+  EXPECT_EQ(r.told[0].hints, 1);
+  EXPECT_EQ(r.told[0].diagnosis, "");
+}
+
+TEST(PlayTypedAnswerTries, GivenAWrongAnswerThenItsDiagnosisIsShownToldAndHintsCountPerTry) {
+  // Wrong (the intercept's sign), F1 twice at FAUX, a key; then a hint while
+  // typing, the slope's sign wrong, a key; then right.
+  const HelpRun r = PlayWithHelp("y2/3x+5!?? ?y-2/3x-5! y2/3x-5!");
+  EXPECT_EQ(r.status, -1);
+  EXPECT_TRUE(r.outcome.right);
+  ASSERT_EQ(r.told.size(), 3u);
+  EXPECT_EQ(r.told[0].diagnosis, typed_diagnosis::kInterceptSign);
+  EXPECT_EQ(r.told[1].diagnosis, typed_diagnosis::kSlopeSign);
+  EXPECT_EQ(r.told[2].diagnosis, "");
+  // The hints go to the answer that follows them: two at FAUX and one typing.
+  EXPECT_EQ(r.told[0].hints, 0);
+  EXPECT_EQ(r.told[1].hints, 3);
+  EXPECT_EQ(r.told[2].hints, 0);
+  EXPECT_EQ(r.row.hintsTotal, 3);
+  EXPECT_EQ(r.row.attemptsTotal, 3);
+  EXPECT_EQ(r.row.successesTotal, 1);
+  // Each diagnosis said once, the hints in their order, the last again.
+  EXPECT_EQ(Count(r.spoken, std::string("announce: ") + typed_diagnosis::kInterceptSign), 1);
+  EXPECT_EQ(Count(r.spoken, "Indice 1 sur 2"), 1);
+  EXPECT_EQ(Count(r.spoken, "Indice 2 sur 2 : Calculez delta y/delta x."), 2);
+}
+
+TEST(TypedAnswerHelp, GivenTheWaitAfterAWrongAnswerThenTheNoteShowsUntilTheKeyAndGoesAway) {
+  TestPlatform t(HelpKeys("?a"));
+  SetFillStyle(SolidFill, 7);
+  Bar(0, 0, 639, 349);
+  Image before;
+  GetImage(0, 0, 639, 349, before);
+  ScoreRow row;
+  TypedAnswerHelp help(HintSteps({"Lisez deux points de la droite."}), row);
+  help.SetDiagnosis(typed_diagnosis::kVerticalSign);  // one line
+  EXPECT_EQ(help.WaitAfterWrong(kKeysContinue, false), 'a');
+  EXPECT_TRUE(t.DrewText(typed_diagnosis::kVerticalSign, 12, 314 - 16 + 4));
+  EXPECT_TRUE(t.DrewText("Indice 1 sur 1 : Lisez deux points de la droite.", 12, 64 + 4));
+  Image after;
+  GetImage(0, 0, 639, 349, after);
+  EXPECT_EQ(after.pixels, before.pixels);  // both notes gone
+  EXPECT_EQ(row.hintsTotal, 1);
+  EXPECT_EQ(row.attemptsTotal, 0);
 }
 
 }  // namespace

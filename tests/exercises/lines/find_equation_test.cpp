@@ -379,13 +379,15 @@ TEST(FindEquationExercise, GivenThreeWrongAnswersThenReponseOnCyanOverTheFigureA
     EXPECT_EQ(answer.row.attempts[0], 3);
     EXPECT_EQ(answer.row.successes[0], 0);
     EXPECT_EQ(answer.row.exercises[0], 0);
-    // The plane above the bar, the answer box left out, as the figure was
-    // drawn: the line of the exercise and no green line.
+    // The plane above the bar, the answer box and the help tab (now naming
+    // the correction) left out, as the figure was drawn: the line of the
+    // exercise and no green line.
     int changed = 0;
     for (int y = 0; y < 330; ++y)
       for (int x = 0; x < 640; ++x) {
         const bool inBox = x >= 10 && x <= 210 && y >= 12 && y <= 60;
-        if (!inBox) changed += answer.shown[y * 640 + x] != bare.shown[y * 640 + x];
+        const bool inTab = x >= 500 && y >= 317;
+        if (!inBox && !inTab) changed += answer.shown[y * 640 + x] != bare.shown[y * 640 + x];
       }
     EXPECT_EQ(changed, 0);
   }
