@@ -429,6 +429,7 @@ Correction ParallelCorrection(const ParallelFigure& f, int level) {
       plane.Segment(f.Bx, f.By, f.Tx, f.Ty, kMoveColour);
       plane.Point(f.centreX, f.centreY, "A", kMoveColour);
     } else {
+      plane.Vector(f.centreX, f.centreY, f.Bx - f.centreX, 0, kRiseColour);
       plane.Vector(f.centreX, f.centreY, f.Tx - f.centreX, 0, kMoveColour);
       plane.Point(f.centreX, f.centreY, "A", kMoveColour);
     }
@@ -756,8 +757,11 @@ Correction PerpendicularCorrection(const PerpendicularFigure& f, int level) {
       plane.RightAngle(f.centreX, f.centreY, vx, vy, f.Mx - f.centreX, f.My - f.centreY,
                        kMoveColour);
       plane.Point(f.centreX, f.centreY, "A", kGivenColour);
-      plane.Point(f.Bx, f.By, "B", kGivenColour);
-      plane.Point(f.Mx, f.My, "B'", kAnswerColour);
+      // B on the centre is its own image: A names the point.
+      if (vx != 0 || vy != 0) {
+        plane.Point(f.Bx, f.By, "B", kGivenColour);
+        plane.Point(f.Mx, f.My, "B'", kAnswerColour);
+      }
     }
   };
   return c;
