@@ -133,7 +133,7 @@ Correction VerticalCorrection(const FindEquationFigure& f) {
     plane.VerticalLine(x, 0);
     plane.Point(x, y, "", 4);
     plane.Point(x, 0, "", 4);
-    plane.Label(x + 0.4, -0.4, Num(x), 1);
+    plane.Label(x + 0.4, 1.6, Num(x), 1);
   };
   return c;
 }
@@ -169,8 +169,8 @@ Correction SlopeCorrection(const FindEquationFigure& f, int level) {
   for (const std::string& step : SlopeAndInterceptSteps("A", "B", f.xA, f.yA, xB, yB, f.xA == 0))
     c.steps.push_back(step);
   const int pNum = f.dx * f.yA - f.dy * f.xA;
-  c.steps.push_back("L'équation réduite de la droite est " + EquationText(f.dy, f.dx, pNum, f.dx) +
-                    ".");
+  c.steps.push_back("L'équation réduite de la droite est :\n" +
+                    EquationText(f.dy, f.dx, pNum, f.dx) + ".");
   c.coursePage = level == 0 ? kPageSlope : kPageIntercept;
   c.figure = [f, xB, yB](const FigurePlane& plane) {
     plane.LineThrough(f.xA, f.yA, xB, yB, 0);
@@ -192,14 +192,14 @@ Correction MedianCorrection(const FindEquationFigure& f) {
   c.steps.push_back("La médiane issue de A passe par A et par le milieu M de [BC].");
   c.steps.push_back("Avec " + PointText("B", t.bx, t.by) + " et " + PointText("C", t.cx, t.cy) +
                     " :\nxM = {xB + xC|2} = {" + Num(t.bx) + " + " + Paren(t.cx) + "|2} = " +
-                    Num(t.mx) + "\net yM = {yB + yC|2} = {" + Num(t.by) + " + " + Paren(t.cy) +
-                    "|2} = " + Num(t.my) + ", donc " + PointText("M", t.mx, t.my) + ".");
+                    Num(t.mx) + "\nyM = {yB + yC|2} = {" + Num(t.by) + " + " + Paren(t.cy) +
+                    "|2} = " + Num(t.my) + "\ndonc " + PointText("M", t.mx, t.my) + ".");
   const std::vector<std::string> steps =
       SlopeAndInterceptSteps("A", "M", t.ax, t.ay, t.mx, t.my, false);
   c.steps.push_back("Avec " + PointText("A", t.ax, t.ay) + ". " + steps[0]);
   c.steps.push_back(steps[1]);
   const int pNum = f.dx * f.yA - f.dy * f.xA;
-  c.steps.push_back("L'équation réduite de la médiane (AM) est " +
+  c.steps.push_back("L'équation réduite de la médiane (AM) est :\n" +
                     EquationText(f.dy, f.dx, pNum, f.dx) + ".");
   c.coursePage = kPageSlope;
   c.figure = [t](const FigurePlane& plane) {
@@ -215,11 +215,22 @@ Correction MedianCorrection(const FindEquationFigure& f) {
   return c;
 }
 
-// Each step in words: the product dot said "fois".
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+}
+
+// Each step in words: the product dot said "fois", the minus before a
+// fraction "moins", the x after a fraction apart from it, the lines of the
+// midpoint joined.
 std::vector<std::string> SaidSteps(const std::vector<std::string>& steps) {
   std::vector<std::string> said;
   for (std::string step : steps) {
-    for (size_t at; (at = step.find("·")) != std::string::npos;) step.replace(at, 2, "fois");
+    ReplaceAll(step, "·", "fois");
+    ReplaceAll(step, "-{", "moins {");
+    ReplaceAll(step, "}x", "} x");
+    ReplaceAll(step, "\nyM", " et yM");
+    ReplaceAll(step, "\ndonc", ", donc");
     said.push_back(SpokenStep(step));
   }
   return said;
@@ -249,7 +260,7 @@ std::vector<std::string> FindEquationHints(const FindEquationFigure& f, int leve
             " : xM = (xB + xC)/2 et yM = (yB + yC)/2.",
         PointText("M", t.mx, t.my) + " : calculez le coefficient directeur Δy/Δx de (AM), avec " +
             PointText("A", t.ax, t.ay) + ".",
-        "Pour p, écrivez que M est sur la droite : yM = m xM + p.",
+        "Pour p, écrivez que A est sur la droite : yA = m xA + p.",
     };
   }
   if (f.dx == 0)

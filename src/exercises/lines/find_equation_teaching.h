@@ -54,5 +54,5 @@ inline constexpr const char* kThroughMNotA =
 std::vector<std::string> FindEquationHints(const FindEquationFigure& figure, int level);
 
 // The worked correction of the exercise; its last step ends with the
-// equation: "... est y = -{3|4}x - 2." or "... est x = -4.".
+// equation: "... est :\ny = -{3|4}x - 2." or "... est x = -4.".
 Correction FindEquationCorrection(const FindEquationFigure& figure, int level);

@@ -321,7 +321,7 @@ TEST(FindEquationCorrection, GivenTheExampleLineThenTheStepsAreTheTeachersOnes) 
                          "-{3|4}.",
                          "Ordonnée à l'origine : la droite coupe l'axe des ordonnées en A, donc "
                          "p = -2.",
-                         "L'équation réduite de la droite est y = -{3|4}x - 2.",
+                         "L'équation réduite de la droite est :\ny = -{3|4}x - 2.",
                      }));
   // Through (2 ; 1) with the vector (4 ; 6): the intercept from the point.
   const Correction worked = FindEquationCorrection(FindEquationFigure{6, 4, 2, 1, 0, 0}, 1);
@@ -342,7 +342,9 @@ TEST(FindEquationHints, GivenTheDrawsThenStepsOfTheMethodAndNeverTheEquation) {
       const std::vector<std::string> hints = FindEquationHints(f, level);
       ASSERT_GE(hints.size(), 2u);
       const std::string equation = FindEquationCorrection(f, level).steps.back();
-      const std::string answerText = equation.substr(equation.rfind(" est ") + 5);
+      const size_t y = equation.rfind("y = ");
+      const std::string answerText =
+          equation.substr(y != std::string::npos ? y : equation.rfind("x = "));
       for (const std::string& hint : hints) {
         EXPECT_EQ((" " + hint).find(" y = "), std::string::npos) << hint;
         EXPECT_EQ(hint.find(answerText.substr(0, answerText.size() - 1)), std::string::npos)
