@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exercises/common/figures.h"
+#include "exercises/parallels_perpendiculars/parallels_teaching.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -109,8 +110,9 @@ void DrawParallelLines(const ParallelFigure& f, int level, int ox, int oy) {
 ExpectedLine ParallelLine(const ParallelFigure& f) { return ExpectedLine{f.P, f.Q, f.Tx, f.Ty}; }
 
 constexpr TypedAnswerFigures<ParallelFigure> kParallelFigures{
-    kTopicParallels,   DrawParallelFigure, ParallelLine,          ParallelQuestion,
-    DrawParallelLines, WriteParallelTitle, SpokenParallelQuestion};
+    kTopicParallels,   DrawParallelFigure, ParallelLine,           ParallelQuestion,
+    DrawParallelLines, WriteParallelTitle, SpokenParallelQuestion, DiagnoseParallel,
+    ParallelHints,     ParallelHintsSaid,  ParallelCorrection};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "exercises/common/figures.h"
 #include "exercises/common/random_triangle.h"
+#include "exercises/parallels_perpendiculars/parallels_teaching.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -134,9 +135,10 @@ ExpectedLine PerpendicularLine(const PerpendicularFigure& f) {
 }
 
 constexpr TypedAnswerFigures<PerpendicularFigure> kPerpendicularFigures{
-    kTopicPerpendiculars,       DrawPerpendicularFigure, PerpendicularLine,
-    PerpendicularQuestion,      DrawPerpendicularLines,  WritePerpendicularTitle,
-    SpokenPerpendicularQuestion};
+    kTopicPerpendiculars,        DrawPerpendicularFigure, PerpendicularLine,
+    PerpendicularQuestion,       DrawPerpendicularLines,  WritePerpendicularTitle,
+    SpokenPerpendicularQuestion, DiagnosePerpendicular,   PerpendicularHints,
+    PerpendicularHintsSaid,      PerpendicularCorrection};
 
 }  // namespace
 
