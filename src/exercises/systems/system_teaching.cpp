@@ -150,20 +150,16 @@ std::string LineFault(const PupilLine& pupil, const EquationSystem& s, int numbe
 
 // ---- the correction's working ----
 
-// "[1] : x - 2y = -6 donne -2y = -x - 6, d'où la droite 1 : y = {1|2} x + 3."
+// "[1] : x - 2y = -6 donne -2y = -x - 6,\nd'où y = {1|2} x + 3.", the
+// reduced equation on a line of its own.
 std::string ReducedStep(const EquationSystem& s, int k) {
   const Cartesian e = CartesianOf(s.lines[k]);
-  const std::string equation = EquationText(e);
   const std::string reduced = ReducedOf(s.lines[k], true);
-  std::string text = "[" + Int(k + 1) + "] : " + equation;
-  if (e.B != 1) {
-    text += " donne ";
-    if (e.A != 0) text += Term(e.B, "y", true) + " = " + LinearText(-e.A, e.C) + ", soit ";
-    text += reduced;
-  } else if (e.A != 0) {
-    text += " donne " + reduced;
-  }
-  return text + " : c'est la droite " + Int(k + 1) + ".";
+  std::string text = "[" + Int(k + 1) + "] : " + EquationText(e);
+  if (e.B == 1) return e.A == 0 ? text + "." : text + " donne\n" + reduced + ".";
+  if (e.A == 0) return text + " donne\n" + reduced + ".";
+  return text + " donne " + Term(e.B, "y", true) + " = " + LinearText(-e.A, e.C) + ",\nd'où " +
+         reduced + ".";
 }
 
 // num/den worked out: "{14|7} = 2", "{5|23}", "3".
@@ -201,21 +197,16 @@ std::string CombinationStep(const Cartesian e[2], bool forX) {
     coefficient = -coefficient;
   }
   const long long right = k1 * e[0].C + k2 * e[1].C;
-  std::string how;
-  if (k1 != 1 && k2 != 1)
-    how = "on multiplie [1] par " + Int(k1) + " et [2] par " + Int(k2) + ", puis on ajoute";
-  else if (k1 != 1)
-    how = "on multiplie [1] par " + Int(k1) + ", puis on ajoute [2]";
-  else if (k2 != 1)
-    how = "on multiplie [2] par " + Int(k2) + ", puis on ajoute [1]";
-  else
-    how = "on ajoute [1] et [2]";
-  auto times = [](const Cartesian& c, long long k) {
-    return EquationText(k * c.A, k * c.B, k * c.C);
-  };
-  std::string text = std::string("Pour trouver ") + unknown + ", on élimine " + gone + " : " + how +
-                     " membre à membre :\n" + times(e[0], k1) + "\n" + times(e[1], k2) + "\n";
-  text += "donc " + Term(coefficient, unknown, true) + " = " + Int(right);
+  // "Élimination de y : [1] par -1, [2] par 2 :\n-x + 2y = 6 et 8x - 2y = 8\n
+  // on additionne : 7x = 14, x = {14|7} = 2."
+  std::string by;
+  if (k1 != 1) by = "[1] par " + Int(k1);
+  if (k2 != 1) by += (by.empty() ? "" : ", ") + std::string("[2] par ") + Int(k2);
+  std::string text = std::string("Élimination de ") + gone + " : " +
+                     (by.empty() ? "[1] et [2] tels quels" : by) + " :\n" +
+                     EquationText(k1 * e[0].A, k1 * e[0].B, k1 * e[0].C) + " et " +
+                     EquationText(k2 * e[1].A, k2 * e[1].B, k2 * e[1].C) +
+                     "\non additionne : " + Term(coefficient, unknown, true) + " = " + Int(right);
   if (coefficient != 1) text += std::string(", ") + unknown + " = " + Quotient(right, coefficient);
   return text + ".";
 }
@@ -334,12 +325,15 @@ std::string DiagnoseSystemSolution(const EquationSystem& system, double x, doubl
   if (xRight && yRight) return "";
   if (exact(x, wantY) && exact(y, wantX))
     return "x et y sont échangés : le couple s'écrit (x ; y), l'abscisse d'abord.";
+  if (xRight && wantY != 0 && exact(y, -wantY)) return "x est juste, mais y a le mauvais signe.";
+  if (yRight && wantX != 0 && exact(x, -wantX)) return "y est juste, mais x a le mauvais signe.";
   if (near(x, wantX) && near(y, wantY)) {
-    const std::string which = !xRight && !yRight ? "x et y sont proches de la solution"
-                              : !xRight          ? "x est proche de la solution"
-                                                 : "y est proche de la solution";
-    return Capitalized(which) +
-           ", sans être exacts : tapez les valeurs exactes, en fraction s'il le faut.";
+    if (!xRight && !yRight)
+      return "x et y sont proches de la solution, sans être exacts : tapez leurs valeurs "
+             "exactes, en fraction s'il le faut.";
+    return std::string(xRight ? "y" : "x") +
+           " est proche de la solution, sans être exact : tapez sa valeur exacte, en fraction "
+           "s'il le faut.";
   }
   const bool on1 = on(system.lines[0]), on2 = on(system.lines[1]);
   if (on1 && !on2)
@@ -419,15 +413,13 @@ Correction SystemCorrection(const EquationSystem& system) {
   const Fraction m1 = SlopeOf(system.lines[0]), m2 = SlopeOf(system.lines[1]);
   const bool one = IsOneSolution(system);
   if (one) {
-    c.steps.push_back("Les coefficients directeurs " + Stacked(m1) + " et " + Stacked(m2) +
-                      " sont différents : les droites sont sécantes, le système a un seul "
-                      "couple solution.");
+    c.steps.push_back("Coefficients directeurs " + Stacked(m1) + " et " + Stacked(m2) +
+                      " différents : les droites sont sécantes.");
     c.steps.push_back(CombinationStep(e, true));
     c.steps.push_back(CombinationStep(e, false));
     const SystemSolution s = CrossingOf(system);
     c.steps.push_back("Le couple solution est (" + Stacked(Make(s.xNum, s.den)) + " ; " +
-                      Stacked(Make(s.yNum, s.den)) +
-                      ") : le point d'intersection des deux droites.");
+                      Stacked(Make(s.yNum, s.den)) + ").");
   } else {
     c.steps.push_back("Les deux droites ont le même coefficient directeur " + Stacked(m1) +
                       " : elles sont parallèles.");
