@@ -162,8 +162,9 @@ std::string ReducedStep(const EquationSystem& s, int k) {
          reduced + ".";
 }
 
-// num/den worked out: "{14|7} = 2", "{5|23}", "3".
-std::string Quotient(long long num, long long den) {
+// num/den worked out: "{14|7} = 2", "{5|23}", "3". In words the fraction
+// before its value is said as written: "14 sur 7, soit 2".
+std::string Quotient(long long num, long long den, bool inWords = false) {
   if (den < 0) {
     num = -num;
     den = -den;
@@ -171,13 +172,21 @@ std::string Quotient(long long num, long long den) {
   const Fraction q = Make(num, den);
   if (den == 1) return Int(num);
   if (q.num == num && q.den == den) return Stacked(q);
+  if (inWords) return Int(num) + " sur " + Int(den) + ", soit " + Stacked(q);
   return "{" + Int(num) + "|" + Int(den) + "} = " + Stacked(q);
+}
+
+// A step's text in words where a line break would run two lines together.
+std::string SaidWithBreaks(std::string text) {
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+    text.replace(at, 1, at > 0 && text[at - 1] == ':' ? " " : ", ");
+  return SpokenStep(text);
 }
 
 // One unknown found by combination: the other unknown taken away by
 // multiplying each equation, then the two added member to member. `forX`
 // finds x (y taken away), else y.
-std::string CombinationStep(const Cartesian e[2], bool forX) {
+std::string CombinationStep(const Cartesian e[2], bool forX, bool inWords = false) {
   const char* const unknown = forX ? "x" : "y";
   const char* const gone = forX ? "y" : "x";
   auto keep = [forX](const Cartesian& c) { return forX ? c.A : c.B; };
@@ -186,7 +195,7 @@ std::string CombinationStep(const Cartesian e[2], bool forX) {
   for (int i = 0; i < 2; ++i) {
     if (drop(e[i]) != 0) continue;
     return "[" + Int(i + 1) + "] ne contient pas " + gone + " : " + EquationText(e[i]) + ", donc " +
-           unknown + " = " + Quotient(e[i].C, keep(e[i])) + ".";
+           unknown + " = " + Quotient(e[i].C, keep(e[i]), inWords) + ".";
   }
   const long long g = std::gcd(std::llabs(drop(e[0])), std::llabs(drop(e[1])));
   long long k1 = drop(e[1]) / g, k2 = -drop(e[0]) / g;
@@ -207,7 +216,8 @@ std::string CombinationStep(const Cartesian e[2], bool forX) {
                      EquationText(k1 * e[0].A, k1 * e[0].B, k1 * e[0].C) + " et " +
                      EquationText(k2 * e[1].A, k2 * e[1].B, k2 * e[1].C) +
                      "\non additionne : " + Term(coefficient, unknown, true) + " = " + Int(right);
-  if (coefficient != 1) text += std::string(", ") + unknown + " = " + Quotient(right, coefficient);
+  if (coefficient != 1)
+    text += std::string(", ") + unknown + " = " + Quotient(right, coefficient, inWords);
   return text + ".";
 }
 
@@ -417,6 +427,8 @@ Correction SystemCorrection(const EquationSystem& system) {
                       " différents : les droites sont sécantes.");
     c.steps.push_back(CombinationStep(e, true));
     c.steps.push_back(CombinationStep(e, false));
+    c.said = {"", "", "", SaidWithBreaks(CombinationStep(e, true, true)),
+              SaidWithBreaks(CombinationStep(e, false, true))};
     const SystemSolution s = CrossingOf(system);
     c.steps.push_back("Le couple solution est (" + Stacked(Make(s.xNum, s.den)) + " ; " +
                       Stacked(Make(s.yNum, s.den)) + ").");

@@ -518,6 +518,11 @@ TEST(SystemTeaching, GivenTheSystemOfTheCourseThenTheCombinationIsWorkedLineByLi
                          "Élimination de x : [1] par -4 :\n-4x + 8y = 24 et 4x - y = 4\non "
                          "additionne : 7y = 28, y = {28|7} = 4.",
                          "Le couple solution est (2 ; 4)."}));
+  // In words, the fraction worked out is said before its value.
+  ASSERT_EQ(c.said.size(), 5u);
+  EXPECT_EQ(c.said[3],
+            "Élimination de y : [1] par -1, [2] par 2 : -x + 2y = 6 et 8x - 2y = 8, on "
+            "additionne : 7x = 14, x = 14 sur 7, soit 2.");
   // An equation without x gives y at once.
   s.lines[0] = {0, -4, 1};  // 4y = 4
   s.lines[1] = {-2, -5, 2};
