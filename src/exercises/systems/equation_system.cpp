@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "exercises/common/correction.h"
 #include "exercises/common/steering.h"
+#include "exercises/common/teaching.h"
 #include "exercises/systems/number_entry.h"
+#include "exercises/systems/system_teaching.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "plane/spoken.h"
@@ -133,7 +136,15 @@ struct SystemExercise {
   EquationSystem system;
   SteeredPair pair;  // the pupil's lines
   int attempt = 0;   // the tries of this system opened so far
+  // The hints of the lines, of the number of solutions and of the couple.
+  HintSteps linesHints, choiceHints, solutionHints;
 };
+
+// The hints asked for since the last judged answer, whatever the part.
+int TakeHints(SystemExercise& ex) {
+  return ex.linesHints.TakeForAnswer() + ex.choiceHints.TakeForAnswer() +
+         ex.solutionHints.TakeForAnswer();
+}
 
 // A new try of the system, counted as an attempt.
 void OpenTry(SystemExercise& ex) {
@@ -152,22 +163,23 @@ std::string SystemText(const SystemExercise& ex) {
 // The answer of the number of solutions, as the choice list's item.
 const char* const kCaseIds[3] = {"un-couple-solution", "infinite-de-solutions", "aucune-solution"};
 
-void TellSystemAnswer(const SystemExercise& ex, platform::AnswerKind kind, const char* question,
-                      const std::string& answer, const std::string& expected, bool right) {
+void TellSystemAnswer(SystemExercise& ex, platform::AnswerKind kind, const char* question,
+                      const std::string& answer, const std::string& expected, bool right,
+                      const std::string& diagnosis) {
   TellJudgedAnswer({kTopicEquationSystems, ex.level, ex.row.exercises[ex.level], ex.attempt, kind,
-                    question + SystemText(ex), answer, expected, right, "", 0});
+                    question + SystemText(ex), answer, expected, right, diagnosis, TakeHints(ex)});
 }
 
 // Lines steered wrong (right ones get no verdict of their own: the second
 // part starts), as reduced equations.
-void TellWrongLines(const SystemExercise& ex) {
+void TellWrongLines(SystemExercise& ex, const std::string& diagnosis) {
   auto lines = [](const PupilLine& a, const PupilLine& b) {
     return LineThroughText(a.dy, a.dx, 0, a.p) + ";" + LineThroughText(b.dy, b.dx, 0, b.p);
   };
   auto system = [](const SystemLine& l) { return ReducedEquationText(l.a, l.b, l.c, 1); };
   TellSystemAnswer(ex, platform::AnswerKind::kSteered, "Tracer les deux droites du système : ",
                    lines(ex.pair.lines[0], ex.pair.lines[1]),
-                   system(ex.system.lines[0]) + ";" + system(ex.system.lines[1]), false);
+                   system(ex.system.lines[0]) + ";" + system(ex.system.lines[1]), false, diagnosis);
 }
 
 // One equation of the system in words, as WriteSystemEquation writes it:
@@ -203,7 +215,8 @@ void DescribePartOne(const SystemExercise& ex) {
            SpokenSystemEquation(ex.system.lines[1]) + ".\n" + SpokenPupilLine(ex.pair.lines[0], 1) +
            '\n' + SpokenPupilLine(ex.pair.lines[1], 2) +
            "\nFlèches : le vecteur de la droite choisie ; plus et moins : son point ; Espace : "
-           "l'autre droite ; Entrée : valider. Esc : sortie.");
+           "l'autre droite ; Entrée : valider. Esc : sortie. " +
+           SpokenHelpKey(HelpKind::kHint));
 }
 
 // The system box with the white band behind the steered line's equation.
@@ -231,18 +244,19 @@ void DrawSystemBox(const SystemExercise& ex, bool withBand) {
   OutTextXY(24, 34, "{");
 }
 
-void DrawBottomBar(const char* instruction) {
+void DrawBottomBar(const char* instruction, HelpKind help) {
   DrawFrame(400, 400, 500);
   SetColor(0);
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(28, 334, instruction);
   WriteEscHint();
+  DrawHelpTab(help);
 }
 
 // The box and the bottom bar over what the drawing page holds, then shown.
 void FinishPartOnePage(SystemExercise& ex) {
   DrawSystemBox(ex, true);
-  DrawBottomBar("Partie 1:   Tracer les deux droites.");
+  DrawBottomBar("Partie 1:   Tracer les deux droites.", HelpKind::kHint);
   ShowPage(ex.page);
 }
 
@@ -280,16 +294,35 @@ bool BothLinesRight(const SystemExercise& ex) {
          PupilLineRight(ex.pair.lines[1], ex.system.lines[1]);
 }
 
+// The next key of the steering, read in full; F1 shows the next hint of
+// the lines and reads on. The keys typed meanwhile are dropped, so that a
+// held key does not pile up.
+SteeringStep ReadSteeringOrHint(SystemExercise& ex) {
+  for (;;) {
+    OfferKeys(SteeringKeySet(kPairKeys) | kTakesHelp);
+    const Key key = ReadWholeKey();
+    FlushKeys();
+    if (!IsHelpKey(key)) return SteeringStepOf(key, kPairKeys);
+    ex.linesHints.ShowNext(ex.row);
+  }
+}
+
 // The first part, "Partie 1": tries until both lines are right (true) or
 // Esc (false).
 bool SteerBothLines(SystemExercise& ex) {
+  std::string diagnosis;  // what went wrong with the last try
   for (;;) {
     OpenTry(ex);
     ex.pair.steered = 0;
     RedrawBothPages(ex);
     DescribePartOne(ex);
+    // What went wrong, until a key, which the try then reads.
+    if (!diagnosis.empty()) {
+      const Note note(diagnosis, NoteKind::kDiagnosis);
+      WaitKeyOrPressWaiting();
+    }
     for (;;) {
-      const SteeringStep step = ReadSteeringStep(kPairKeys);
+      const SteeringStep step = ReadSteeringOrHint(ex);
       if (step.action == SteeringAction::kMove) {
         ChangeLines(ex, step);
       } else if (step.action == SteeringAction::kOtherLine) {
@@ -301,7 +334,8 @@ bool SteerBothLines(SystemExercise& ex) {
         return false;
       } else if (step.action == SteeringAction::kSubmit) {
         if (BothLinesRight(ex)) return true;  // no verdict: the second part
-        TellWrongLines(ex);
+        diagnosis = DiagnoseSystemLines(ex.system, ex.pair.lines);
+        TellWrongLines(ex, diagnosis);
         // Both pages brought to the current picture, the verdict added.
         ChangeLines(ex, SteeringStep{});
         ShowVerdict(kVerdictWrong, kWrongText, 403, 1, WrongLinesSaid(ex));
@@ -313,11 +347,29 @@ bool SteerBothLines(SystemExercise& ex) {
   }
 }
 
-// A key at a verdict; it becomes the last key.
-uint8_t WaitVerdictKey(SystemExercise& ex) {
-  OfferKeys(kKeysContinue);
-  ex.shell.lastKey = ReadWholeKey().code;
-  return ex.shell.lastKey;
+// A key at a verdict; it becomes the last key. F1 shows the next of
+// `hints` while tries remain, or, with none (the exercise is over), the
+// worked correction, and the wait goes on.
+uint8_t WaitVerdictKey(SystemExercise& ex, HintSteps* hints) {
+  for (;;) {
+    OfferKeys(kKeysContinue | kTakesHelp);
+    const Key key = ReadWholeKey();
+    if (!IsHelpKey(key)) {
+      ex.shell.lastKey = key.code;
+      return ex.shell.lastKey;
+    }
+    if (hints != nullptr) {
+      hints->ShowNext(ex.row);
+    } else {
+      ShowCorrection(SystemCorrection(ex.system));
+    }
+  }
+}
+
+// The exercise is over: the help tab offers the correction, named in words.
+void OfferCorrection() {
+  DrawHelpTab(HelpKind::kExplanation);
+  Announce(SpokenHelpKey(HelpKind::kExplanation));
 }
 
 // A coordinate of the answer in lowest terms: "3/2", "-2"; a zero keeps the
@@ -356,6 +408,7 @@ void ShowSolution(const SystemExercise& ex) {
   }
   ShowVerdict(kVerdictAnswer, kAnswerText, 400, 0, "La solution : " + said);
   Beep();
+  OfferCorrection();
 }
 
 // One solution: up to three entries of x and y, then the answer.
@@ -373,37 +426,51 @@ void EnterSolution(SystemExercise& ex) {
     SetTextStyle(DefaultFont, HorizDir, 2);
     OutTextXY(15, 65, "x = ");
     Announce("Un couple solution : tapez x, puis Entrée.");
+    // A hint over the bottom of the plane; the entry's font and colours back.
+    auto hint = [&ex] {
+      ex.solutionHints.ShowNext(ex.row);
+      SetTextStyle(DefaultFont, HorizDir, 2);
+      SetFillStyle(SolidFill, 14);
+    };
     std::string xNum, xDen, yNum, yDen;
-    NumberEntry(xNum, xDen, xPlace, ex.shell.lastKey);
+    NumberEntry(xNum, xDen, xPlace, ex.shell.lastKey, hint);
     if (ex.shell.lastKey == kEsc) return;
     SetColor(1);
     OutTextXY(15, 86, "y = ");
     Announce("Tapez y, puis Entrée.");
-    NumberEntry(yNum, yDen, yPlace, ex.shell.lastKey);
+    NumberEntry(yNum, yDen, yPlace, ex.shell.lastKey, hint);
     if (ex.shell.lastKey == kEsc) return;
 
-    solved = SolutionRight(ex.system, ex.level, NumberEntryValue(xNum, xDen),
-                           NumberEntryValue(yNum, yDen));
+    const double x = NumberEntryValue(xNum, xDen), y = NumberEntryValue(yNum, yDen);
+    solved = SolutionRight(ex.system, ex.level, x, y);
+    const std::string diagnosis = solved ? "" : DiagnoseSystemSolution(ex.system, x, y);
     auto typed = [](const std::string& num, const std::string& den) {
       return den.empty() ? num : num + "/" + den;
     };
     TellSystemAnswer(ex, platform::AnswerKind::kTyped, "Couple solution du système : ",
-                     "x=" + typed(xNum, xDen) + ";y=" + typed(yNum, yDen), SolutionText(ex),
-                     solved);
+                     "x=" + typed(xNum, xDen) + ";y=" + typed(yNum, yDen), SolutionText(ex), solved,
+                     diagnosis);
+    uint8_t key = 0;
     if (solved) {
       ShowVerdict(kVerdictRight, kRightText, 400, 1);
       CountSuccess(ex.row, ex.level);
+      OfferCorrection();
+      key = WaitVerdictKey(ex, nullptr);
     } else {
       ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
+      // After the last try the exercise is over: F1 explains it.
+      const bool last = entryTries >= 3;
+      if (last) DrawHelpTab(HelpKind::kExplanation);
+      const Note note(diagnosis, NoteKind::kDiagnosis);
+      key = WaitVerdictKey(ex, last ? nullptr : &ex.solutionHints);
     }
-    const uint8_t key = WaitVerdictKey(ex);
     ClearVerdictCell();
     if (!solved && key != kEsc && entryTries < 3) OpenTry(ex);
   } while (!solved && ex.shell.lastKey != kEsc && entryTries < 3);
 
   if (solved || ex.shell.lastKey == kEsc) return;
   ShowSolution(ex);
-  WaitVerdictKey(ex);
+  WaitVerdictKey(ex, nullptr);
 }
 
 const char* const kChoices[] = {"Un couple solution", "Infinité de solutions", "Aucune solution"};
@@ -431,19 +498,26 @@ void SolveSystem(SystemExercise& ex) {
   int choice = 0;
   bool wrongJustShown = false;
   Describe(
-      "Partie 2 : résoudre le système.\nLes deux droites sont justes. Combien le système a-t-il "
-      "de solutions ?\nUn couple solution.\nInfinité de solutions.\nAucune solution.\n"
-      "Flèche haut et flèche bas : choisir. Entrée : valider. Esc : sortie.");
+      std::string("Partie 2 : résoudre le système.\nLes deux droites sont justes. Combien le "
+                  "système a-t-il de solutions ?\nUn couple solution.\nInfinité de "
+                  "solutions.\nAucune solution.\nFlèche haut et flèche bas : choisir. Entrée : "
+                  "valider. Esc : sortie. ") +
+      SpokenHelpKey(HelpKind::kHint));
   AnnounceChoice(choice);
   for (;;) {
     if (!wrongJustShown) {
-      DrawBottomBar("Partie 2:     Résoudre le système.");
+      DrawBottomBar("Partie 2:     Résoudre le système.", HelpKind::kHint);
       ClearVerdictCell();
       DrawChoiceList(choice);
     }
     wrongJustShown = false;
-    OfferKeys(kKeysMenu);
+    OfferKeys(kKeysMenu | kTakesHelp);
     const Key key = ReadWholeKey();
+    if (IsHelpKey(key)) {
+      ex.choiceHints.ShowNext(ex.row);
+      wrongJustShown = true;  // the list is as it was
+      continue;
+    }
     if (key.code == 0) {
       if (key.scan == kScanDown) choice = (choice + 1) % 3;
       if (key.scan == kScanUp) choice = (choice + 2) % 3;
@@ -456,16 +530,23 @@ void SolveSystem(SystemExercise& ex) {
     }
     if (key.code != kEnter) continue;
     const bool right = choice == ex.system.systemCase;
+    const std::string diagnosis = DiagnoseSystemChoice(ex.system, choice);
     // A pair of solutions chosen right is judged with the pair typed.
     if (!right || choice != kOneSolution)
       TellSystemAnswer(ex, platform::AnswerKind::kChoice,
                        "Nombre de solutions du système : ", kCaseIds[choice],
-                       kCaseIds[ex.system.systemCase], right);
+                       kCaseIds[ex.system.systemCase], right, diagnosis);
     if (!right) {
       ShowVerdict(kVerdictWrong, kWrongText, 400, 1);
       Delay(kWrongPauseMs);
       ClearVerdictCell();
       OpenTry(ex);
+      // What went wrong, until a key, which the list then reads.
+      FlushKeys();
+      {
+        const Note note(diagnosis, NoteKind::kDiagnosis);
+        WaitKeyOrPressWaiting();
+      }
       wrongJustShown = true;
       continue;
     }
@@ -474,7 +555,8 @@ void SolveSystem(SystemExercise& ex) {
     } else {
       ShowVerdict(kVerdictRight, kRightText, 400, 1);
       CountSuccess(ex.row, ex.level);
-      WaitVerdictKey(ex);
+      OfferCorrection();
+      WaitVerdictKey(ex, nullptr);
     }
     return;
   }
@@ -552,13 +634,25 @@ bool SolutionRight(const EquationSystem& system, int level, double x, double y) 
 void RunEquationSystems(ShellState& shell, ScoreBook& book) {
   int16_t& page = shell.page;
   const int level = shell.level == 0 ? 0 : 1;
-  SystemExercise ex{
-      page, shell, book.rows[kTopicEquationSystems], level, shell.originX, shell.originY, {},
-      {},   0};
+  SystemExercise ex{page,
+                    shell,
+                    book.rows[kTopicEquationSystems],
+                    level,
+                    shell.originX,
+                    shell.originY,
+                    {},
+                    {},
+                    0,
+                    {},
+                    {},
+                    {}};
   for (;;) {
     ex.system = DrawEquationSystem(level);
     CountExercise(ex.row, level);
     ex.attempt = 0;
+    ex.linesHints = HintSteps(SystemLinesHints(ex.system));
+    ex.choiceHints = HintSteps(SystemChoiceHints());
+    ex.solutionHints = HintSteps(SystemSolutionHints(ex.system));
     TellQuestionPut();
     ex.pair.lines[0] = PupilLine{1, 1, 0};
     ex.pair.lines[1] = PupilLine{1, 1, 2};

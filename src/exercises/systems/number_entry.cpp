@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "exercises/common/teaching.h"
 #include "platform/bgi.h"
 
 namespace {
@@ -120,13 +121,20 @@ std::string SpokenNumberEntry(const NumberEntryState& state) {
 }
 
 void NumberEntry(std::string& numeratorText, std::string& denominatorText,
-                 const NumberEntryPlace& place, uint8_t& lastKey) {
+                 const NumberEntryPlace& place, uint8_t& lastKey,
+                 const std::function<void()>& help) {
   NumberEntryState state;
   SetColor(place.textColour);
-  OfferKeys(kKeysNumber);
+  const KeySet keys = help ? kKeysNumber | kTakesHelp : kKeysNumber;
+  OfferKeys(keys);
   for (;;) {
     const uint8_t code = ReadKey();
-    if (code == 0) ReadKey();  // the scan code of an extended key
+    if (code == 0 && ReadKey() == kScanHelp && help) {  // the scan code of an extended key
+      help();
+      SetColor(place.textColour);
+      OfferKeys(keys);
+      continue;
+    }
     const NumberEntryState before = state;
     const NumberEntryResult result = NumberEntryKey(state, code, place);
     if (result == NumberEntryResult::kGoOn) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Where the entry writes and in which colours. Cell k is written at
@@ -42,9 +43,12 @@ std::string SpokenNumberEntry(const NumberEntryState& state);
 
 // Reads keys until the number is accepted with Enter (lastKey 13) or Esc is
 // pressed (lastKey 27); what it holds is announced after each key that
-// changes it. Both texts start empty.
+// changes it. Both texts start empty. With `help`, F1 calls it (a hint),
+// which leaves the cells as they are; the caller puts back its font and
+// colours.
 void NumberEntry(std::string& numeratorText, std::string& denominatorText,
-                 const NumberEntryPlace& place, uint8_t& lastKey);
+                 const NumberEntryPlace& place, uint8_t& lastKey,
+                 const std::function<void()>& help = nullptr);
 
 // The value of a text the entry accepted ("-12", "2.5", "0.5"), read as a
 // decimal number; an empty text is worth 1 (a missing denominator).

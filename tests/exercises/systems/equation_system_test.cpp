@@ -14,6 +14,7 @@
 
 #include "exercises/families.h"
 #include "exercises/systems/number_entry.h"
+#include "exercises/systems/system_teaching.h"
 #include "plane/equations.h"
 #include "plane/plane.h"
 #include "support/test_platform.h"
@@ -785,6 +786,141 @@ TEST(EquationSystemExercise, CountersStayConsistentUnderAnyKeys) {
     EXPECT_GE(row.exercises[level], 1);
     EXPECT_GE(row.attempts[level], row.exercises[level]);
     ExpectConsistentRow(row);
+  }
+}
+
+// ---- teaching: hints, what went wrong, the correction ----
+
+TestPlatform::Settings Kept(uint32_t seed, const std::string& script) {
+  TestPlatform::Settings s = WithSeed(seed, script);
+  s.keepResults = true;
+  return s;
+}
+
+// Given the same session played with and without F1 at every moment tries
+// remain (steering, after a wrong pair, the choice, after a wrong choice,
+// typing x and y, after a wrong couple), then the attempts and successes
+// are the same, each hint is counted in the book's hints, and the results
+// give each answer the hints asked for before it.
+TEST(EquationSystemTeaching, HintsLeaveTheCountsAndAreGivenWithTheAnswers) {
+  const uint32_t seed = SeedFor(0, kOneSolution);
+  const EquationSystem s = FirstSystem(seed, 0);
+  auto session = [&](const std::string& f1) {
+    return f1 + "key Enter\n" + f1 + SteerBoth(s) + f1 + "key Down\nkey Enter\n" + f1 +
+           "key Up\nkey Enter\n" + f1 + "type " + std::to_string(s.xSol + 1) + "\nkey Enter\n" +
+           f1 + "type " + std::to_string(s.ySol) + "\nkey Enter\n" + f1 + "key Enter\n" +
+           TypeSolution(s, 0) + "key Esc\n";
+  };
+  TestPlatform plain(Kept(seed, session("")));
+  const ExerciseRun without = RunExerciseOn(plain, 0);
+  TestPlatform helped(Kept(seed, session("key F1\n")));
+  const ExerciseRun with = RunExerciseOn(helped, 0);
+  EXPECT_EQ(with.status, -1);
+  const ScoreRow& a = without.book.rows[kRow];
+  const ScoreRow& b = with.book.rows[kRow];
+  EXPECT_EQ(b.attempts[0], a.attempts[0]);
+  EXPECT_EQ(b.attemptsTotal, a.attemptsTotal);
+  EXPECT_EQ(b.successes[0], a.successes[0]);
+  EXPECT_EQ(a.successes[0], 1);
+  EXPECT_EQ(a.hintsTotal, 0);
+  EXPECT_EQ(b.hintsTotal, 7);
+  // The answers: the wrong pair, the wrong choice, the wrong couple, the
+  // right couple; their hints, and a sentence for each wrong one.
+  const auto& answers = helped.results().answers;
+  ASSERT_EQ(answers.size(), 4u);
+  // (the hint of the right choice goes with the first couple)
+  const int hints[] = {1, 2, 3, 1};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(answers[i].hints, hints[i]) << i;
+    EXPECT_EQ(answers[i].diagnosis.empty(), answers[i].right) << i;
+  }
+  EXPECT_EQ(answers[2].diagnosis,
+            "y est juste, mais x est faux : ce couple ne vérifie aucune des deux équations.");
+  // Each hint was shown, in a note, one step further each time.
+  EXPECT_EQ(Count(helped, "Indice 1 sur 4 : "), 1);
+  EXPECT_EQ(Count(helped, "Indice 2 sur 4 : "), 1);
+  EXPECT_EQ(Count(helped, "Indice 1 sur 3 : Comparez"), 1);
+  EXPECT_EQ(Count(helped, "Indice 1 sur 3 : Le couple"), 1);
+}
+
+// Given a wrong answer in each part, then its sentence is shown in a note
+// once the verdict's pause is over, stays until a key, and that key goes on
+// as it did without the note.
+TEST(EquationSystemTeaching, WhatWentWrongStaysUntilTheNextKeyWhichGoesOn) {
+  const uint32_t seed = SeedFor(0, kNoSolution);
+  const EquationSystem s = FirstSystem(seed, 0);
+  // Line 1 right, line 2 not: Enter; the note stays while nothing is typed.
+  const std::string line1 = Steer(PupilLine{1, 1, 0}, s.lines[0].a, s.lines[0].b, s.lines[0].c);
+  {
+    TestPlatform t(WithSeed(seed, line1 + "key Enter\n"));
+    RunExerciseOn(t, 0);
+    EXPECT_EQ(t.LastAnnounced().rfind("Droite 2 : ", 0), 0u) << t.LastAnnounced();
+    EXPECT_EQ(Count(t, "font 0 size 1 colour 0: " + t.LastAnnounced()), 1);  // in the note
+    EXPECT_EQ(t.backend().NowMs(), 700u);
+  }
+  {
+    // The key that takes the note away is the next try's first key: Space.
+    TestPlatform t(WithSeed(seed, line1 + "key Enter\nkey Space\n"));
+    RunExerciseOn(t, 0);
+    const int shown = t.graphics().VisualPage();
+    EXPECT_NE(PixelOn(t.graphics(), shown, 7, 313), 12);
+    EXPECT_EQ(PixelOn(t.graphics(), shown, 42, 48), 15);  // band behind line 2
+  }
+  {
+    // A wrong choice: the note, then Down moves in the list as before.
+    TestPlatform t(WithSeed(seed, SteerBoth(s) + "key Enter\n"));
+    RunExerciseOn(t, 0);
+    EXPECT_EQ(t.LastAnnounced(), DiagnoseSystemChoice(s, kOneSolution));
+    TestPlatform on(WithSeed(seed, SteerBoth(s) + "key Enter\nkey Down\nkey Down\nkey Enter\n"));
+    ExerciseRun run = RunExerciseOn(on, 0);
+    EXPECT_EQ(run.book.rows[kRow].successes[0], 1);
+  }
+}
+
+// Given the exercise over (JUSTE, or the answer shown), when F1 is pressed,
+// then the worked correction is shown, C opens its course page, and Esc
+// comes back to the very same screen, which still waits for its key.
+TEST(EquationSystemTeaching, F1OnceTheExerciseIsOverShowsTheCorrectionAndEscComesBack) {
+  const struct {
+    const char* what;
+    int level, systemCase;
+    std::string (*end)(const EquationSystem& s, int level);
+    const char* page;
+  } cases[] = {
+      {"JUSTE after the couple", 0, kOneSolution,
+       [](const EquationSystem& s, int l) {
+         return SteerBoth(s) + "key Enter\n" + TypeSolution(s, l);
+       },
+       "page 11"},
+      {"the answer shown", 1, kOneSolution,
+       [](const EquationSystem& s, int) {
+         const std::string wrong = "type 11\nkey Enter\ntype 0\nkey Enter\n";
+         return SteerBoth(s) + "key Enter\n" + wrong + "key Enter\n" + wrong + "key Enter\n" +
+                wrong + "key Enter\n";
+       },
+       "page 11"},
+      {"JUSTE for no solution", 1, kNoSolution,
+       [](const EquationSystem& s, int) { return SteerBoth(s) + "key Up\nkey Enter\n"; },
+       "page 10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t seed = SeedFor(c.level, c.systemCase);
+    const EquationSystem s = FirstSystem(seed, c.level);
+    TestPlatform before(WithSeed(seed, c.end(s, c.level)));
+    RunExerciseOn(before, c.level);
+    EXPECT_TRUE(before.DrewText("F1 : Explication", 504, 320));
+    const std::vector<uint8_t> shown = PageCopy(before, before.graphics().VisualPage());
+    const std::vector<uint8_t> hidden = PageCopy(before, 1 - before.graphics().VisualPage());
+
+    TestPlatform t(WithSeed(seed, c.end(s, c.level) + "key F1\nkey C\nkey Esc\nkey Esc\n"));
+    ExerciseRun run = RunExerciseOn(t, c.level);
+    EXPECT_EQ(run.status, 3);  // still waiting for the key of the verdict
+    EXPECT_TRUE(t.DrewText("Correction : système de deux équations", 20, 8));
+    EXPECT_TRUE(t.DrewText(std::string("COURS : Voir Rappels de cours, ") + c.page, 13, 334));
+    EXPECT_EQ(PageCopy(t, t.graphics().VisualPage()), shown);
+    EXPECT_EQ(PageCopy(t, 1 - t.graphics().VisualPage()), hidden);
+    EXPECT_EQ(run.book.rows[kRow].exercises[c.level], 1);
   }
 }
 
