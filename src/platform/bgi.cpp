@@ -33,6 +33,13 @@ int GetActivePage() { return Gfx().ActivePage(); }
 int GetVisualPage() { return Gfx().VisualPage(); }
 void SetBkColor(int colour) { Gfx().SetBkColor(colour); }
 void SetRGBPalette(int reg, int r, int g, int b) { Gfx().SetRGBPalette(reg, r, g, b); }
+void GetRGBPalette(int reg, int& r, int& g, int& b) {
+  const platform::Rgb c = Gfx().Register(reg);
+  r = c.r;
+  g = c.g;
+  b = c.b;
+}
+int GetBkColor() { return Gfx().BkColor(); }
 
 // ---- drawing state ----
 void SetColor(int colour) { Gfx().SetColor(colour); }

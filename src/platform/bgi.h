@@ -46,6 +46,10 @@ int GetActivePage();
 int GetVisualPage();
 void SetBkColor(int colour);
 void SetRGBPalette(int reg, int r, int g, int b);
+// A palette register's six-bit components, and the background colour, as
+// set last (a screen drawn over another puts them back).
+void GetRGBPalette(int reg, int& r, int& g, int& b);
+int GetBkColor();
 
 // ---- drawing state ----
 void SetColor(int colour);

@@ -354,6 +354,15 @@ void ShowCorrection(const Correction& c) {
     SetActivePage(p);
     GetImage(0, 0, 639, 349, saved[p]);
   }
+  // The palette as the exercise has it, put back on leaving; the page is
+  // drawn in the exercises' own colours whatever the exercise changed.
+  constexpr int kRegisters = 64;
+  int registers[kRegisters][3];
+  for (int r = 0; r < kRegisters; ++r)
+    GetRGBPalette(r, registers[r][0], registers[r][1], registers[r][2]);
+  const int background = GetBkColor();
+  SetBkColor(0);
+  SetExercisePalette();
   int16_t page = static_cast<int16_t>(1 - shown);
   for (;;) {
     SetActivePage(page);
@@ -373,8 +382,9 @@ void ShowCorrection(const Correction& c) {
     SetWriteMode(CopyPut);
     PutImage(0, 0, saved[p]);
   }
-  SetRGBPalette(kBackgroundRegister, 9, 63, 9);
-  SetExercisePalette();
+  for (int r = 0; r < kRegisters; ++r)
+    SetRGBPalette(r, registers[r][0], registers[r][1], registers[r][2]);
+  SetBkColor(background);
   SetVisualPage(shown);
   SetActivePage(drawing);
   Describe(description);

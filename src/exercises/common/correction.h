@@ -90,6 +90,6 @@ void DrawCorrection(const Correction& correction);
 
 // Shows the correction over the exercise until Esc: C (or F9, or the
 // button) opens the course page of the method, whose Esc comes back to the
-// correction. On return both pages, the page shown, the page drawn on and
-// the screen's description are as they were.
+// correction. On return both pages, the page shown, the page drawn on, the
+// palette and the screen's description are as they were.
 void ShowCorrection(const Correction& correction);

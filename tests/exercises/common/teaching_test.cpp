@@ -160,6 +160,8 @@ TEST(ShowCorrection, GivenTheCourseKeyThenThePageOfTheMethodAndEscBackToTheExerc
   TwoPictures();
   SetVisualPage(1);
   SetActivePage(0);
+  SetRGBPalette(58, 9, 10, 11);  // colour 10 as the exercise set it
+  SetBkColor(7);
   Describe("L'exercice.");
   const std::vector<Image> before = BothPages();
   Correction c;
@@ -189,6 +191,10 @@ TEST(ShowCorrection, GivenTheCourseKeyThenThePageOfTheMethodAndEscBackToTheExerc
   EXPECT_EQ(GetVisualPage(), 1);
   EXPECT_EQ(GetActivePage(), 0);
   EXPECT_EQ(CurrentDescription(), "L'exercice.");
+  int r = 0, g = 0, b = 0;
+  GetRGBPalette(58, r, g, b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({9, 10, 11}));
+  EXPECT_EQ(GetBkColor(), 7);
 }
 
 }  // namespace
