@@ -377,7 +377,11 @@ function expectedInteractions(rows, v12, exerciseShift = 0) {
       response: v12 || type !== "performance" ? r["réponse"] : step + r["réponse"],
       result: r.verdict === "juste" ? "correct" : v12 ? "wrong" : "incorrect",
       objective,
-      question: r.question,
+      // The 2004 description: the question, then what went wrong and the
+      // hints asked for, in at most 250 characters.
+      description: [...(r.question +
+        (r.verdict === "faux" && r.diagnostic ? ` Diagnostic : ${r.diagnostic}` : "") +
+        (Number(r.indices) > 0 ? ` Indices : ${r.indices}.` : ""))].slice(0, 250).join(""),
     };
   });
 }
@@ -452,7 +456,8 @@ function checkInteractions(what, cmi, rows, v12, shift = 0, already = 0) {
     } else {
       check(moodle.duration.test(g.latency), `${say}: latency ${g.latency}`);
       check(moodle.time2004.test(g.timestamp), `${say}: timestamp ${g.timestamp}`);
-      check(g.description === w.question, `${say}: description ${JSON.stringify(g.description)}`);
+      check(g.description === w.description,
+        `${say}: description ${JSON.stringify(g.description)}, ${JSON.stringify(w.description)} expected`);
     }
   });
 }
