@@ -262,6 +262,8 @@ Key ShowWrongLine(LineExercise& ex, int16_t& page, const std::string& diagnosis,
     const Note note(diagnosis, NoteKind::kDiagnosis, place);
     Image under;
     int bx = 0, by = 0;
+    // The box in the verdict's fill, which the note does not keep.
+    SetFillStyle(SolidFill, VerdictFill(kVerdictWrong));
     if (box) ShowPupilEquation(ex, corner, under, bx, by);
     for (;;) {
       OfferKeys(kKeysContinue | kTakesHelp);

@@ -327,24 +327,27 @@ TEST(LineFromEquationExercise,
     int topic, level;
     SteeredLine pupil;
     std::vector<Piece> pieces;
+    int bx, by;  // the box's corner
   } cases[] = {
       // y = (1/2)x + 1 steered with a reversed vector: both fractions made
       // positive, the slope stacked, bottom-right corner (440, 280).
       {0,
        0,
        {-1, -2, 1, 0},
-       {{"1", 500, 288}, {"_", 500, 290}, {"2", 500, 308}, {"x+1", 525, 296}}},
+       {{"1", 500, 288}, {"_", 500, 290}, {"2", 500, 308}, {"x+1", 525, 296}},
+       440,
+       280},
       // No limit on p: y = x+20 bottom right, y = x-25 bottom left.
-      {0, 0, {1, 1, 20, 0}, {{"y = x+20", 445, 296}}},
-      {0, 0, {1, 1, -25, 0}, {{"y = x-25", 15, 296}}},
+      {0, 0, {1, 1, 20, 0}, {{"y = x+20", 445, 296}}, 440, 280},
+      {0, 0, {1, 1, -25, 0}, {{"y = x-25", 15, 296}}, 10, 280},
       // A horizontal line with a reversed vector: its intercept alone.
-      {0, 0, {0, -3, 2, 0}, {{"y = 2", 15, 296}}},
+      {0, 0, {0, -3, 2, 0}, {{"y = 2", 15, 296}}, 10, 280},
       // A vertical line moved sideways: x = -2, top-right corner (440, 12).
-      {0, 2, {1, 0, 0, -2}, {{"x = -2", 480, 28}}},
+      {0, 2, {1, 0, 0, -2}, {{"x = -2", 480, 28}}, 440, 12},
       // Through (-3, 1): the intercept 5/2 as a fraction.
-      {0, 2, {1, 2, 1, -3}, {{"x+", 525, 296}, {"5", 572, 288}, {"2", 573, 308}}},
+      {0, 2, {1, 2, 1, -3}, {{"x+", 525, 296}, {"5", 572, 288}, {"2", 573, 308}}, 440, 280},
       // The cartesian box of a vertical line, bottom-left corner (10, 280).
-      {2, 1, {3, 0, 0, 2}, {{"x", 45, 300}, {"-2", 61, 300}, {"=0", 93, 300}}},
+      {2, 1, {3, 0, 0, 2}, {{"x", 45, 300}, {"-2", 61, 300}, {"=0", 93, 300}}, 10, 280},
   };
   for (const Case& c : cases) {
     const SteeredLine pupil = c.pupil;
@@ -357,6 +360,9 @@ TEST(LineFromEquationExercise,
     EXPECT_EQ(s.CountText("   FAUX", 403, 334), 1);
     for (const Piece& piece : c.pieces)
       EXPECT_EQ(s.CountText(piece.text, piece.x, piece.y), 1) << piece.text;
+    // The box in the verdict's light red, the note of what went wrong
+    // beside it whatever fill that note drew with.
+    EXPECT_EQ(PixelOn(s.t.graphics(), GetVisualPage(), c.bx + 2, c.by + 46), 12);
   }
 }
 
