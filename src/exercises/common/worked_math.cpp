@@ -88,3 +88,15 @@ std::string ReducedRightText(Rational m, Rational p, bool stacked) {
 std::string ReducedEquationText(Rational m, Rational p, bool stacked) {
   return "y = " + ReducedRightText(m, p, stacked);
 }
+
+std::string SignOutsideEquationText(Rational m, Rational p, const char* beforeX) {
+  if (m.n == 0) return "y = " + SignOutsideText(p);
+  std::string text = "y = ";
+  if (m == MakeRational(1))
+    text += "x";
+  else if (m == MakeRational(-1))
+    text += "-x";
+  else
+    text += SignOutsideText(m) + beforeX + "x";
+  return text + SignedTermText(p, true);
+}

@@ -66,3 +66,7 @@ std::string LinearText(std::initializer_list<LinearTerm> terms);
 std::string ReducedRightText(Rational m, Rational p, bool stacked);
 // "y = " and the right side.
 std::string ReducedEquationText(Rational m, Rational p, bool stacked);
+// The reduced equation with its fractions stacked, the sign in front of the
+// bar, `beforeX` between a slope and its x: "y = -{3|4}x - 2" (beforeX "")
+// or "y = -{3|4} x - 2" (" "), "y = 2 x + {1|2}", "y = -x", "y = 3".
+std::string SignOutsideEquationText(Rational m, Rational p, const char* beforeX);

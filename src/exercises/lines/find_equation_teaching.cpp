@@ -34,16 +34,7 @@ std::string Quotient(long long num, long long den) {
 // The reduced equation y = m x + p in its stacked form: "y = -{3|4}x - 2",
 // "y = x", "y = 3".
 std::string EquationText(long long mNum, long long mDen, long long pNum, long long pDen) {
-  const Rational m = MakeRational(mNum, mDen), p = MakeRational(pNum, pDen);
-  std::string text = "y = ";
-  if (m.n == 0) return text + SignOutsideText(p);
-  if (m == MakeRational(1))
-    text += "x";
-  else if (m == MakeRational(-1))
-    text += "-x";
-  else
-    text += SignOutsideText(m) + "x";
-  return text + SignedTermText(p, true);
+  return SignOutsideEquationText(MakeRational(mNum, mDen), MakeRational(pNum, pDen), "");
 }
 
 // The line through (x, y) along (ux, uy), not both 0.

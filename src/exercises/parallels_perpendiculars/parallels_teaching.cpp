@@ -35,17 +35,7 @@ std::string Minus(long long a, long long b) { return Int(a) + " - " + FactorText
 std::string Plus(long long a, long long b) { return Int(a) + " + " + FactorText(b); }
 
 // "y = -{3|4} x - 2", "y = x + {1|2}", "y = 3".
-std::string EquationText(Rational m, Rational p) {
-  std::string s = "y = ";
-  if (m.n == 0) return s + SignOutsideText(p);
-  if (m == MakeRational(1))
-    s += "x";
-  else if (m == MakeRational(-1))
-    s += "-x";
-  else
-    s += SignOutsideText(m) + " x";
-  return s + SignedTermText(p, true);
-}
+std::string EquationText(Rational m, Rational p) { return SignOutsideEquationText(m, p, " "); }
 
 // Two consecutive marked points of a line, of the five at b + k (dx, dy),
 // k = -2..2: the pair nearest the origin, so that both show on the small

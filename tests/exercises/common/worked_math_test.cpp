@@ -135,4 +135,23 @@ TEST(ReducedEquationText, GivenSlopesAndInterceptsThenTheReducedForm) {
   }
 }
 
+TEST(SignOutsideEquationText, GivenSlopesAndInterceptsThenTheStackedFormWithItsBlank) {
+  struct Case {
+    Rational m, p;
+    const char *tight, *spaced;
+  } cases[] = {
+      {MakeRational(-3, 4), MakeRational(-2), "y = -{3|4}x - 2", "y = -{3|4} x - 2"},
+      {MakeRational(2), MakeRational(1, 2), "y = 2x + {1|2}", "y = 2 x + {1|2}"},
+      {MakeRational(5, 3), MakeRational(-7, 3), "y = {5|3}x - {7|3}", "y = {5|3} x - {7|3}"},
+      {MakeRational(1), MakeRational(0), "y = x", "y = x"},
+      {MakeRational(-1), MakeRational(4), "y = -x + 4", "y = -x + 4"},
+      {MakeRational(0), MakeRational(-3, 4), "y = -{3|4}", "y = -{3|4}"},
+      {MakeRational(0), MakeRational(0), "y = 0", "y = 0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SignOutsideEquationText(c.m, c.p, ""), c.tight);
+    EXPECT_EQ(SignOutsideEquationText(c.m, c.p, " "), c.spaced);
+  }
+}
+
 }  // namespace
