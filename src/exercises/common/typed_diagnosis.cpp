@@ -1,31 +1,25 @@
 #include "exercises/common/typed_diagnosis.h"
 
+#include "exercises/common/worked_math.h"
 #include "plane/answer.h"
 
 namespace {
 
 using namespace typed_diagnosis;
 
-// A value num/den, den not 0.
-struct Value {
-  long long num, den;
-};
-
-bool Same(Value a, Value b) { return SameRational(a.num, a.den, b.num, b.den); }
-Value Opposite(Value v) { return {-v.num, v.den}; }
-// The inverse of a value that is not 0.
-Value Inverse(Value v) { return {v.den, v.num}; }
-bool IsZero(Value v) { return v.num == 0; }
+bool IsZero(Rational v) { return v.n == 0; }
 
 // The sentence for a slanted or horizontal answer against a line of the same
-// kind, from its slope and intercept.
-std::string CompareSlopeAndIntercept(Value m, Value p, Value am, Value ap) {
-  const bool slopeRight = Same(am, m);
-  const bool interceptRight = Same(ap, p);
-  const bool interceptOpposite = !IsZero(p) && Same(ap, Opposite(p));
-  const bool slopeOpposite = !IsZero(m) && Same(am, Opposite(m));
-  const bool slopeInverse = !IsZero(m) && Same(am, Inverse(m));
-  const bool slopeInverseOpposite = !IsZero(m) && Same(am, Opposite(Inverse(m)));
+// kind, from its slope and intercept. The expected values have a
+// denominator that is not 0, so that an answer's value of denominator 0 is
+// equal to none of them.
+std::string CompareSlopeAndIntercept(Rational m, Rational p, Rational am, Rational ap) {
+  const bool slopeRight = am == m;
+  const bool interceptRight = ap == p;
+  const bool interceptOpposite = !IsZero(p) && ap == -p;
+  const bool slopeOpposite = !IsZero(m) && am == -m;
+  const bool slopeInverse = !IsZero(m) && am == Inverse(m);
+  const bool slopeInverseOpposite = !IsZero(m) && am == -Inverse(m);
   if (slopeRight && interceptRight) return "";
   if (slopeRight) return interceptOpposite ? kInterceptSign : kInterceptWrong;
   if (interceptRight) {
@@ -35,7 +29,7 @@ std::string CompareSlopeAndIntercept(Value m, Value p, Value am, Value ap) {
     if (slopeInverseOpposite) return kSlopeInverseOpposite;
     return kSlopeWrong;
   }
-  if (!Same(m, p) && Same(am, p) && Same(ap, m)) return kSwapped;
+  if (m != p && am == p && ap == m) return kSwapped;
   if (slopeOpposite && interceptOpposite) return kBothSigns;
   if (slopeInverse) return kInverseAndIntercept;
   if (slopeOpposite) return kSlopeSignAndIntercept;
@@ -71,7 +65,7 @@ std::string DiagnoseTypedAnswer(const ExpectedLine& expected, const PupilAnswer&
     return kVerticalExpected;
   }
   if (a.leftSide == "x=") return expected.slopeNum == 0 ? kHorizontalExpected : kObliqueExpected;
-  const Value m{expected.slopeNum, expected.slopeDen};
-  const Value p{InterceptNumerator(expected), expected.slopeDen};
-  return CompareSlopeAndIntercept(m, p, {a.mNum, a.mDen}, {a.pNum, a.pDen});
+  const Rational m = MakeRational(expected.slopeNum, expected.slopeDen);
+  const Rational p = MakeRational(InterceptNumerator(expected), expected.slopeDen);
+  return CompareSlopeAndIntercept(m, p, MakeRational(a.mNum, a.mDen), MakeRational(a.pNum, a.pDen));
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 
+#include "exercises/common/worked_math.h"
 #include "plane/spoken.h"
 #include "platform/bgi.h"
 
@@ -20,45 +20,30 @@ Words operator+(Words a, const Words& b) {
 // Words read as they are written.
 Words Plain(const std::string& text) { return {text, text}; }
 
-// n/d in lowest terms, its denominator positive.
-void Lowest(int& n, int& d) {
-  if (d < 0) {
-    n = -n;
-    d = -d;
-  }
-  const int g = std::gcd(std::abs(n), std::abs(d));
-  if (g > 1) {
-    n /= g;
-    d /= g;
-  }
-}
-
 // n/d written "-3/4", stacked "{-3|4}", or an integer.
 Words Fraction(int n, int d, bool stacked) {
-  Lowest(n, d);
-  if (d == 1) return {std::to_string(n), SpokenInteger(n)};
-  const std::string text = stacked ? "{" + std::to_string(n) + "|" + std::to_string(d) + "}"
-                                   : std::to_string(n) + "/" + std::to_string(d);
-  return {text, SpokenFraction(n, d)};
+  const Rational r = MakeRational(n, d);
+  const int num = static_cast<int>(r.n), den = static_cast<int>(r.d);
+  return {ValueText(r, stacked), den == 1 ? SpokenInteger(num) : SpokenFraction(num, den)};
 }
 
 // The x term of a slope n/d: "x", "-x", "2x", "-3/4 x" (stacked "{-3|4}x");
 // nothing for a zero slope.
 Words SlopeTerm(int n, int d, bool stacked) {
-  Lowest(n, d);
-  if (n == 0) return {};
-  if (d == 1 && n == 1) return {"x", "x"};
-  if (d == 1 && n == -1) return {"-x", "moins x"};
-  const Words m = Fraction(n, d, stacked);
-  return {m.text + (d == 1 || stacked ? "x" : " x"), m.said + " x"};
+  const Rational m = MakeRational(n, d);
+  if (m.n == 0) return {};
+  if (m == MakeRational(1)) return {"x", "x"};
+  if (m == MakeRational(-1)) return {"-x", "moins x"};
+  const Words w = Fraction(n, d, stacked);
+  return {w.text + (IsInteger(m) || stacked ? "x" : " x"), w.said + " x"};
 }
 
 // A term after the first: " + 3", " - 3/4" ("plus 3", "moins trois quarts").
 Words SignedAfter(int n, int d, bool stacked) {
-  Lowest(n, d);
-  if (n == 0) return {};
-  const Words size = Fraction(std::abs(n), d, stacked);
-  return {(n < 0 ? " - " : " + ") + size.text, (n < 0 ? " moins " : " plus ") + size.said};
+  const Rational r = MakeRational(n, d);
+  if (r.n == 0) return {};
+  const Words size = Fraction(static_cast<int>(std::llabs(r.n)), static_cast<int>(r.d), stacked);
+  return {SignedTermText(r, stacked), (r.n < 0 ? " moins " : " plus ") + size.said};
 }
 
 // The right side of the reduced equation of slope n/d and constant cn/cd:
@@ -187,16 +172,15 @@ Words TestWords(const TaughtSystem& s, int i, int x, int y, bool stacked) {
   auto value = [](int v) { return "(" + std::to_string(v) + ")"; };
   if (s.level == 0) {
     // y compared with m x + p at x: the value of the right side first.
-    int n = f.num, d = f.den;
-    Lowest(n, d);
+    const Rational slope = MakeRational(f.num, f.den);
     Words right;
-    if (n != 0) {
-      if (d == 1 && n == 1) {
+    if (slope.n != 0) {
+      if (slope == MakeRational(1)) {
         right = {value(x), SpokenInteger(x)};
-      } else if (d == 1 && n == -1) {
+      } else if (slope == MakeRational(-1)) {
         right = {"-" + value(x), "moins " + SpokenInteger(x)};
       } else {
-        const Words m = Fraction(n, d, stacked);
+        const Words m = Fraction(f.num, f.den, stacked);
         right = {m.text + value(x), m.said + " fois " + SpokenInteger(x)};
       }
       right = right + SignedAfter(f.y0, 1, stacked);

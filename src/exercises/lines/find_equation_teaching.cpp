@@ -1,9 +1,7 @@
 #include "exercises/lines/find_equation_teaching.h"
 
-#include <cstdlib>
-#include <numeric>
-
 #include "exercises/common/typed_diagnosis.h"
+#include "exercises/common/worked_math.h"
 
 namespace {
 
@@ -21,66 +19,22 @@ using namespace find_equation_diagnosis;
 
 std::string Num(long long n) { return std::to_string(n); }
 
-// A number that follows an operation sign: in brackets when negative.
-std::string Paren(long long n) { return n < 0 ? "(" + Num(n) + ")" : Num(n); }
-
-std::string PointText(const std::string& name, int x, int y) {
-  return name + "(" + Num(x) + " ; " + Num(y) + ")";
-}
-
-struct Fraction {
-  long long num, den;
-};
-
-// In lowest terms, the denominator positive.
-Fraction Reduced(long long num, long long den) {
-  if (den < 0) {
-    num = -num;
-    den = -den;
-  }
-  const long long g = std::gcd(std::llabs(num), den);
-  return g > 1 ? Fraction{num / g, den / g} : Fraction{num, den};
-}
-
-// A value in lowest terms: "2", "-3", "{3|4}", "-{3|4}".
-std::string Value(long long num, long long den) {
-  const Fraction f = Reduced(num, den);
-  if (f.den == 1) return Num(f.num);
-  const std::string stacked = "{" + Num(std::llabs(f.num)) + "|" + Num(f.den) + "}";
-  return f.num < 0 ? "-" + stacked : stacked;
-}
-
-// A value as a factor after an operation sign: in brackets when negative.
-std::string Factor(long long num, long long den) {
-  const Fraction f = Reduced(num, den);
-  return f.num < 0 ? "(" + Value(num, den) + ")" : Value(num, den);
-}
+std::string NamedPoint(const std::string& name, int x, int y) { return name + PointText(x, y); }
 
 // A quotient worked out: "= {6|4} = {3|2}" when it reduces, "= {3|4}" or
 // "= -{3|4}" or "= 2" otherwise.
 std::string Quotient(long long num, long long den) {
-  const Fraction f = Reduced(num, den);
-  const bool reduces = f.den != den || f.num != num;
+  const Rational f = MakeRational(num, den);
+  const bool reduces = f.d != den || f.n != num;
   const bool shownRaw = reduces && den != 1 && num != 0;
   return (shownRaw ? " = {" + Num(num) + "|" + Num(den) + "}" : std::string()) + " = " +
-         Value(num, den);
+         SignOutsideText(f);
 }
 
 // The reduced equation y = m x + p in its stacked form: "y = -{3|4}x - 2",
 // "y = x", "y = 3".
 std::string EquationText(long long mNum, long long mDen, long long pNum, long long pDen) {
-  const Fraction m = Reduced(mNum, mDen), p = Reduced(pNum, pDen);
-  std::string text = "y = ";
-  if (m.num == 0) return text + Value(p.num, p.den);
-  if (m.num == m.den)
-    text += "x";
-  else if (m.num == -m.den)
-    text += "-x";
-  else
-    text += Value(m.num, m.den) + "x";
-  if (p.num > 0) text += " + " + Value(p.num, p.den);
-  if (p.num < 0) text += " - " + Value(-p.num, p.den);
-  return text;
+  return SignOutsideEquationText(MakeRational(mNum, mDen), MakeRational(pNum, pDen), "");
 }
 
 // The line through (x, y) along (ux, uy), not both 0.
@@ -146,8 +100,8 @@ std::vector<std::string> SlopeAndInterceptSteps(const std::string& a, const std:
   const std::string n1 = a, n2 = b;
   std::vector<std::string> steps;
   steps.push_back("Coefficient directeur :\nm = {y" + n2 + " - y" + n1 + "|x" + n2 + " - x" + n1 +
-                  "} = {" + Num(y2) + " - " + Paren(y1) + "|" + Num(x2) + " - " + Paren(x1) + "}" +
-                  Quotient(dy, dx) + ".");
+                  "} = {" + Num(y2) + " - " + FactorText(y1) + "|" + Num(x2) + " - " +
+                  FactorText(x1) + "}" + Quotient(dy, dx) + ".");
   const long long pNum = static_cast<long long>(dx) * y1 - static_cast<long long>(dy) * x1;
   if (read) {
     steps.push_back("Ordonnée à l'origine : la droite coupe l'axe des ordonnées en " + n1 +
@@ -155,7 +109,8 @@ std::vector<std::string> SlopeAndInterceptSteps(const std::string& a, const std:
   } else {
     steps.push_back("Ordonnée à l'origine : " + n1 + " est sur la droite, donc y" + n1 + " = m x" +
                     n1 + " + p, d'où\np = y" + n1 + " - m x" + n1 + " = " + Num(y1) + " - " +
-                    Factor(dy, dx) + " · " + Paren(x1) + " = " + Value(pNum, dx) + ".");
+                    SignOutsideFactorText(MakeRational(dy, dx)) + " · " + FactorText(x1) + " = " +
+                    SignOutsideText(MakeRational(pNum, dx)) + ".");
   }
   return steps;
 }
@@ -164,8 +119,8 @@ Correction SlopeCorrection(const FindEquationFigure& f, int level) {
   Correction c;
   c.title = "Correction : équation de la droite tracée";
   const int xB = f.xA + f.dx, yB = f.yA + f.dy;
-  c.steps.push_back("Deux points marqués de la droite : " + PointText("A", f.xA, f.yA) + " et " +
-                    PointText("B", xB, yB) + ".");
+  c.steps.push_back("Deux points marqués de la droite : " + NamedPoint("A", f.xA, f.yA) + " et " +
+                    NamedPoint("B", xB, yB) + ".");
   for (const std::string& step : SlopeAndInterceptSteps("A", "B", f.xA, f.yA, xB, yB, f.xA == 0))
     c.steps.push_back(step);
   const int pNum = f.dx * f.yA - f.dy * f.xA;
@@ -190,13 +145,13 @@ Correction MedianCorrection(const FindEquationFigure& f) {
   Correction c;
   c.title = "Correction : équation de la médiane issue de A";
   c.steps.push_back("La médiane issue de A passe par A et par le milieu M de [BC].");
-  c.steps.push_back("Avec " + PointText("B", t.bx, t.by) + " et " + PointText("C", t.cx, t.cy) +
-                    " :\nxM = {xB + xC|2} = {" + Num(t.bx) + " + " + Paren(t.cx) + "|2} = " +
-                    Num(t.mx) + "\nyM = {yB + yC|2} = {" + Num(t.by) + " + " + Paren(t.cy) +
-                    "|2} = " + Num(t.my) + "\ndonc " + PointText("M", t.mx, t.my) + ".");
+  c.steps.push_back("Avec " + NamedPoint("B", t.bx, t.by) + " et " + NamedPoint("C", t.cx, t.cy) +
+                    " :\nxM = {xB + xC|2} = {" + Num(t.bx) + " + " + FactorText(t.cx) + "|2} = " +
+                    Num(t.mx) + "\nyM = {yB + yC|2} = {" + Num(t.by) + " + " + FactorText(t.cy) +
+                    "|2} = " + Num(t.my) + "\ndonc " + NamedPoint("M", t.mx, t.my) + ".");
   const std::vector<std::string> steps =
       SlopeAndInterceptSteps("A", "M", t.ax, t.ay, t.mx, t.my, false);
-  c.steps.push_back("Avec " + PointText("A", t.ax, t.ay) + ". " + steps[0]);
+  c.steps.push_back("Avec " + NamedPoint("A", t.ax, t.ay) + ". " + steps[0]);
   c.steps.push_back(steps[1]);
   const int pNum = f.dx * f.yA - f.dy * f.xA;
   c.steps.push_back("L'équation réduite de la médiane (AM) est :\n" +
@@ -256,10 +211,10 @@ std::vector<std::string> FindEquationHints(const FindEquationFigure& f, int leve
     const MedianPoints t = MedianPointsOf(f);
     return {
         "La médiane issue de A passe par A et par le milieu M de [BC].",
-        "Avec " + PointText("B", t.bx, t.by) + " et " + PointText("C", t.cx, t.cy) +
+        "Avec " + NamedPoint("B", t.bx, t.by) + " et " + NamedPoint("C", t.cx, t.cy) +
             " : xM = (xB + xC)/2 et yM = (yB + yC)/2.",
-        PointText("M", t.mx, t.my) + " : calculez le coefficient directeur Δy/Δx de (AM), avec " +
-            PointText("A", t.ax, t.ay) + ".",
+        NamedPoint("M", t.mx, t.my) + " : calculez le coefficient directeur Δy/Δx de (AM), avec " +
+            NamedPoint("A", t.ax, t.ay) + ".",
         "Pour p, écrivez que A est sur la droite : yA = m xA + p.",
     };
   }
@@ -272,10 +227,10 @@ std::vector<std::string> FindEquationHints(const FindEquationFigure& f, int leve
   const int xB = f.xA + f.dx, yB = f.yA + f.dy;
   return {
       "Lisez deux points de la droite, puis calculez Δy/Δx.",
-      "Deux points marqués de la droite : " + PointText("A", f.xA, f.yA) + " et " +
-          PointText("B", xB, yB) + ".",
-      "Δy = yB - yA = " + Num(yB) + " - " + Paren(f.yA) + " = " + Num(f.dy) +
-          " et Δx = xB - xA = " + Num(xB) + " - " + Paren(f.xA) + " = " + Num(f.dx) + ".",
+      "Deux points marqués de la droite : " + NamedPoint("A", f.xA, f.yA) + " et " +
+          NamedPoint("B", xB, yB) + ".",
+      "Δy = yB - yA = " + Num(yB) + " - " + FactorText(f.yA) + " = " + Num(f.dy) +
+          " et Δx = xB - xA = " + Num(xB) + " - " + FactorText(f.xA) + " = " + Num(f.dx) + ".",
       f.xA == 0 ? "L'ordonnée à l'origine p se lit où la droite coupe l'axe des ordonnées."
                 : "Pour p, écrivez que A est sur la droite : yA = m xA + p.",
   };

@@ -6,111 +6,45 @@
 #include <numeric>
 
 #include "exercises/common/teaching.h"
+#include "exercises/common/worked_math.h"
 #include "plane/spoken.h"
 
 namespace {
 
-// ---- exact values ----
-
-// A rational value in lowest terms, its denominator positive.
-struct Q {
-  long long n = 0, d = 1;
-};
-
-Q MakeQ(long long n, long long d) {
-  if (d < 0) {
-    n = -n;
-    d = -d;
-  }
-  const long long g = std::gcd(std::llabs(n), d);
-  if (g > 1) {
-    n /= g;
-    d /= g;
-  }
-  if (n == 0) d = 1;
-  return {n, d};
-}
-
-bool operator==(const Q& a, const Q& b) { return a.n == b.n && a.d == b.d; }
-Q operator-(const Q& a) { return {-a.n, a.d}; }
-bool IsInteger(const Q& q) { return q.d == 1; }
-
 // The coefficient directeur and the ordonnée à l'origine of a line that is
 // not vertical.
-Q SlopeOf(const SteeredLine& l) { return MakeQ(l.dy, l.dx); }
-Q InterceptOf(const SteeredLine& l) {
-  return MakeQ(static_cast<long long>(l.dx) * l.p - static_cast<long long>(l.dy) * l.h, l.dx);
+Rational SlopeOf(const SteeredLine& l) { return MakeRational(l.dy, l.dx); }
+Rational InterceptOf(const SteeredLine& l) {
+  return MakeRational(static_cast<long long>(l.dx) * l.p - static_cast<long long>(l.dy) * l.h,
+                      l.dx);
 }
 
 // ---- writing ----
 
-// A value: "5", "-7/6", or stacked "{-7|6}".
-std::string Value(const Q& q, bool stacked) {
-  if (IsInteger(q)) return std::to_string(q.n);
-  if (stacked) return "{" + std::to_string(q.n) + "|" + std::to_string(q.d) + "}";
-  return std::to_string(q.n) + "/" + std::to_string(q.d);
-}
-
 // A slope of denominator 2, 4 or 5 in decimals, as the second level writes
 // it: "-0,75".
-std::string DecimalText(const Q& m) {
+std::string DecimalText(const Rational& m) {
   const long long a = std::llabs(m.n);
   const long long decimals = m.d == 4 ? 100 * (a % 4) / 4 : 10 * (a % m.d) / m.d;
   return std::string(m.n < 0 ? "-" : "") + std::to_string(a / m.d) + "," + std::to_string(decimals);
 }
 
-bool WrittenInDecimals(const GivenLine& g, const Q& m) {
+bool WrittenInDecimals(const GivenLine& g, const Rational& m) {
   return g.topic == kTopicReducedLine && g.level == 1 && (m.d == 2 || m.d == 4 || m.d == 5);
 }
 
-// The slope term of y = m x + p: "", "x", "-x", "2x", "{-7|6} x", "-0,75 x".
-std::string SlopeTerm(const Q& m, bool stacked, bool decimal = false) {
-  if (m.n == 0) return "";
-  if (IsInteger(m)) {
-    if (m.n == 1) return "x";
-    if (m.n == -1) return "-x";
-    return std::to_string(m.n) + "x";
-  }
-  return (decimal ? DecimalText(m) : Value(m, stacked)) + " x";
-}
-
-// "y = {-7|6} x - 5", "y = 2x + {5|2}", "y = -3".
-std::string ReducedText(const Q& m, const Q& q, bool stacked, bool decimal = false) {
-  const std::string slope = SlopeTerm(m, stacked, decimal);
-  if (slope.empty()) return "y = " + Value(q, stacked);
-  std::string text = "y = " + slope;
-  if (q.n > 0) text += " + " + Value(q, stacked);
-  if (q.n < 0) text += " - " + Value(-q, stacked);
-  return text;
+// "y = {-7|6} x - 5", "y = 2x + {5|2}", "y = -3"; with the slope in
+// decimals, "y = -0,75 x + 2".
+std::string ReducedText(const Rational& m, const Rational& q, bool stacked, bool decimal = false) {
+  if (!decimal) return ReducedEquationText(m, q, stacked);
+  return "y = " + DecimalText(m) + " x" + SignedTermText(q, stacked);
 }
 
 // A sum of terms k·letter as a teacher writes it: "7x + 6y + 17", "-x - 3";
 // "0" when every coefficient is 0.
-struct Term {
-  long long k;
-  const char* letter;
-};
-std::string Linear(std::initializer_list<Term> terms) {
-  std::string text;
-  for (const Term& t : terms) {
-    if (t.k == 0) continue;
-    const bool bare = *t.letter != '\0' && std::llabs(t.k) == 1;
-    const std::string magnitude = (bare ? "" : std::to_string(std::llabs(t.k))) + t.letter;
-    if (text.empty())
-      text = (t.k < 0 ? "-" : "") + magnitude;
-    else
-      text += (t.k < 0 ? " - " : " + ") + magnitude;
-  }
+std::string Linear(std::initializer_list<LinearTerm> terms) {
+  const std::string text = LinearText(terms);
   return text.empty() ? "0" : text;
-}
-
-// A number as a factor of a product: "3", "(-3)".
-std::string Factor(long long n) {
-  return n < 0 ? "(" + std::to_string(n) + ")" : std::to_string(n);
-}
-
-std::string PointText(long long x, long long y) {
-  return "(" + std::to_string(x) + " ; " + std::to_string(y) + ")";
 }
 
 // ---- the line to draw ----
@@ -138,7 +72,7 @@ void Direction(const SteeredLine& t, int& dx, int& dy) {
 // A point of the slanted target with whole coordinates: (0 ; p) when the
 // ordonnée à l'origine is whole, else the one nearest the origin.
 void WholePoint(const SteeredLine& t, int& x, int& y) {
-  const Q q = InterceptOf(t);
+  const Rational q = InterceptOf(t);
   if (IsInteger(q)) {
     x = 0;
     y = static_cast<int>(q.n);
@@ -163,7 +97,7 @@ void WholePoint(const SteeredLine& t, int& x, int& y) {
 struct Reading {
   bool vertical = false;
   int abscissa = 0;  // of a vertical line
-  Q m, q;            // of a slanted one
+  Rational m, q;     // of a slanted one
   bool decimal = false;
   int dx = 1, dy = 1;  // the vector to steer
   int px = 0, py = 0;  // the point to steer to
@@ -201,7 +135,7 @@ std::string SlopeStep(const Reading& r, bool stacked) {
            "et Δy = 0.";
   std::string m = stacked ? "Coefficient directeur : m = " : "m = ";
   if (r.decimal) m += DecimalText(r.m) + " = ";
-  m += Value(r.m, stacked);
+  m += ValueText(r.m, stacked);
   if (IsInteger(r.m))
     m += stacked ? " = {" + std::to_string(r.m.n) + "|1}" : " = " + std::to_string(r.m.n) + "/1";
   m += stacked ? " = {Δy|Δx}" : " = Δy/Δx";
@@ -240,16 +174,16 @@ LineMistake ClassifySteeredLine(const SteeredLine& pupil, const SteeredLine& tar
 
   LineMistake mistake;
   if (!DirectionMatches(pupil, target)) {
-    const Q m = SlopeOf(pupil), mT = SlopeOf(target);
+    const Rational m = SlopeOf(pupil), mT = SlopeOf(target);
     if (mT.n != 0 && m == -mT)
       mistake.slope = SlopeFault::kOpposite;
-    else if (mT.n != 0 && m == MakeQ(mT.d, mT.n))
+    else if (mT.n != 0 && m == MakeRational(mT.d, mT.n))
       mistake.slope = SlopeFault::kInverse;
     else
       mistake.slope = SlopeFault::kOther;
   }
   if (!InterceptMatches(pupil, target)) {
-    const Q q = InterceptOf(pupil), qT = InterceptOf(target);
+    const Rational q = InterceptOf(pupil), qT = InterceptOf(target);
     mistake.intercept = qT.n != 0 && q == -qT ? InterceptFault::kOpposite : InterceptFault::kOther;
   }
   return mistake;
@@ -276,11 +210,11 @@ std::string DiagnoseSteeredLine(const SteeredLine& pupil, const SteeredLine& tar
            "= " +
            std::to_string(pupil.h) + ".";
   }
-  const std::string crossing =
-      "votre droite coupe l'axe des ordonnées en (0 ; " + Value(InterceptOf(pupil), false) + ").";
+  const std::string crossing = "votre droite coupe l'axe des ordonnées en (0 ; " +
+                               ValueText(InterceptOf(pupil), false) + ").";
   const std::string vector = "votre vecteur (" + std::to_string(pupil.dx) + " ; " +
                              std::to_string(pupil.dy) +
-                             ") donne m = Δy/Δx = " + Value(SlopeOf(pupil), false) + ".";
+                             ") donne m = Δy/Δx = " + ValueText(SlopeOf(pupil), false) + ".";
   const bool interceptRight = k.intercept == InterceptFault::kRight;
   const bool interceptSign = k.intercept == InterceptFault::kOpposite;
   switch (k.slope) {
@@ -349,11 +283,11 @@ std::vector<std::string> LineHints(const GivenLine& given) {
   }
   hints.push_back(SlopeStep(r, false) + " Réglez-le avec les flèches.");
   if (IsInteger(r.q)) {
-    hints.push_back("p = " + Value(r.q, false) +
-                    " : la droite coupe l'axe des ordonnées au point (0 ; " + Value(r.q, false) +
-                    ") ; déplacez le point avec les touches + et -.");
+    hints.push_back("p = " + ValueText(r.q, false) +
+                    " : la droite coupe l'axe des ordonnées au point (0 ; " +
+                    ValueText(r.q, false) + ") ; déplacez le point avec les touches + et -.");
   } else {
-    hints.push_back("L'ordonnée à l'origine " + Value(r.q, false) +
+    hints.push_back("L'ordonnée à l'origine " + ValueText(r.q, false) +
                     " n'est pas entière : cherchez une abscisse x entière qui donne une ordonnée "
                     "y entière.");
     hints.push_back(
@@ -407,22 +341,21 @@ static Correction WorkedCorrection(const GivenLine& given) {
   } else {
     std::string given = "L'équation donnée : " + ReducedText(r.m, r.q, true, r.decimal) +
                         ", de la forme y = m x + p";
-    if (r.decimal) given += ", avec " + DecimalText(r.m) + " = " + Value(r.m, true);
+    if (r.decimal) given += ", avec " + DecimalText(r.m) + " = " + ValueText(r.m, true);
     c.steps.push_back(given + ".");
     c.coursePage = 0;
   }
   c.steps.push_back(SlopeStep(r, true));
   if (IsInteger(r.q)) {
-    c.steps.push_back("Ordonnée à l'origine : p = " + Value(r.q, true) +
-                      ", la droite coupe l'axe des ordonnées au point (0 ; " + Value(r.q, true) +
-                      ").");
+    c.steps.push_back("Ordonnée à l'origine : p = " + ValueText(r.q, true) +
+                      ", la droite coupe l'axe des ordonnées au point (0 ; " +
+                      ValueText(r.q, true) + ").");
   } else {
-    const std::string product = Value(r.m, true);
-    c.steps.push_back("Ordonnée à l'origine : " + Value(r.q, true) +
+    const std::string product = ValueText(r.m, true);
+    c.steps.push_back("Ordonnée à l'origine : " + ValueText(r.q, true) +
                       ", pas entière. Un point de coordonnées entières : pour x = " +
-                      std::to_string(r.px) + ", y = " + product + "·" + Factor(r.px) +
-                      (r.q.n < 0 ? " - " + Value(-r.q, true) : " + " + Value(r.q, true)) + " = " +
-                      std::to_string(r.py) + ".");
+                      std::to_string(r.px) + ", y = " + product + "·" + FactorText(r.px) +
+                      SignedTermText(r.q, true) + " = " + std::to_string(r.py) + ".");
   }
   const bool sideways = r.px != 0;
   c.steps.push_back("On règle le vecteur " + vector + " avec les flèches et on amène le point en " +

@@ -3,40 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <numeric>
 #include <string>
 #include <vector>
 
+#include "exercises/common/worked_math.h"
 #include "plane/spoken.h"
 
 namespace {
-
-// ---- exact values ----
-
-// A fraction in lowest terms, its denominator positive.
-struct Rational {
-  long long n = 0, d = 1;
-};
-
-Rational Make(long long n, long long d = 1) {
-  if (d < 0) {
-    n = -n;
-    d = -d;
-  }
-  const long long g = std::gcd(n < 0 ? -n : n, d);
-  if (g > 1) {
-    n /= g;
-    d /= g;
-  }
-  return {n, d};
-}
-
-Rational operator+(Rational a, Rational b) { return Make(a.n * b.d + b.n * a.d, a.d * b.d); }
-Rational operator-(Rational a) { return {-a.n, a.d}; }
-Rational operator-(Rational a, Rational b) { return a + -b; }
-Rational operator*(Rational a, Rational b) { return Make(a.n * b.n, a.d * b.d); }
-Rational Inverse(Rational a) { return Make(a.d, a.n); }
-bool operator==(Rational a, Rational b) { return a.n == b.n && a.d == b.d; }
 
 // The intercept of the line of slope m through (x, y).
 Rational InterceptThrough(Rational m, Rational x, Rational y) { return y - m * x; }
@@ -44,20 +17,6 @@ Rational InterceptThrough(Rational m, Rational x, Rational y) { return y - m * x
 // ---- texts of the working ----
 
 std::string Int(long long n) { return std::to_string(n); }
-
-// A negative number in brackets, as it is put into a formula: "(-3)".
-std::string Paren(long long n) { return n < 0 ? "(" + Int(n) + ")" : Int(n); }
-
-// A value as the correction writes it: "3", "{3|4}", "-{3|4}".
-std::string Frac(Rational r) {
-  if (r.d == 1) return Int(r.n);
-  return (r.n < 0 ? "-{" : "{") + Int(std::llabs(r.n)) + "|" + Int(r.d) + "}";
-}
-
-std::string ParenFrac(Rational r) { return r.n < 0 ? "(" + Frac(r) + ")" : Frac(r); }
-
-// A value on one line, for the notes: "3/4", "-2".
-std::string Plain(Rational r) { return r.d == 1 ? Int(r.n) : Int(r.n) + "/" + Int(r.d); }
 
 // A point, its blanks unbreakable so that it stays on one line: "(1 ; -2)".
 constexpr const char* kNoBreak = "\u00A0";
@@ -72,23 +31,11 @@ std::string Pt(long long x, long long y) {
 
 // a - b and a + b as they are written when the values are put into a
 // formula: "5 - (-1)", "-2 + (-3)".
-std::string Minus(long long a, long long b) { return Int(a) + " - " + Paren(b); }
-std::string Plus(long long a, long long b) { return Int(a) + " + " + Paren(b); }
+std::string Minus(long long a, long long b) { return Int(a) + " - " + FactorText(b); }
+std::string Plus(long long a, long long b) { return Int(a) + " + " + FactorText(b); }
 
 // "y = -{3|4} x - 2", "y = x + {1|2}", "y = 3".
-std::string EquationText(Rational m, Rational p) {
-  std::string s = "y = ";
-  if (m.n == 0) return s + Frac(p);
-  if (m == Make(1))
-    s += "x";
-  else if (m == Make(-1))
-    s += "-x";
-  else
-    s += Frac(m) + " x";
-  if (p.n > 0) s += " + " + Frac(p);
-  if (p.n < 0) s += " - " + Frac(-p);
-  return s;
-}
+std::string EquationText(Rational m, Rational p) { return SignOutsideEquationText(m, p, " "); }
 
 // Two consecutive marked points of a line, of the five at b + k (dx, dy),
 // k = -2..2: the pair nearest the origin, so that both show on the small
@@ -115,21 +62,21 @@ PointPair MarkedPair(int bx, int by, int dx, int dy) {
 std::string SlopeWorking(const PointPair& p) {
   const long long dy = p.y2 - p.y1, dx = p.x2 - p.x1;
   std::string s = "m = {Δy|Δx} = {" + Minus(p.y2, p.y1) + "|" + Minus(p.x2, p.x1) + "}";
-  const Rational m = Make(dy, dx);
+  const Rational m = MakeRational(dy, dx);
   if (!(dx == 1 || (dx == m.d && dy == m.n))) s += " = {" + Int(dy) + "|" + Int(dx) + "}";
-  return s + " = " + Frac(m);
+  return s + " = " + SignOutsideText(m);
 }
 
 // "Elle passe par A(1 ; -2) : p = yA - m xA\n= -2 - {2|3} · 1 = ...".
 std::string InterceptWorking(const std::string& name, int x, int y, Rational m) {
-  const Rational p = InterceptThrough(m, Make(x), Make(y));
+  const Rational p = InterceptThrough(m, MakeRational(x), MakeRational(y));
   const std::string intro = "Elle passe par " + name + Pt(x, y);
   if (m.n == 0) return intro + " et elle est horizontale : p = y" + name + " = " + Int(y) + ".";
   if (x == 0) return intro + ", sur l'axe des ordonnées : p = y" + name + " = " + Int(y) + ".";
-  const Rational mx = m * Make(x);
-  return intro + " : p = y" + name + " - m x" + name + "\n= " + Int(y) + " - " + ParenFrac(m) +
-         " · " + Paren(x) + " = " + Int(y) + (mx.n < 0 ? " + " + Frac(-mx) : " - " + Frac(mx)) +
-         " = " + Frac(p) + ".";
+  const Rational mx = m * MakeRational(x);
+  return intro + " : p = y" + name + " - m x" + name + "\n= " + Int(y) + " - " +
+         SignOutsideFactorText(m) + " · " + FactorText(x) + " = " + Int(y) +
+         SignedTermText(-mx, true) + " = " + SignOutsideText(p) + ".";
 }
 
 // The slope of d read on two of its marked points.
@@ -158,12 +105,12 @@ void DrawRunAndRise(const FigurePlane& plane, const PointPair& p) {
 // ---- the answer compared with the expected line ----
 
 bool IsVertical(const PupilAnswer& a) { return a.leftSide == "x="; }
-Rational SlopeOf(const PupilAnswer& a) { return Make(a.mNum, a.mDen); }
-Rational InterceptOf(const PupilAnswer& a) { return Make(a.pNum, a.pDen); }
+Rational SlopeOf(const PupilAnswer& a) { return MakeRational(a.mNum, a.mDen); }
+Rational InterceptOf(const PupilAnswer& a) { return MakeRational(a.pNum, a.pDen); }
 
 // Whether the answer's line passes through (x, y).
 bool PassesThrough(const PupilAnswer& a, Rational x, Rational y) {
-  if (IsVertical(a)) return x == Make(a.mNum);
+  if (IsVertical(a)) return x == MakeRational(a.mNum);
   return SlopeOf(a) * x + InterceptOf(a) == y;
 }
 
@@ -225,14 +172,18 @@ std::string SpokenWorking(const std::string& text) {
 namespace {
 
 // The expected line of a parallel exercise and the line d.
-Rational ParallelSlope(const ParallelFigure& f) { return Make(f.P, f.Q); }
-Rational ParallelIntercept(const ParallelFigure& f) { return Make(f.Q * f.Ty - f.P * f.Tx, f.Q); }
-Rational GivenIntercept(const ParallelFigure& f) { return Make(f.Q * f.By - f.P * f.Bx, f.Q); }
+Rational ParallelSlope(const ParallelFigure& f) { return MakeRational(f.P, f.Q); }
+Rational ParallelIntercept(const ParallelFigure& f) {
+  return MakeRational(f.Q * f.Ty - f.P * f.Tx, f.Q);
+}
+Rational GivenIntercept(const ParallelFigure& f) {
+  return MakeRational(f.Q * f.By - f.P * f.Bx, f.Q);
+}
 
 // The intercept of the image of d by the homothety of centre A and ratio k.
 Rational HomothetyImageIntercept(const ParallelFigure& f, Rational k) {
-  const Rational x = Make(f.centreX) + k * Make(f.Bx - f.centreX);
-  const Rational y = Make(f.centreY) + k * Make(f.By - f.centreY);
+  const Rational x = MakeRational(f.centreX) + k * MakeRational(f.Bx - f.centreX);
+  const Rational y = MakeRational(f.centreY) + k * MakeRational(f.By - f.centreY);
   return InterceptThrough(ParallelSlope(f), x, y);
 }
 
@@ -274,19 +225,20 @@ std::string ParallelInterceptSlip(const ParallelFigure& f, int level, Rational p
                       : "C'est l'équation de la droite d elle-même : son image a le même "
                         "coefficient directeur, mais pas la même ordonnée à l'origine.";
   const std::string right = "Le coefficient directeur est juste, mais ";
-  if (level == 1 && p == InterceptThrough(m, Make(f.Bx - f.ux), Make(f.By - f.uy)))
+  if (level == 1 && p == InterceptThrough(m, MakeRational(f.Bx - f.ux), MakeRational(f.By - f.uy)))
     return right + "vous avez appliqué à d la translation de vecteur -u au lieu de u.";
   if (level == 2 && p == -GivenIntercept(f))
     return right +
            "vous avez pris la symétrique de d par rapport à l'origine du repère, et non "
            "par rapport à A.";
   if (level == 3) {
-    const Rational k = Make(f.ratioNum, f.ratioDen);
+    const Rational k = MakeRational(f.ratioNum, f.ratioDen);
     if (p == HomothetyImageIntercept(f, -k))
-      return right + "vous avez pris le rapport " + Plain(-k) + " au lieu de " + Plain(k) + '.';
+      return right + "vous avez pris le rapport " + InlineText(-k) + " au lieu de " +
+             InlineText(k) + '.';
     if (p == HomothetyImageIntercept(f, Inverse(k)))
-      return right + "vous avez pris le rapport " + Plain(Inverse(k)) + " au lieu de " + Plain(k) +
-             '.';
+      return right + "vous avez pris le rapport " + InlineText(Inverse(k)) + " au lieu de " +
+             InlineText(k) + '.';
   }
   if (expected.n != 0 && p == -expected)
     return right + "l'ordonnée à l'origine a le mauvais signe.";
@@ -319,15 +271,16 @@ std::string ParallelImageWorking(const ParallelFigure& f, int level) {
       return b + "B'" + Whole("(" + Plus(f.Bx, f.ux) + " ; " + Plus(f.By, f.uy) + ")") + " = B'" +
              Pt(f.Tx, f.Ty) + '.';
     case 2:
-      return b + "B', A étant le milieu de [BB'] :\nxB' = 2 · xA - xB = 2 · " + Paren(f.centreX) +
-             " - " + Paren(f.Bx) + " = " + Int(f.Tx) + ",\nyB' = 2 · yA - yB = 2 · " +
-             Paren(f.centreY) + " - " + Paren(f.By) + " = " + Int(f.Ty) + '.';
+      return b + "B', A étant le milieu de [BB'] :\nxB' = 2 · xA - xB = 2 · " +
+             FactorText(f.centreX) + " - " + FactorText(f.Bx) + " = " + Int(f.Tx) +
+             ",\nyB' = 2 · yA - yB = 2 · " + FactorText(f.centreY) + " - " + FactorText(f.By) +
+             " = " + Int(f.Ty) + '.';
     default: {
-      const Rational k = Make(f.ratioNum, f.ratioDen);
+      const Rational k = MakeRational(f.ratioNum, f.ratioDen);
       return b +
              "B' avec vecteur AB' = k · vecteur AB :\nxB' = xA + k (xB - xA)\n= " + Int(f.centreX) +
-             " + " + ParenFrac(k) + " · (" + Minus(f.Bx, f.centreX) + ") = " + Int(f.Tx) +
-             ",\nyB' = yA = " + Int(f.Ty) + " (B est sur l'horizontale de A).";
+             " + " + SignOutsideFactorText(k) + " · (" + Minus(f.Bx, f.centreX) +
+             ") = " + Int(f.Tx) + ",\nyB' = yA = " + Int(f.Ty) + " (B est sur l'horizontale de A).";
     }
   }
 }
@@ -399,12 +352,12 @@ Correction ParallelCorrection(const ParallelFigure& f, int level) {
   c.coursePage = 4;
   c.steps.push_back(GivenSlopeWorking(pair));
   if (level == 0) {
-    c.steps.push_back(
-        "Deux droites parallèles ont le même coefficient directeur :\ny = " + Frac(m) + " x + p.");
+    c.steps.push_back("Deux droites parallèles ont le même coefficient directeur :\ny = " +
+                      SignOutsideText(m) + " x + p.");
     c.steps.push_back(InterceptWorking("A", f.Tx, f.Ty, m));
   } else {
     c.steps.push_back(std::string("L'image de d par ") + ParallelMove(level) +
-                      " lui est parallèle :\ny = " + Frac(m) + " x + p.");
+                      " lui est parallèle :\ny = " + SignOutsideText(m) + " x + p.");
     c.steps.push_back(ParallelImageWorking(f, level));
     c.steps.push_back(InterceptWorking("B'", f.Tx, f.Ty, m));
   }
@@ -454,9 +407,9 @@ const char* ReferenceName(int level) {
 }
 
 // The slope of the expected line (Q is not 0) and its intercept.
-Rational PerpendicularSlope(const PerpendicularFigure& f) { return Make(f.P, f.Q); }
+Rational PerpendicularSlope(const PerpendicularFigure& f) { return MakeRational(f.P, f.Q); }
 Rational PerpendicularIntercept(const PerpendicularFigure& f) {
-  return Make(f.Q * f.My - f.P * f.Mx, f.Q);
+  return MakeRational(f.Q * f.My - f.P * f.Mx, f.Q);
 }
 
 // Why a slope is not that of the perpendicular, the reference line's being
@@ -467,7 +420,7 @@ TurnSlip PerpendicularSlopeSlip(const PerpendicularFigure& f, Rational given) {
   const Rational m = PerpendicularSlope(f);
   if (given == m) return TurnSlip::kRight;
   if (f.P == 0) return TurnSlip::kOther;
-  const Rational reference = Make(-f.Q, f.P);
+  const Rational reference = MakeRational(-f.Q, f.P);
   if (given == reference) return TurnSlip::kSameAsReference;
   if (given == Inverse(reference)) return TurnSlip::kSignKept;
   if (given == -reference) return TurnSlip::kNotInverted;
@@ -502,21 +455,21 @@ std::string PerpendicularInterceptSlip(const PerpendicularFigure& f, int level,
       std::string("Votre droite est bien perpendiculaire à ") + ReferenceName(level) + ", mais ";
   const Rational expected = PerpendicularIntercept(f);
   if (level == 0) {
-    if (PassesThrough(a, Make(f.Ax), Make(f.Ay)))
+    if (PassesThrough(a, MakeRational(f.Ax), MakeRational(f.Ay)))
       return right + "elle passe par A : la médiatrice passe par le milieu de [AB].";
-    if (PassesThrough(a, Make(f.Bx), Make(f.By)))
+    if (PassesThrough(a, MakeRational(f.Bx), MakeRational(f.By)))
       return right + "elle passe par B : la médiatrice passe par le milieu de [AB].";
   } else if (level == 1) {
-    if (PassesThrough(a, Make(f.Bx), Make(f.By)))
+    if (PassesThrough(a, MakeRational(f.Bx), MakeRational(f.By)))
       return right + "elle passe par B : la hauteur issue de A passe par A.";
-    if (PassesThrough(a, Make(f.Cx), Make(f.Cy)))
+    if (PassesThrough(a, MakeRational(f.Cx), MakeRational(f.Cy)))
       return right + "elle passe par C : la hauteur issue de A passe par A.";
   } else {
-    if (PassesThrough(a, Make(2 * f.centreX - f.Mx), Make(2 * f.centreY - f.My)))
+    if (PassesThrough(a, MakeRational(2 * f.centreX - f.Mx), MakeRational(2 * f.centreY - f.My)))
       return right + "vous avez tourné dans le mauvais sens : le quart de tour " +
              (f.direct ? "direct tourne dans le sens contraire des aiguilles d'une montre."
                        : "indirect tourne dans le sens des aiguilles d'une montre.");
-    if (PassesThrough(a, Make(f.centreX), Make(f.centreY)))
+    if (PassesThrough(a, MakeRational(f.centreX), MakeRational(f.centreY)))
       return right + "elle passe par le centre A, qui n'est pas sur l'image de d.";
   }
   if (!IsVertical(a) && expected.n != 0 && InterceptOf(a) == -expected)
@@ -642,15 +595,16 @@ Correction PerpendicularCorrection(const PerpendicularFigure& f, int level) {
   c.coursePage = 6;
   const std::string r = ReferenceName(level);
   const bool vertical = f.Q == 0;
-  const Rational m = vertical ? Make(0) : PerpendicularSlope(f);
-  const Rational p = vertical ? Make(0) : PerpendicularIntercept(f);
+  const Rational m = vertical ? MakeRational(0) : PerpendicularSlope(f);
+  const Rational p = vertical ? MakeRational(0) : PerpendicularIntercept(f);
   // The perpendicular's slope from the reference's.
   const std::string perpendicular = "m · m' = -1, donc m' = {-1|m} = ";
   auto slopeStep = [&](const std::string& subject) {
     if (f.P == 0)
       return subject + " est perpendiculaire à " + r + ", qui est verticale : elle est " +
              "horizontale, m' = 0.";
-    return subject + " est perpendiculaire à " + r + " :\n" + perpendicular + Frac(m) + '.';
+    return subject + " est perpendiculaire à " + r + " :\n" + perpendicular + SignOutsideText(m) +
+           '.';
   };
 
   std::string throughName;
@@ -666,7 +620,7 @@ Correction PerpendicularCorrection(const PerpendicularFigure& f, int level) {
     else
       c.steps.push_back("Le coefficient directeur de (AB) :\nm = {yB - yA|xB - xA} = {" +
                         Minus(f.By, f.Ay) + "|" + Minus(f.Bx, f.Ax) +
-                        "} = " + Frac(Make(f.By - f.Ay, f.Bx - f.Ax)) + '.');
+                        "} = " + SignOutsideText(MakeRational(f.By - f.Ay, f.Bx - f.Ax)) + '.');
     c.steps.push_back(slopeStep("La médiatrice"));
   } else if (level == 1) {
     throughName = "A";
@@ -679,7 +633,7 @@ Correction PerpendicularCorrection(const PerpendicularFigure& f, int level) {
     else
       c.steps.push_back("Le coefficient directeur de (BC) :\nm = {yC - yB|xC - xB} = {" +
                         Minus(f.Cy, f.By) + "|" + Minus(f.Cx, f.Bx) +
-                        "} = " + Frac(Make(f.Cy - f.By, f.Cx - f.Bx)) + '.');
+                        "} = " + SignOutsideText(MakeRational(f.Cy - f.By, f.Cx - f.Bx)) + '.');
     if (vertical)
       c.steps.push_back(
           "La hauteur issue de A est perpendiculaire à (BC), qui est horizontale : "

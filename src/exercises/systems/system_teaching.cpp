@@ -4,32 +4,10 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "exercises/common/worked_math.h"
 #include "plane/equations.h"
 
 namespace {
-
-// ---- exact values ----
-
-// A fraction in lowest terms, its denominator positive.
-struct Fraction {
-  long long num = 0, den = 1;
-};
-
-Fraction Make(long long num, long long den) {
-  if (den < 0) {
-    num = -num;
-    den = -den;
-  }
-  const long long g = std::gcd(num < 0 ? -num : num, den);
-  if (g > 1) {
-    num /= g;
-    den /= g;
-  }
-  return {num, den};
-}
-
-bool operator==(Fraction a, Fraction b) { return a.num == b.num && a.den == b.den; }
-Fraction operator-(Fraction a) { return {-a.num, a.den}; }
 
 // An equation of the system as the screen writes it: A x + B y = C, B never
 // 0 (the line y = (a/b) x + c is a x - b y = -b c).
@@ -41,8 +19,8 @@ Cartesian CartesianOf(const SystemLine& l) {
   return {l.a, -static_cast<long long>(l.b), -static_cast<long long>(l.b) * l.c};
 }
 
-Fraction SlopeOf(const SystemLine& l) { return Make(l.a, l.b); }
-Fraction InterceptOf(const SystemLine& l) { return {l.c, 1}; }
+Rational SlopeOf(const SystemLine& l) { return MakeRational(l.a, l.b); }
+Rational InterceptOf(const SystemLine& l) { return {l.c, 1}; }
 
 bool IsOneSolution(const EquationSystem& s) {
   return static_cast<long long>(s.lines[0].a) * s.lines[1].b !=
@@ -53,55 +31,14 @@ bool IsOneSolution(const EquationSystem& s) {
 
 std::string Int(long long n) { return std::to_string(n); }
 
-// A fraction in a note, on one line: "3/2", "-2".
-std::string Plain(Fraction f) { return f.den == 1 ? Int(f.num) : Int(f.num) + "/" + Int(f.den); }
-
-// A fraction of the correction, stacked: "{-3|4}", "-2".
-std::string Stacked(Fraction f) {
-  return f.den == 1 ? Int(f.num) : "{" + Int(f.num) + "|" + Int(f.den) + "}";
-}
-
-std::string FractionText(Fraction f, bool stacked) { return stacked ? Stacked(f) : Plain(f); }
-
-// One term k·var of a sum, its coefficient 1 left out: the first with its
-// sign in front ("-2y", "x"), the others after " + " or " - ".
-std::string Term(long long k, const std::string& var, bool first) {
-  if (k == 0) return "";
-  const long long shown = first ? k : std::llabs(k);
-  const std::string coefficient = shown == 1 ? "" : shown == -1 ? "-" : Int(shown);
-  return (first ? "" : k > 0 ? " + " : " - ") + coefficient + var;
-}
-
 // A x + B y = C, as a pupil writes it: "x - 2y = -6", "7y = -21".
 std::string EquationText(long long A, long long B, long long C) {
-  std::string left = Term(A, "x", true);
-  left += Term(B, "y", left.empty());
-  return left + " = " + Int(C);
+  return LinearText({{A, "x"}, {B, "y"}}) + " = " + Int(C);
 }
 std::string EquationText(const Cartesian& e) { return EquationText(e.A, e.B, e.C); }
 
-// k x + q: "-x - 6", "10".
-std::string LinearText(long long k, long long q) {
-  std::string s = Term(k, "x", true);
-  if (s.empty()) return Int(q);
-  if (q != 0) s += (q > 0 ? " + " : " - ") + Int(std::llabs(q));
-  return s;
-}
-
-// m x + p, the right member of a reduced equation: "{1|2} x + 3", "-x",
-// "4x - 4", "-3".
-std::string ReducedRight(Fraction m, Fraction p, bool stacked) {
-  if (m.num == 0) return FractionText(p, stacked);
-  std::string s = m.den == 1 ? (m.num == 1    ? "x"
-                                : m.num == -1 ? "-x"
-                                              : Int(m.num) + "x")
-                             : FractionText(m, stacked) + " x";
-  if (p.num != 0) s += (p.num > 0 ? " + " : " - ") + FractionText(p.num > 0 ? p : -p, stacked);
-  return s;
-}
-
 std::string ReducedOf(const SystemLine& l, bool stacked) {
-  return "y = " + ReducedRight(SlopeOf(l), InterceptOf(l), stacked);
+  return ReducedEquationText(SlopeOf(l), InterceptOf(l), stacked);
 }
 
 std::string Capitalized(std::string s) {
@@ -123,14 +60,14 @@ std::string LineFault(const PupilLine& pupil, const EquationSystem& s, int numbe
   if (s.systemCase != kInfiniteSolutions && PupilLineRight(pupil, other))
     return "c'est la droite de l'équation [" + Int(3 - number) + "], pas celle de l'équation " +
            own;
-  const Fraction m = SlopeOf(line), given = Make(pupil.dy, pupil.dx);
+  const Rational m = SlopeOf(line), given = MakeRational(pupil.dy, pupil.dx);
   const bool slopeRight = given == m;
   const bool interceptRight = pupil.p == line.c;
 
   std::string slope = "est faux";
-  if (m.num != 0 && given == -m)
+  if (m.n != 0 && given == -m)
     slope = "a le mauvais signe";
-  else if (m.num != 0 && given == Make(m.den, m.num))
+  else if (m.n != 0 && given == MakeRational(m.d, m.n))
     slope = "est inversé : c'est Δy/Δx, pas Δx/Δy";
   const long long right = CartesianOf(line).C;
   std::string intercept = "est fausse";
@@ -158,8 +95,8 @@ std::string ReducedStep(const EquationSystem& s, int k) {
   std::string text = "[" + Int(k + 1) + "] : " + EquationText(e);
   if (e.B == 1) return e.A == 0 ? text + "." : text + " donne\n" + reduced + ".";
   if (e.A == 0) return text + " donne\n" + reduced + ".";
-  return text + " donne " + Term(e.B, "y", true) + " = " + LinearText(-e.A, e.C) + ",\nd'où " +
-         reduced + ".";
+  return text + " donne " + LinearText({{e.B, "y"}}) + " = " +
+         LinearText({{-e.A, "x"}, {e.C, ""}}) + ",\nd'où " + reduced + ".";
 }
 
 // num/den worked out: "{14|7} = 2", "{5|23}", "3". In words the fraction
@@ -169,11 +106,11 @@ std::string Quotient(long long num, long long den, bool inWords = false) {
     num = -num;
     den = -den;
   }
-  const Fraction q = Make(num, den);
+  const Rational q = MakeRational(num, den);
   if (den == 1) return Int(num);
-  if (q.num == num && q.den == den) return Stacked(q);
-  if (inWords) return Int(num) + " sur " + Int(den) + ", soit " + Stacked(q);
-  return "{" + Int(num) + "|" + Int(den) + "} = " + Stacked(q);
+  if (q.n == num && q.d == den) return StackedText(q);
+  if (inWords) return Int(num) + " sur " + Int(den) + ", soit " + StackedText(q);
+  return "{" + Int(num) + "|" + Int(den) + "} = " + StackedText(q);
 }
 
 // A step's text in words where a line break would run two lines together.
@@ -211,11 +148,11 @@ std::string CombinationStep(const Cartesian e[2], bool forX, bool inWords = fals
   std::string by;
   if (k1 != 1) by = "[1] par " + Int(k1);
   if (k2 != 1) by += (by.empty() ? "" : ", ") + std::string("[2] par ") + Int(k2);
-  std::string text = std::string("Élimination de ") + gone + " : " +
-                     (by.empty() ? "[1] et [2] tels quels" : by) + " :\n" +
-                     EquationText(k1 * e[0].A, k1 * e[0].B, k1 * e[0].C) + " et " +
-                     EquationText(k2 * e[1].A, k2 * e[1].B, k2 * e[1].C) +
-                     "\non additionne : " + Term(coefficient, unknown, true) + " = " + Int(right);
+  std::string text =
+      std::string("Élimination de ") + gone + " : " + (by.empty() ? "[1] et [2] tels quels" : by) +
+      " :\n" + EquationText(k1 * e[0].A, k1 * e[0].B, k1 * e[0].C) + " et " +
+      EquationText(k2 * e[1].A, k2 * e[1].B, k2 * e[1].C) +
+      "\non additionne : " + LinearText({{coefficient, unknown}}) + " = " + Int(right);
   if (coefficient != 1)
     text += std::string(", ") + unknown + " = " + Quotient(right, coefficient, inWords);
   return text + ".";
@@ -223,15 +160,15 @@ std::string CombinationStep(const Cartesian e[2], bool forX, bool inWords = fals
 
 // The steps of two parallel lines: the same line, or none in common.
 void ParallelSteps(const EquationSystem& s, const Cartesian e[2], Correction& c) {
-  const Fraction k = Make(e[1].B, e[0].B);  // [2]'s first member is k times [1]'s
+  const Rational k = MakeRational(e[1].B, e[0].B);  // [2]'s first member is k times [1]'s
   const bool same = e[1].C * e[0].B == e[0].C * e[1].B;
   std::string text;
-  if (k == Fraction{1, 1}) {
+  if (k == MakeRational(1)) {
     text = same ? "Les équations [1] et [2] sont les mêmes"
                 : "[1] et [2] ont le même premier membre, mais des seconds membres différents";
-  } else if (k.den == 1) {
-    text = "[1] multipliée par " + Int(k.num) + " donne " +
-           EquationText(k.num * e[0].A, k.num * e[0].B, k.num * e[0].C);
+  } else if (k.d == 1) {
+    text = "[1] multipliée par " + Int(k.n) + " donne " +
+           EquationText(k.n * e[0].A, k.n * e[0].B, k.n * e[0].C);
     text += same ? ", c'est l'équation [2]" : ", alors que [2] est " + EquationText(e[1]);
   } else {
     text = same ? "Les équations [1] et [2] sont équivalentes"
@@ -242,7 +179,7 @@ void ParallelSteps(const EquationSystem& s, const Cartesian e[2], Correction& c)
     text += " : les droites sont confondues (même ordonnée à l'origine " + p1 + ").";
     c.steps.push_back(text);
     c.steps.push_back("Le système a une infinité de solutions : tous les couples (x ; " +
-                      ReducedRight(SlopeOf(s.lines[0]), InterceptOf(s.lines[0]), true) +
+                      ReducedRightText(SlopeOf(s.lines[0]), InterceptOf(s.lines[0]), true) +
                       "), x quelconque.");
   } else {
     text += " : les ordonnées à l'origine " + p1 + " et " + p2 +
@@ -301,16 +238,16 @@ std::string DiagnoseSystemLines(const EquationSystem& system, const PupilLine pu
 
 std::string DiagnoseSystemChoice(const EquationSystem& system, int choice) {
   if (choice == system.systemCase) return "";
-  const Fraction m1 = SlopeOf(system.lines[0]), m2 = SlopeOf(system.lines[1]);
+  const Rational m1 = SlopeOf(system.lines[0]), m2 = SlopeOf(system.lines[1]);
   switch (system.systemCase) {
     case kOneSolution:
-      return "Les coefficients directeurs " + Plain(m1) + " et " + Plain(m2) +
+      return "Les coefficients directeurs " + InlineText(m1) + " et " + InlineText(m2) +
              " sont différents : les droites sont sécantes, elles ont un seul point commun.";
     case kNoSolution:
       if (choice == kOneSolution)
-        return "Les deux droites ont le même coefficient directeur " + Plain(m1) +
+        return "Les deux droites ont le même coefficient directeur " + InlineText(m1) +
                " : elles sont parallèles et ne se coupent pas.";
-      return "Les deux droites ont le même coefficient directeur " + Plain(m1) +
+      return "Les deux droites ont le même coefficient directeur " + InlineText(m1) +
              ", mais leurs ordonnées à l'origine " + Int(system.lines[0].c) + " et " +
              Int(system.lines[1].c) + " diffèrent : elles sont parallèles, pas confondues.";
     default:
@@ -396,8 +333,8 @@ std::vector<std::string> SystemSolutionHints(const EquationSystem& system) {
   const int from = system.lines[0].a != 0 ? 0 : 1;
   const SystemLine& l = system.lines[from];
   const Cartesian into = CartesianOf(system.lines[1 - from]);
-  const std::string y = ReducedRight(SlopeOf(l), InterceptOf(l), false);
-  std::string substituted = Term(into.A, "x", true);
+  const std::string y = ReducedRightText(SlopeOf(l), InterceptOf(l), false);
+  std::string substituted = LinearText({{into.A, "x"}});
   const std::string bracket = "(" + y + ")";
   const long long b = into.B;
   if (substituted.empty())
@@ -420,20 +357,20 @@ Correction SystemCorrection(const EquationSystem& system) {
   const Cartesian e[2] = {CartesianOf(system.lines[0]), CartesianOf(system.lines[1])};
   c.steps.push_back(ReducedStep(system, 0));
   c.steps.push_back(ReducedStep(system, 1));
-  const Fraction m1 = SlopeOf(system.lines[0]), m2 = SlopeOf(system.lines[1]);
+  const Rational m1 = SlopeOf(system.lines[0]), m2 = SlopeOf(system.lines[1]);
   const bool one = IsOneSolution(system);
   if (one) {
-    c.steps.push_back("Coefficients directeurs " + Stacked(m1) + " et " + Stacked(m2) +
+    c.steps.push_back("Coefficients directeurs " + StackedText(m1) + " et " + StackedText(m2) +
                       " différents : les droites sont sécantes.");
     c.steps.push_back(CombinationStep(e, true));
     c.steps.push_back(CombinationStep(e, false));
     c.said = {"", "", "", SaidWithBreaks(CombinationStep(e, true, true)),
               SaidWithBreaks(CombinationStep(e, false, true))};
     const SystemSolution s = CrossingOf(system);
-    c.steps.push_back("Le couple solution est (" + Stacked(Make(s.xNum, s.den)) + " ; " +
-                      Stacked(Make(s.yNum, s.den)) + ").");
+    c.steps.push_back("Le couple solution est (" + StackedText(MakeRational(s.xNum, s.den)) +
+                      " ; " + StackedText(MakeRational(s.yNum, s.den)) + ").");
   } else {
-    c.steps.push_back("Les deux droites ont le même coefficient directeur " + Stacked(m1) +
+    c.steps.push_back("Les deux droites ont le même coefficient directeur " + StackedText(m1) +
                       " : elles sont parallèles.");
     ParallelSteps(system, e, c);
   }
@@ -458,8 +395,8 @@ Correction SystemCorrection(const EquationSystem& system) {
       const double y = static_cast<double>(crossing.yNum) / crossing.den;
       plane.Point(x, y, "", 0);
       plane.Label(x + 0.5, y - 0.5,
-                  "(" + Plain(Make(crossing.xNum, crossing.den)) + ";" +
-                      Plain(Make(crossing.yNum, crossing.den)) + ")",
+                  "(" + InlineText(MakeRational(crossing.xNum, crossing.den)) + ";" +
+                      InlineText(MakeRational(crossing.yNum, crossing.den)) + ")",
                   0);
     }
   };

@@ -37,6 +37,9 @@ TEST(DiagnoseTypedAnswer, GivenEachKindOfMistakeThenItsOwnSentence) {
       {&threeQuarters, {"y=", -2, 1, -3, 4}, kSwapped},
       {&threeQuarters, {"y=", 5, 1, 1, 1}, kBothWrong},
       {&threeQuarters, {"x=", -2, 1, 0, 1}, kObliqueExpected},
+      // A denominator 0 is equal to no value.
+      {&threeQuarters, {"y=", -3, 0, -2, 1}, kSlopeWrong},
+      {&threeQuarters, {"y=", -3, 4, -2, 0}, kInterceptWrong},
       {&twoThirds, {"y=", 2, 3, -4, 3}, kInterceptSign},
       {&twoThirds, {"y=", 3, 2, 4, 3}, kSlopeInverse},
       {&twoThirds, {"y=", 6, 4, 8, 6}, kSlopeInverse},  // unreduced both
