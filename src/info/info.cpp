@@ -309,14 +309,6 @@ const char* const kBlockLetters[12] = {
     "  ##    ##  ##  ##    ##  ####  ##   ##       ######  ####  #####    #### ",
 };
 
-// Characters of a UTF-8 text (each is one printed column).
-size_t CharacterCount(const std::string& utf8) {
-  size_t n = 0;
-  for (const char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 std::string BlockLine(int line) {
   const std::string top = kBlockLetters[2 * line], bottom = kBlockLetters[2 * line + 1];
   std::string out = "   ";
@@ -341,7 +333,7 @@ std::vector<std::string> InformationTitlePage() {
   blanks(14);
   const std::string framed = "Informations pour les élèves et leurs professeurs";
   std::string rule;
-  for (size_t i = 0; i < CharacterCount(framed) + 4; ++i) rule += "═";
+  for (int i = 0; i < CharacterCount(framed) + 4; ++i) rule += "═";
   const std::string indent(12, ' ');
   lines.push_back(indent + "╔" + rule + "╗");
   lines.push_back(indent + "║  " + framed + "  ║");

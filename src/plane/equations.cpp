@@ -25,14 +25,6 @@ std::string Bars(int n) {
 
 int Digits(int n) { return static_cast<int>(Str(n).size()); }
 
-// Characters of a UTF-8 text (each takes one cell on the screen).
-int CharCount(const std::string& utf8) {
-  int n = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 // A stacked fraction in one column: the numerator, the bar under it and the
 // denominator, the numbers as given.
 void WriteStackedFraction(int num, int den, int column, int y) {
@@ -79,7 +71,7 @@ bool WriteFlatOrIntegerSlope(int mNum, int mDen, int pNum, int pDen, int x, int 
   } else {
     text += pNum > 0 ? "+ ─" : "- ─";
     // The bar is the last character of the text; the fraction stands on it.
-    const int barX = x + 5 + 16 * (CharCount(text) - 1);
+    const int barX = x + 5 + 16 * (CharacterCount(text) - 1);
     OutTextXY(x + 5, y + 16, text);
     OutTextXY(barX, y + 8, Str(std::abs(pNum)));
     OutTextXY(barX, y + 28, Str(pDen));

@@ -73,6 +73,12 @@ void PutImage(int x, int y, const Image& image) { Gfx().PutImage(x, y, image); }
 void OutTextXY(int x, int y, const std::string& text) { Gfx().OutTextXY(x, y, text); }
 void OutText(const std::string& text) { Gfx().OutText(text); }
 int TextWidth(const std::string& text) { return Gfx().TextWidth(text); }
+int CharacterCount(const std::string& utf8) {
+  int n = 0;
+  for (const char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
 
 // ---- keyboard ----
 bool KeyPressed() { return Bound().KeyPressed(); }

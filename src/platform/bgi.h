@@ -75,6 +75,8 @@ void PutImage(int x, int y, const Image& image);
 void OutTextXY(int x, int y, const std::string& text);
 void OutText(const std::string& text);
 int TextWidth(const std::string& text);
+// The characters of a UTF-8 text: each takes one cell of a fixed-width font.
+int CharacterCount(const std::string& utf8);
 
 // ---- keyboard ----
 bool KeyPressed();

@@ -232,14 +232,6 @@ constexpr BottomBar kCoursePageBar =
 
 namespace {
 
-// The cells of a UTF-8 text in the 8x8 font: one a character.
-int Cells(const std::string& utf8) {
-  int n = 0;
-  for (const char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 void DrawFrameOf(const BottomBar& bar) {
   switch (bar.frame) {
     case BarFrame::kFrame:
@@ -281,7 +273,7 @@ void DrawBar(const BottomBar& bar, int number) {
         OutTextXY(t.x, t.y, t.text + figures);
         break;
       case BarTextKind::kNumberEndingAt:
-        OutTextXY(t.x - 8 * (Cells(figures) - 1), t.y, figures);
+        OutTextXY(t.x - 8 * (CharacterCount(figures) - 1), t.y, figures);
         break;
     }
   }

@@ -32,13 +32,6 @@ struct Piece {
   std::string text, denominator;
 };
 
-size_t Glyphs(const std::string& text) {
-  size_t n = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 // A line cut into its pieces at each "{a|b}".
 std::vector<Piece> PiecesOf(const std::string& line) {
   std::vector<Piece> pieces;
@@ -61,7 +54,9 @@ std::vector<Piece> PiecesOf(const std::string& line) {
 
 // The cells a piece takes on its line.
 size_t Width(const Piece& p) {
-  return p.fraction ? std::max(Glyphs(p.text), Glyphs(p.denominator)) : Glyphs(p.text);
+  return static_cast<size_t>(p.fraction
+                                 ? std::max(CharacterCount(p.text), CharacterCount(p.denominator))
+                                 : CharacterCount(p.text));
 }
 
 // A step's text broken into lines of at most `columns` cells, a fraction
@@ -124,11 +119,11 @@ void DrawStepLine(const CorrectionLine& line) {
   for (const Piece& p : PiecesOf(line.text)) {
     if (!p.fraction) {
       WriteTeachingText(x, textY, p.text);
-      x += 8 * static_cast<int>(Glyphs(p.text));
+      x += 8 * CharacterCount(p.text);
       continue;
     }
     const int cells = static_cast<int>(Width(p));
-    const int num = static_cast<int>(Glyphs(p.text)), den = static_cast<int>(Glyphs(p.denominator));
+    const int num = CharacterCount(p.text), den = CharacterCount(p.denominator);
     WriteTeachingText(x + 4 * (cells - num), line.y, p.text);
     Line(x, line.y + 11, x + 8 * cells - 2, line.y + 11);
     WriteTeachingText(x + 4 * (cells - den), line.y + 14, p.denominator);
@@ -261,7 +256,7 @@ void FigurePlane::RightAngle(double x, double y, double ux, double uy, double vx
 
 void FigurePlane::Label(double x, double y, const std::string& text, int colour) const {
   const platform::Point p = Pixel(x, y);
-  const int width = 8 * static_cast<int>(Glyphs(text));
+  const int width = 8 * CharacterCount(text);
   const int px = std::min<int>(std::max<int>(p.x, kLeft + 2), kRight - 1 - width);
   const int py = std::min<int>(std::max<int>(p.y, kTop + 2), kBottom - 9);
   SetColor(colour);

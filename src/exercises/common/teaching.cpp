@@ -16,14 +16,6 @@ constexpr int kNoteTop = 64;      // under the boxes of the top corners
 constexpr int kLineStep = 10;
 constexpr int kPad = 4;
 
-// The characters of a UTF-8 text (each one glyph of the 8x8 font).
-size_t Glyphs(const std::string& text) {
-  size_t n = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 constexpr const char* kDelta = "\xCE\x94";  // Δ in UTF-8
 
 int ink = 0;  // the black of the texts
@@ -38,7 +30,7 @@ void WriteTeachingText(int x, int y, const std::string& text) {
     const size_t delta = text.find(kDelta, at);
     const std::string piece = text.substr(at, delta == std::string::npos ? delta : delta - at);
     if (!piece.empty()) OutTextXY(x, y, piece);
-    x += 8 * static_cast<int>(Glyphs(piece));
+    x += 8 * CharacterCount(piece);
     if (delta == std::string::npos) return;
     // The triangle in the 8x8 cell, its base on the letters' line.
     Line(x + 3, y, x, y + 6);
@@ -82,7 +74,7 @@ std::vector<std::string> WrapText(const std::string& text, int columns) {
   std::string line, word;
   auto flushWord = [&] {
     if (word.empty()) return;
-    if (!line.empty() && Glyphs(line) + 1 + Glyphs(word) > static_cast<size_t>(columns)) {
+    if (!line.empty() && CharacterCount(line) + 1 + CharacterCount(word) > columns) {
       lines.push_back(line);
       line.clear();
     }
@@ -111,7 +103,7 @@ Note::Note(const std::string& text, NoteKind kind, NotePlace place, const std::s
   if (lines.size() > static_cast<size_t>(kNoteLines)) {
     lines.resize(kNoteLines);
     std::string& last = lines.back();
-    while (Glyphs(last) + 3 > static_cast<size_t>(kNoteColumns) && !last.empty()) {
+    while (CharacterCount(last) + 3 > kNoteColumns && !last.empty()) {
       const size_t blank = last.rfind(' ');
       last.resize(blank == std::string::npos ? 0 : blank);
     }
