@@ -59,51 +59,12 @@ size_t Width(const Piece& p) {
                                  : CharacterCount(p.text));
 }
 
-// A step's text broken into lines of at most `columns` cells, a fraction
-// never cut.
-std::vector<std::string> WrapStep(const std::string& text, int columns) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find('\n', start);
-    const std::string para = text.substr(start, end == std::string::npos ? end : end - start);
-    // Words: blanks split them, except inside a fraction.
-    std::vector<std::string> words;
-    std::string word;
-    int depth = 0;
-    for (const char c : para) {
-      if (c == '{') ++depth;
-      if (c == '}' && depth > 0) --depth;
-      if (c == ' ' && depth == 0) {
-        words.push_back(word);
-        word.clear();
-      } else {
-        word += c;
-      }
-    }
-    words.push_back(word);
-    std::string line;
-    size_t cells = 0;
-    for (const std::string& w : words) {
-      size_t wc = 0;
-      for (const Piece& p : PiecesOf(w)) wc += Width(p);
-      if (!line.empty() && cells + 1 + wc > static_cast<size_t>(columns)) {
-        out.push_back(line);
-        line.clear();
-        cells = 0;
-      }
-      if (!line.empty()) {
-        line += ' ';
-        ++cells;
-      }
-      line += w;
-      cells += wc;
-    }
-    out.push_back(line);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return out;
+// The cells a word of a step takes, its fractions as wide as their longer
+// part.
+int StepCells(const std::string& word) {
+  size_t n = 0;
+  for (const Piece& p : PiecesOf(word)) n += Width(p);
+  return static_cast<int>(n);
 }
 
 bool HasFraction(const std::string& line) {
@@ -273,7 +234,7 @@ std::vector<CorrectionLine> LayOutCorrection(const Correction& c) {
   for (size_t i = 0; i < c.steps.size(); ++i) {
     const std::string number = std::to_string(i + 1) + ". ";
     const std::vector<std::string> wrapped =
-        WrapStep(c.steps[i], columns - static_cast<int>(number.size()));
+        WrapText(c.steps[i], columns - static_cast<int>(number.size()), StepCells);
     for (size_t j = 0; j < wrapped.size(); ++j) {
       CorrectionLine line;
       line.text = (j == 0 ? number : std::string(number.size(), ' ')) + wrapped[j];

@@ -69,25 +69,38 @@ const char* SpokenHelpKey(HelpKind kind) {
   return kind == HelpKind::kHint ? "F1 : indice." : "F1 : explication de la correction.";
 }
 
-std::vector<std::string> WrapText(const std::string& text, int columns) {
+std::vector<std::string> WrapText(const std::string& text, int columns,
+                                  int (*cells)(const std::string& word)) {
   std::vector<std::string> lines;
   std::string line, word;
+  int lineCells = 0;
+  int depth = 0;  // inside the braces of a fraction
   auto flushWord = [&] {
     if (word.empty()) return;
-    if (!line.empty() && CharacterCount(line) + 1 + CharacterCount(word) > columns) {
+    const int wordCells = cells(word);
+    if (!line.empty() && lineCells + 1 + wordCells > columns) {
       lines.push_back(line);
       line.clear();
+      lineCells = 0;
     }
-    line += line.empty() ? word : " " + word;
+    if (!line.empty()) {
+      line += ' ';
+      ++lineCells;
+    }
+    line += word;
+    lineCells += wordCells;
     word.clear();
   };
   for (const char c : text) {
-    if (c == ' ') {
+    if (c == '{') ++depth;
+    if (c == '}' && depth > 0) --depth;
+    if (c == ' ' && depth == 0) {
       flushWord();
     } else if (c == '\n') {
       flushWord();
       lines.push_back(line);
       line.clear();
+      lineCells = 0;
     } else {
       word += c;
     }

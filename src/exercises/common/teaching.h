@@ -54,8 +54,12 @@ inline constexpr int kNoteLines = 4;
 void WriteTeachingText(int x, int y, const std::string& text);
 std::string SpokenTeaching(const std::string& text);
 
-// A text broken at blanks into lines of at most `columns` characters.
-std::vector<std::string> WrapText(const std::string& text, int columns);
+// A text broken at blanks into lines of at most `columns` cells, and at
+// each line end; `cells` gives the cells of a word (its characters unless
+// told). A stacked fraction "{a|b}" of a correction (correction.h) is one
+// word, whatever blanks it holds.
+std::vector<std::string> WrapText(const std::string& text, int columns,
+                                  int (*cells)(const std::string& word) = CharacterCount);
 
 // A note shown on the page being shown, the screen under it kept and put
 // back when the note is dropped (the drawing page and the drawing state

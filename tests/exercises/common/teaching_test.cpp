@@ -49,6 +49,8 @@ TEST(WrapText, GivenLongTextsThenLinesBreakAtBlanksWithinTheWidth) {
       {"é é é é\nà", 5, {"é é é", "é", "à"}},
       // A word longer than a line stands alone.
       {"a anticonstitutionnellement b", 8, {"a", "anticonstitutionnellement", "b"}},
+      // A stacked fraction of a correction is never cut at its blanks.
+      {"m = {yB - yA|xB - xA} = 1", 12, {"m =", "{yB - yA|xB - xA}", "= 1"}},
   };
   for (const Case& c : cases) EXPECT_EQ(WrapText(c.text, c.columns), c.lines) << c.text;
 }
