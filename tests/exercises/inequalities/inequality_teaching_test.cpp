@@ -10,29 +10,13 @@
 #include <vector>
 
 #include "exercises/inequalities/inequalities.h"
+#include "exercises/inequalities/inequalities_test_support.h"
 #include "support/test_platform.h"
 
 namespace {
 
-TwoInequalitySystem DrawnTwo(uint32_t seed) {
-  TestPlatform::Settings settings;
-  settings.seed = seed;
-  TestPlatform t(settings);
-  TwoInequalitySystem s;
-  DrawTwoFrontiers(s);
-  ChooseTwoSolution(s);
-  return s;
-}
-
-TriangleSystem DrawnThree(uint32_t seed) {
-  TestPlatform::Settings settings;
-  settings.seed = seed;
-  TestPlatform t(settings);
-  TriangleSystem s;
-  DrawTriangle(s);
-  ChooseTriangleSolution(s);
-  return s;
-}
+using inequalities_test::DrawnThree;
+using inequalities_test::DrawnTwo;
 
 // The systems of every level the seed draws.
 std::vector<TaughtSystem> DrawnSystems(uint32_t seed) {

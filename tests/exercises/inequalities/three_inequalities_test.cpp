@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exercises/inequalities/inequalities.h"
+#include "exercises/inequalities/inequalities_test_support.h"
 #include "exercises/inequalities/two_inequalities.h"
 #include "platform/bgi.h"
 #include "support/seeds.h"
@@ -45,15 +46,7 @@ bool Through(const Frontier& f, int x, int y) {
 int Sign(int v) { return (v > 0) - (v < 0); }
 
 // The triangle and solution the exercise draws first with `seed`.
-TriangleSystem DrawnTriangle(uint32_t seed) {
-  TestPlatform::Settings settings;
-  settings.seed = seed;
-  TestPlatform t(settings);
-  TriangleSystem s;
-  DrawTriangle(s);
-  ChooseTriangleSolution(s);
-  return s;
-}
+TriangleSystem DrawnTriangle(uint32_t seed) { return inequalities_test::DrawnThree(seed); }
 
 TEST(TriangleDraw, EveryTriangleKeepsItsConditions) {
   for (uint32_t seed = 1; seed <= 400; ++seed) {
