@@ -28,6 +28,8 @@ SteeringStep SteeringStepOf(const platform::KeyStroke& key, const SteeringKeys& 
         return keys.sideways ? Move(0, 0, 0, 1) : SteeringStep{};
       case kScanCtrlLeft:
         return keys.sideways ? Move(0, 0, 0, -1) : SteeringStep{};
+      case platform::keys::kScanF1:
+        return Only(SteeringAction::kHelp);
       default:
         return SteeringStep{};
     }
@@ -49,7 +51,7 @@ SteeringStep SteeringStepOf(const platform::KeyStroke& key, const SteeringKeys& 
 }
 
 KeySet SteeringKeySet(const SteeringKeys& keys) {
-  KeySet set = kKeysSteer;
+  KeySet set = kKeysSteer | kTakesHelp;
   if (keys.otherLine) set |= kTakesSpace;
   if (keys.sideways) set |= kTakesCtrlArrows;
   return set;

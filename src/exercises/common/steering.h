@@ -1,6 +1,6 @@
 // Steering a line on the plane from the keyboard: the arrows change its
 // direction vector, + and - move its point up and down, Enter submits it and
-// Esc leaves. Some families take more: Space passes to the other of two
+// Esc leaves, F1 asks for a hint. Some families take more: Space passes to the other of two
 // lines, Ctrl+Left and Ctrl+Right move the point sideways. Each family reads
 // the keys and draws the steps its own way; what a key does is said here.
 #pragma once
@@ -13,7 +13,8 @@ struct SteeringKeys {
   bool sideways = false;   // Ctrl+Left and Ctrl+Right: the point sideways
 };
 
-enum class SteeringAction { kNone, kMove, kOtherLine, kSubmit, kLeave };
+// kHelp: F1, the next hint of the exercise (no step of the line).
+enum class SteeringAction { kNone, kMove, kOtherLine, kSubmit, kLeave, kHelp };
 
 // What one key does; a move changes the line by (dx, dy) on its direction
 // vector, dp on the ordinate of its point and dh on its abscissa.

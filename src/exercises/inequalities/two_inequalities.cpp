@@ -164,15 +164,6 @@ void ChangeFrontier(TwoExercise& ex, const SteeringStep& step) {
   AnnounceSelected(ex);
 }
 
-// The next key of the steering, F1 (a hint) told apart.
-SteeringStep ReadSteeringKey(bool& help) {
-  OfferKeys(SteeringKeySet(kPairKeys) | kTakesHelp);
-  const platform::KeyStroke key = ReadWholeKey();
-  FlushKeys();
-  help = IsHelpKey(key);
-  return SteeringStepOf(key, kPairKeys);
-}
-
 // What is wrong with the frontiers, in a note over the shown FAUX until a
 // key or a click; F1 then gives hints, one a press, while the next key is
 // F1 again. The key that took the last note away is dropped, as the
@@ -194,13 +185,11 @@ bool SteerFrontiers(TwoExercise& ex) {
   DrawSteeringScreen(ex);
   DescribeSteering(ex);
   for (;;) {
-    bool help = false;
-    const SteeringStep step = ReadSteeringKey(help);
-    if (help) {
-      ex.frontierHints.ShowNext(ex.row);
-      continue;
-    }
+    const SteeringStep step = ReadSteeringStep(kPairKeys);
     switch (step.action) {
+      case SteeringAction::kHelp:
+        ex.frontierHints.ShowNext(ex.row);
+        break;
       case SteeringAction::kMove:
         ChangeFrontier(ex, step);
         break;

@@ -156,14 +156,14 @@ void RebuildPages(LineExercise& ex, int16_t& page) {
 // the next hint until a key, which then steers as any other.
 Key SteerUntilEnterOrEsc(LineExercise& ex, int16_t& page) {
   const SteeringKeys keys{false, ex.withTranslation};
-  OfferKeys(SteeringKeySet(keys) | kTakesHelp);
+  OfferKeys(SteeringKeySet(keys));
   for (;;) {
     const Key key = ReadWholeKey();
-    if (IsHelpKey(key)) {
+    const SteeringStep step = SteeringStepOf(key, keys);
+    if (step.action == SteeringAction::kHelp) {
       ex.hints.ShowNext(*ex.row);
       continue;
     }
-    const SteeringStep step = SteeringStepOf(key, keys);
     if (step.action == SteeringAction::kMove) {
       EraseShownLine(ex);
       ex.current.dx += step.dx;

@@ -299,10 +299,8 @@ bool BothLinesRight(const SystemExercise& ex) {
 // held key does not pile up.
 SteeringStep ReadSteeringOrHint(SystemExercise& ex) {
   for (;;) {
-    OfferKeys(SteeringKeySet(kPairKeys) | kTakesHelp);
-    const Key key = ReadWholeKey();
-    FlushKeys();
-    if (!IsHelpKey(key)) return SteeringStepOf(key, kPairKeys);
+    const SteeringStep step = ReadSteeringStep(kPairKeys);
+    if (step.action != SteeringAction::kHelp) return step;
     ex.linesHints.ShowNext(ex.row);
   }
 }

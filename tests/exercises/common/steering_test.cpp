@@ -45,6 +45,9 @@ TEST(SteeringStepOf, GivenEachKeyThenTheStepOfEachFamily) {
       {"Space", Char(kSpace), kNothing, kNothing, Only(A::kOtherLine)},
       {"Enter", Char(kEnter), Only(A::kSubmit), Only(A::kSubmit), Only(A::kSubmit)},
       {"Esc", Char(kEsc), Only(A::kLeave), Only(A::kLeave), Only(A::kLeave)},
+      // A hint in every family; the other function keys do nothing.
+      {"F1", Extended(kScanF1), Only(A::kHelp), Only(A::kHelp), Only(A::kHelp)},
+      {"F2", Extended(kScanF1 + 1), kNothing, kNothing, kNothing},
       // The letters whose codes are the scan codes of the steering keys, and
       // other keys.
       {"H", Char('H'), kNothing, kNothing, kNothing},
@@ -67,9 +70,9 @@ TEST(SteeringStepOf, GivenEachKeyThenTheStepOfEachFamily) {
 }
 
 TEST(SteeringKeySet, GivenEachFamilyThenTheKeysItTakesAndNoOther) {
-  EXPECT_EQ(SteeringKeySet(kOneLine), kKeysSteer);
-  EXPECT_EQ(SteeringKeySet(kOneLineSideways), kKeysSteer | kTakesCtrlArrows);
-  EXPECT_EQ(SteeringKeySet(kPairKeys), kKeysSteer | kTakesSpace);
+  EXPECT_EQ(SteeringKeySet(kOneLine), kKeysSteer | kTakesHelp);
+  EXPECT_EQ(SteeringKeySet(kOneLineSideways), kKeysSteer | kTakesCtrlArrows | kTakesHelp);
+  EXPECT_EQ(SteeringKeySet(kPairKeys), kKeysSteer | kTakesSpace | kTakesHelp);
 }
 
 }  // namespace
