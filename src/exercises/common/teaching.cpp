@@ -159,6 +159,15 @@ Note::~Note() {
   SetActivePage(drawing);
 }
 
+platform::KeyStroke ReadKeyOrHelp(KeySet offered, const std::function<void()>& help) {
+  for (;;) {
+    OfferKeys(offered | (help ? kTakesHelp : kKeysNone));
+    const platform::KeyStroke key = ReadWholeKey();
+    if (!help || !IsHelpKey(key)) return key;
+    help();
+  }
+}
+
 bool WaitKeyOrPressWaiting() {
   for (;;) {
     if (KeyPressed()) return false;

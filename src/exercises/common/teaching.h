@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,12 @@ class Note {
   int left_, top_, right_, bottom_;
   Image under_;
 };
+
+// The next key, read in full, at a wait that takes `offered`: each F1
+// meanwhile calls `help` (the next hint, or the worked correction) and the
+// wait goes on. With no `help`, F1 is returned as any key; F1 is offered
+// when there is a help (or when `offered` names it).
+platform::KeyStroke ReadKeyOrHelp(KeySet offered, const std::function<void()>& help);
 
 // Blocks until a key waits (left unread) or a press of the pointer is kept
 // (taken); true for a press.

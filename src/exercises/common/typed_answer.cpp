@@ -78,30 +78,20 @@ uint8_t TypedAnswerHelp::WaitAfterWrong(KeySet keys, bool flush) {
   if (flush) FlushKeys();
   std::optional<Note> note;
   if (!diagnosis_.empty()) note.emplace(diagnosis_, NoteKind::kDiagnosis, NotePlace::kBottom);
-  for (;;) {
-    OfferKeys(keys | (HasHints() ? kTakesHelp : kKeysNone));
-    const platform::KeyStroke key = ReadWholeKey();
-    if (IsHelpKey(key) && HasHints()) {
-      hints_.ShowNext(row_, NotePlace::kTop);
-      continue;
-    }
-    if (flush) FlushKeys();
-    return key.code;
-  }
+  std::function<void()> hint;
+  if (HasHints()) hint = [this] { hints_.ShowNext(row_, NotePlace::kTop); };
+  const platform::KeyStroke key = ReadKeyOrHelp(keys, hint);
+  if (flush) FlushKeys();
+  return key.code;
 }
 
 uint8_t WaitAfterOutcome(KeySet keys, bool flush, const std::function<Correction()>& correction) {
   if (flush) FlushKeys();
-  for (;;) {
-    OfferKeys(keys | (correction ? kTakesHelp : kKeysNone));
-    const platform::KeyStroke key = ReadWholeKey();
-    if (IsHelpKey(key) && correction) {
-      ShowCorrection(correction());
-      continue;
-    }
-    if (flush) FlushKeys();
-    return key.code;
-  }
+  std::function<void()> explain;
+  if (correction) explain = [&correction] { ShowCorrection(correction()); };
+  const platform::KeyStroke key = ReadKeyOrHelp(keys, explain);
+  if (flush) FlushKeys();
+  return key.code;
 }
 
 TypedAnswerOutcome PlayTypedAnswerTries(const TypedAnswerTries& tries, AnswerCells& cells,

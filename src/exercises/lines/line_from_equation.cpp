@@ -265,12 +265,9 @@ Key ShowWrongLine(LineExercise& ex, int16_t& page, const std::string& diagnosis,
     // The box in the verdict's fill, which the note does not keep.
     SetFillStyle(SolidFill, VerdictFill(kVerdictWrong));
     if (box) ShowPupilEquation(ex, corner, under, bx, by);
-    for (;;) {
-      OfferKeys(kKeysContinue | kTakesHelp);
-      waited = ReadWholeKey();
-      if (!IsHelpKey(waited) || lastTry) break;
-      ex.hints.ShowNext(*ex.row, hintPlace);
-    }
+    std::function<void()> hint;
+    if (!lastTry) hint = [&ex, hintPlace] { ex.hints.ShowNext(*ex.row, hintPlace); };
+    waited = ReadKeyOrHelp(kKeysContinue | kTakesHelp, hint);
     if (box) PutImage(bx, by, under);
   }
   SetActivePage(page);
@@ -456,13 +453,7 @@ void RunLineFromEquation(ShellState& shell, ScoreBook& book) {
     more = PlayLineTries(ex, page, shell, row);
     if (more) {
       // The exercise is over: F1 opens its correction, any other key goes on.
-      Key next;
-      for (;;) {
-        OfferKeys(kKeysContinue | kTakesHelp);
-        next = ReadWholeKey();
-        if (!IsHelpKey(next)) break;
-        ShowLineCorrection(ex);
-      }
+      const Key next = ReadKeyOrHelp(kKeysContinue, [&ex] { ShowLineCorrection(ex); });
       shell.lastKey = LastKeyOf(next);
       if (next.code == kEsc) more = false;
     }

@@ -349,19 +349,14 @@ bool SteerBothLines(SystemExercise& ex) {
 // `hints` while tries remain, or, with none (the exercise is over), the
 // worked correction, and the wait goes on.
 uint8_t WaitVerdictKey(SystemExercise& ex, HintSteps* hints) {
-  for (;;) {
-    OfferKeys(kKeysContinue | kTakesHelp);
-    const Key key = ReadWholeKey();
-    if (!IsHelpKey(key)) {
-      ex.shell.lastKey = key.code;
-      return ex.shell.lastKey;
-    }
-    if (hints != nullptr) {
+  const Key key = ReadKeyOrHelp(kKeysContinue, [&ex, hints] {
+    if (hints != nullptr)
       hints->ShowNext(ex.row);
-    } else {
+    else
       ShowCorrection(SystemCorrection(ex.system));
-    }
-  }
+  });
+  ex.shell.lastKey = key.code;
+  return ex.shell.lastKey;
 }
 
 // The exercise is over: the help tab offers the correction, named in words.
@@ -509,13 +504,8 @@ void SolveSystem(SystemExercise& ex) {
       DrawChoiceList(choice);
     }
     wrongJustShown = false;
-    OfferKeys(kKeysMenu | kTakesHelp);
-    const Key key = ReadWholeKey();
-    if (IsHelpKey(key)) {
-      ex.choiceHints.ShowNext(ex.row);
-      wrongJustShown = true;  // the list is as it was
-      continue;
-    }
+    // A hint leaves the list as it was.
+    const Key key = ReadKeyOrHelp(kKeysMenu, [&ex] { ex.choiceHints.ShowNext(ex.row); });
     if (key.code == 0) {
       if (key.scan == kScanDown) choice = (choice + 1) % 3;
       if (key.scan == kScanUp) choice = (choice + 2) % 3;

@@ -127,6 +127,21 @@ TEST(HintSteps, GivenNoStepsThenF1ShowsNothingAndCountsNothing) {
   EXPECT_TRUE(t.texts().empty());
 }
 
+TEST(ReadKeyOrHelp, GivenF1WithAHelpThenEachCallsItAndTheNextKeyIsReturned) {
+  {
+    TestPlatform t("key F1\nkey F1\nkey a\n");
+    int helped = 0;
+    EXPECT_EQ(ReadKeyOrHelp(kKeysContinue, [&helped] { ++helped; }).code, 'a');
+    EXPECT_EQ(helped, 2);
+  }
+  {
+    // Without a help F1 ends the wait as any key.
+    TestPlatform t("key F1\n");
+    const platform::KeyStroke key = ReadKeyOrHelp(kKeysContinue, {});
+    EXPECT_TRUE(IsHelpKey(key));
+  }
+}
+
 TEST(SpokenStep, GivenFractionsAndDeltasThenEachIsSaidWhole) {
   struct Case {
     const char* text;
